@@ -1,0 +1,24 @@
+# Compiler and linker settings shared by every target.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Relative paths let checkouts in different folders share one cache.
+set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ccache)
+add_link_options(-fuse-ld=mold -Wl,--as-needed)
+
+# Scripts see single-precision results, so a multiply and an add must never be fused.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# GCC 12 reports these inside the standard library's own inlined string and container code.
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
+
+set(LANTERN_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, if anything")
+if(LANTERN_SANITIZERS)
+  add_compile_options(-fsanitize=${LANTERN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=${LANTERN_SANITIZERS})
+endif()

@@ -1,0 +1,101 @@
+// The description of a class: its name, base, properties and functions. Write one with Describe (describe.h).
+#pragma once
+
+#include <span>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/reflect/value.h"
+
+namespace lantern {
+
+// One argument list of a method, static function or accessor. A member's instance is its first parameter.
+struct Function {
+  std::string_view name;
+  const Type* result = nullptr;
+  std::span<const Type* const> parameters;
+  std::vector<Value> defaults;  // of the last parameters
+  Value (*invoke)(const Function& self, const Value* arguments) = nullptr;
+  alignas(void*) std::array<std::byte, 16> target{};  // what `invoke` calls
+
+  explicit operator bool() const { return invoke != nullptr; }
+  // Takes one value of the declared type for each parameter.
+  Value operator()(const Value* arguments) const { return invoke(*this, arguments); }
+};
+
+struct Property {
+  std::string_view name;
+  Function getter;
+  Function setter;  // empty when read-only
+  bool stored = false;  // part of the state that a clone copies
+  bool isStatic = false;
+
+  // As the setter takes it, where there is one.
+  const Type& GetType() const { return setter ? *setter.parameters.back() : *getter.result; }
+  Value Get(const Value& instance) const { return getter(&instance); }
+  void Set(const Value& instance, Value value) const {
+    const Value arguments[] = {instance, std::move(value)};
+    setter(arguments);
+  }
+};
+
+// Descriptions are filled in before `main` and never change afterwards.
+class Kind {
+ public:
+  static const Kind* Find(std::string_view name);
+  static const Kind* Find(const std::type_info& type);
+  static std::span<const Kind* const> All();
+  // Makes the kind findable. Describe does this.
+  void Register(std::string_view kindName, const std::type_info* type);
+
+  bool IsA(const Kind& other) const {
+    for (const Kind* kind = this; kind; kind = kind->base) {
+      if (kind == &other) return true;
+    }
+    return false;
+  }
+
+  // With the inherited ones, bases first. A redeclared property replaces the base's.
+  std::span<const Property* const> AllProperties() const;
+  const Property* FindProperty(std::string_view propertyName) const;
+  // The argument lists of that name, in declaration order, from the nearest kind that has any.
+  std::vector<const Function*> FindFunctions(std::string_view functionName) const;
+  const Function* FindMessage(std::string_view messageName) const;
+
+  std::string_view name;
+  const Kind* base = nullptr;
+  void* (*toBase)(void* instance) = nullptr;
+  std::vector<Property> properties;
+  std::vector<Function> functions;
+  std::vector<Function> messages;
+
+  // A component, data asset or record with its defaults; null for kinds that cannot be made from nothing.
+  Value (*create)() = nullptr;
+  // Records only.
+  Value (*copy)(const Value& record) = nullptr;
+
+  // Components only: what is added first when the object lacks it, and which callbacks the kind overrides.
+  std::vector<const Kind*> requirements;
+  bool starts = false;
+  bool ticks = false;
+  bool ticksLate = false;
+
+  // How scripts see it.
+  bool exported = false;
+  bool opaque = false;
+  std::string_view scriptNamespace;
+
+ private:
+  mutable std::vector<const Property*> _allProperties;
+};
+
+template <class T>
+inline constinit Kind kindStorage;
+
+template <class T>
+constexpr const Kind& KindOf() {
+  return kindStorage<std::remove_cv_t<T>>;
+}
+
+}  // namespace lantern

@@ -1,0 +1,93 @@
+// Wraps methods, functions and fields as Functions. One template instance serves every target of a signature.
+#pragma once
+
+#include "engine/reflect/codec.h"
+
+namespace lantern {
+namespace detail {
+
+template <class Target>
+Target TargetOf(const Function& function) {
+  Target target;
+  __builtin_memcpy(&target, function.target.data(), sizeof(Target));
+  return target;
+}
+
+template <class Target, class Result, class... Params>
+struct Invoker {
+  static constexpr std::array<const Type*, sizeof...(Params)> kParameters{&TypeOf<Params>()...};
+
+  static Function Make(std::string_view name, Target target,
+                       Value (*invoke)(const Function&, const Value*)) {
+    Function function{name, &TypeOf<Result>(), kParameters, {}, invoke};
+    __builtin_memcpy(function.target.data(), &target, sizeof(Target));
+    return function;
+  }
+
+  static Value Invoke(const Function& function, const Value* arguments) {
+    return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
+      const Target target = TargetOf<Target>(function);
+      if constexpr (std::is_void_v<Result>) {
+        std::invoke(target, Unpack<Params>(arguments[kIndex])...);
+        return Value();
+      } else {
+        return Pack(std::invoke(target, Unpack<Params>(arguments[kIndex])...));
+      }
+    }
+    (std::index_sequence_for<Params...>());
+  }
+};
+
+template <class Result, class... Params, class Target>
+Function Wrap(std::string_view name, Target target) {
+  using Call = Invoker<Target, Result, Params...>;
+  return Call::Make(name, target, &Call::Invoke);
+}
+
+}  // namespace detail
+
+// Self is the described class, which may have inherited the member.
+template <class Self, class Result, class... Params>
+Function MakeFunction(std::string_view name, Result (*function)(Params...)) {
+  return detail::Wrap<Result, Params...>(name, function);
+}
+
+template <class Self, class Owner, class Result, class... Params>
+Function MakeFunction(std::string_view name, Result (Owner::*method)(Params...)) {
+  return detail::Wrap<Result, Self&, Params...>(name, static_cast<Result (Self::*)(Params...)>(method));
+}
+
+template <class Self, class Owner, class Result, class... Params>
+Function MakeFunction(std::string_view name, Result (Owner::*method)(Params...) const) {
+  return detail::Wrap<Result, Self&, Params...>(name, static_cast<Result (Self::*)(Params...) const>(method));
+}
+
+// A lambda without captures.
+template <class Self, class Lambda>
+requires std::is_class_v<Lambda> Function MakeFunction(std::string_view name, Lambda lambda) {
+  return MakeFunction<Self>(name, +lambda);
+}
+
+template <class Self, class Field>
+Property MakeField(std::string_view name, Field Self::*field) {
+  using Target = Field Self::*;
+  const auto set = [](const Function& function, const Value* arguments) {
+    Unpack<Self>(arguments[0]).*detail::TargetOf<Target>(function) = Unpack<Field>(arguments[1]);
+    return Value();
+  };
+  return {name, detail::Wrap<Field, Self&>(name, field),
+          detail::Invoker<Target, void, Self&, Field>::Make(name, field, set)};
+}
+
+template <class Field>
+Property MakeVariable(std::string_view name, Field* variable) {
+  const auto get = [](const Function& function, const Value*) { return Pack(*detail::TargetOf<Field*>(function)); };
+  const auto set = [](const Function& function, const Value* arguments) {
+    *detail::TargetOf<Field*>(function) = Unpack<Field>(arguments[0]);
+    return Value();
+  };
+  return {name, detail::Invoker<Field*, Field>::Make(name, variable, get),
+          detail::Invoker<Field*, void, Field>::Make(name, variable, set)};
+}
+
+}  // namespace lantern

@@ -1,0 +1,100 @@
+// An object's place in the hierarchy and in space.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/math/types.h"
+#include "engine/scene/component.h"
+
+namespace lantern {
+
+// A scale of 0 on an axis is common. Every inverse here treats it as 1, so points keep their other coordinates.
+class Transform : public Component {
+ public:
+  RectTransform* AsRect();
+
+  // Hierarchy.
+  Transform* GetParent() const { return _parent; }
+  // Without `keepWorldPlacement` the local values stay. Refuses a cycle, and objects that are being destroyed: it
+  // then logs an error and returns false. The object becomes the last child.
+  bool SetParent(Transform* parent, bool keepWorldPlacement = true);
+  Transform* GetRoot();
+  // True for itself too.
+  bool IsChildOf(const Transform* ancestor) const;
+  // Copy it before running callbacks or re-parenting.
+  std::span<Transform* const> Children() const { return _children; }
+  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  // Throws for a bad index.
+  Transform* GetChild(int index) const { return ElementAt(_children, index); }
+  int GetSiblingIndex() const;
+  // Clamps the index.
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  // A '/'-separated path below this object, inactive ones included; "" is this one. Names may contain '/'.
+  Transform* Find(std::string_view path);
+
+  // Relative to the parent.
+  Vector3 GetLocalPosition() const { return _localPosition; }
+  virtual void SetLocalPosition(Vector3 position);
+  Quaternion GetLocalRotation() const { return _localRotation; }
+  void SetLocalRotation(Quaternion rotation);
+  Vector3 GetLocalEulerAngles() const;
+  void SetLocalEulerAngles(Vector3 degrees);
+  Vector3 GetLocalScale() const { return _localScale; }
+  void SetLocalScale(Vector3 scale);
+
+  // In the world.
+  Vector3 GetPosition() const { return GetLocalToWorld()[3]; }
+  void SetPosition(Vector3 position);
+  Quaternion GetRotation() const;
+  void SetRotation(Quaternion rotation);
+  Vector3 GetEulerAngles() const;
+  void SetEulerAngles(Vector3 degrees);
+  Vector3 GetLossyScale() const;
+
+  const Matrix4x4& GetLocalToWorld() const {
+    if (_worldIsStale) UpdateWorld();
+    return _localToWorld;
+  }
+  Matrix4x4 GetWorldToLocal() const;
+  Vector3 TransformPoint(Vector3 local) const { return GetLocalToWorld() * Vector4(local, 1); }
+  Vector3 InverseTransformPoint(Vector3 world) const;
+
+  // Changes whenever the world matrix may have, so that what was built from it can be kept until then.
+  uint32_t GetWorldVersion() const {
+    GetLocalToWorld();
+    return _worldVersion;
+  }
+  // Set by every change of the world matrix, and cleared only by the caller.
+  bool HasChanged() const { return _hasChanged; }
+  void SetHasChanged(bool changed);
+
+ protected:
+  void StoreLocalPosition(Vector3 position);
+  // The parent is another one, or its rectangle has changed.
+  virtual void FollowParent() {}
+
+ private:
+  friend class Holon;
+  friend class RectTransform;
+
+  void Dismantle() override;
+  void Link(Transform* parent);
+  void Unlink();
+  void MarkWorldStale();
+  void UpdateWorld() const;
+
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  Vector3 _localPosition;
+  Quaternion _localRotation;
+  Vector3 _localScale{1, 1, 1};
+  mutable Matrix4x4 _localToWorld;
+  mutable uint32_t _worldVersion = 0;
+  mutable bool _worldIsStale = true;  // then so is every descendant's
+  bool _hasChanged = true;
+};
+
+}  // namespace lantern

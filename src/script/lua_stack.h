@@ -1,0 +1,55 @@
+// Moving values on and off the Lua stack, for the few functions that are written against the C API.
+// Everything else is exported with Describe (engine/reflect/describe.h).
+#pragma once
+
+#include <lua.hpp>
+
+#include "script/lua_state.h"
+
+namespace lantern::lua {
+
+void Push(lua_State* L, const Value& value);
+// Throws Error when the value does not fit. Text is borrowed from the stack.
+Value Read(lua_State* L, int index, const Type& type);
+// The stricter test by which one of several argument lists is chosen.
+bool Matches(lua_State* L, int index, const Type& type);
+
+template <class T>
+void Push(lua_State* L, T&& value) requires(!std::same_as<std::decay_t<T>, Value>) {
+  Push(L, Pack(std::forward<T>(value)));
+}
+
+// T is a value or pointer type.
+template <class T>
+T Read(lua_State* L, int index) {
+  return Unpack<T>(Read(L, index, TypeOf<T>()));
+}
+
+// Runs `body` for a call from Lua, and turns a C++ exception into a Lua error once the body's locals are gone.
+int Protect(lua_State* L, lua_CFunction body);
+
+// `lua_pushcfunction(L, lua::Protected<&Encode>)`
+template <lua_CFunction kBody>
+int Protected(lua_State* L) {
+  return Protect(L, kBody);
+}
+
+// Declare one at namespace scope to give a described class a function that reads its own arguments. It may throw.
+struct RawFunction {
+  RawFunction(const Kind& kind, const char* name, lua_CFunction body);
+};
+
+// Restores the height of the stack.
+class [[nodiscard]] StackGuard {
+ public:
+  explicit StackGuard(lua_State* L) : _state(L), _top(lua_gettop(L)) {}
+  StackGuard(const StackGuard&) = delete;
+  StackGuard& operator=(const StackGuard&) = delete;
+  ~StackGuard() { lua_settop(_state, _top); }
+
+ private:
+  lua_State* _state;
+  int _top;
+};
+
+}  // namespace lantern::lua
