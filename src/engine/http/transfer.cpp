@@ -1,0 +1,138 @@
+#include "engine/http/transfer.h"
+
+#include <algorithm>
+
+#include <curl/curl.h>
+
+#include "engine/base/frame.h"
+#include "engine/http/form.h"
+#include "engine/http/web_request.h"
+#include "engine/math/scalar.h"
+
+namespace lantern {
+namespace {
+
+constexpr long kMaxRedirects = 32;
+constexpr long kReadBufferSize = 256 * 1024;
+// A server that never stops sending must not use up the memory.
+constexpr size_t kMaxReplySize = size_t(1) << 30;
+
+const FrameHook kPoll(FramePhase::Completions, &Transfer::PollAll);
+
+// Callers put device names and file paths into URLs as they are.
+bool IsIllegalInUrl(unsigned char byte) { return byte <= ' ' || byte >= 0x7F; }
+
+}  // namespace
+
+// The handle that all transfers run on. It keeps connections open between them.
+class Transfer::Pool {
+ public:
+  Pool() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi = curl_multi_init();
+  }
+  Pool(const Pool&) = delete;
+  Pool& operator=(const Pool&) = delete;
+  ~Pool() { curl_multi_cleanup(multi); }
+
+  // Made by the first transfer. Each shares it, because a request may outlive this variable at exit.
+  static inline std::shared_ptr<Pool> shared;
+  CURLM* multi;
+};
+
+Transfer::Transfer(WebRequest& request)
+    : _request(request), _headers(nullptr, &curl_slist_free_all), _easy(nullptr, &curl_easy_cleanup) {
+  if (!Pool::shared) Pool::shared = std::make_shared<Pool>();
+  _pool = Pool::shared;
+  _easy.reset(curl_easy_init());
+  SetUpConnection();
+  SetUpMessage();
+  if (curl_multi_add_handle(_pool->multi, _easy.get()) != CURLM_OK) throw Error("Cannot start a web request");
+  // Connect now rather than a frame later. Results wait for the next poll.
+  int running = 0;
+  curl_multi_perform(_pool->multi, &running);
+}
+
+Transfer::~Transfer() { curl_multi_remove_handle(_pool->multi, _easy.get()); }
+
+void Transfer::SetUpConnection() {
+  CURL* easy = _easy.get();
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
+  curl_easy_setopt(easy, CURLOPT_URL, PercentEncode(_request.GetUrl(), &IsIllegalInUrl).c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+  curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReadBufferSize);
+  // Without this, ending a transfer waits for its name lookup.
+  curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+  if (_request.GetTimeout() > 0) {
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                     long{std::max(1, Saturate<int>(_request.GetTimeout() * 1000.0))});
+  }
+}
+
+void Transfer::SetUpMessage() {
+  CURL* easy = _easy.get();
+  const HttpMethod method = _request.GetMethod();
+  if (method == HttpMethod::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  if (method == HttpMethod::Post || method == HttpMethod::Put) {
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.GetBody().size()));
+    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, _request.GetBody().data());
+  }
+  if (method == HttpMethod::Put || method == HttpMethod::Delete) {
+    curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, _request.GetMethodName());
+  }
+
+  // The empty "Expect:" sends a large body at once, without asking the server first.
+  _headers.reset(curl_slist_append(nullptr, "Expect:"));
+  for (const auto& [name, value] : _request.GetHeaders()) {
+    curl_slist_append(_headers.get(), (value.empty() ? name + ";" : name + ": " + value).c_str());
+  }
+  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+}
+
+size_t Transfer::Receive(char* bytes, size_t, size_t count, void* transfer) noexcept {
+  auto& self = *static_cast<Transfer*>(transfer);
+  if (self._request.GetMethod() == HttpMethod::Head) return count;
+  if (self._reply.size() + count > kMaxReplySize) return 0;
+  try {
+    self._reply.append(bytes, count);
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return count;
+}
+
+float Transfer::GetProgress() const {
+  curl_off_t announced = 0;
+  curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+  return announced > 0 ? std::min(1.0f, static_cast<float>(_reply.size()) / static_cast<float>(announced))
+                       : 0;
+}
+
+void Transfer::PollAll() {
+  if (Pool::shared.use_count() <= 1) return;
+  CURLM* multi = Pool::shared->multi;
+  int count = 0;
+  curl_multi_perform(multi, &count);
+  while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
+    void* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    static_cast<Transfer*>(transfer)->Finish(message->data.result);
+  }
+}
+
+// This destroys the transfer.
+void Transfer::Finish(int result) {
+  long status = 0;
+  curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  const bool whole = result == CURLE_OK;
+  if (whole && status == 0) status = 200;  // a file has no status
+  _request.Finish(static_cast<int>(status), std::move(_reply),
+                  whole ? "" : curl_easy_strerror(CURLcode(result)));
+}
+
+}  // namespace lantern

@@ -1,0 +1,87 @@
+#include "engine/http/web_request.h"
+
+#include <strings.h>
+
+#include "engine/base/error.h"
+#include "engine/http/transfer.h"
+
+namespace lantern {
+
+using namespace std::literals;
+
+WebRequest::WebRequest(std::string url, HttpMethod method) : _url(std::move(url)), _method(method) {}
+
+WebRequest::~WebRequest() = default;
+
+const char* WebRequest::GetMethodName() const {
+  static constexpr const char* kNames[] = {"GET", "HEAD", "POST", "PUT", "DELETE"};
+  return kNames[static_cast<int>(_method)];
+}
+
+void WebRequest::SetBody(std::string bytes) {
+  RequireUnsent();
+  _body = std::move(bytes);
+}
+
+void WebRequest::SetHeader(std::string name, std::string value) {
+  RequireUnsent();
+  if (name.empty() || name.find_first_of("\r\n\0:; "sv) != name.npos)
+    throw Error("Invalid header name \"{}\"", name);
+  if (value.find_first_of("\r\n\0"sv) != value.npos) throw Error("Invalid value for the header {}", name);
+  std::erase_if(_headers,
+                [&](const auto& header) { return strcasecmp(header.first.c_str(), name.c_str()) == 0; });
+  _headers.emplace_back(std::move(name), std::move(value));
+}
+
+void WebRequest::SetTimeout(float seconds) {
+  RequireUnsent();
+  _timeout = seconds;
+}
+
+void WebRequest::Send() {
+  RequireUnsent();
+  _transfer = std::make_unique<Transfer>(*this);
+}
+
+void WebRequest::Abort() {
+  if (!_done) Finish(0, {}, "Request aborted");
+}
+
+void WebRequest::Dispose() {
+  Abort();
+  _disposed = true;
+  std::string().swap(_body);
+  std::string().swap(_reply);
+}
+
+float WebRequest::GetProgress() const {
+  if (_transfer) return _transfer->GetProgress();
+  return _done && !_networkError ? 1 : 0;
+}
+
+int64_t WebRequest::GetReceivedBytes() const {
+  return _transfer ? _transfer->GetReceivedBytes() : _receivedBytes;
+}
+
+void WebRequest::RequireUnsent() const {
+  if (_transfer || _done) throw Error("The web request has already been sent");
+}
+
+void WebRequest::Finish(int status, std::string reply, std::string failure) {
+  _transfer.reset();
+  _done = true;
+  _status = status;
+  _receivedBytes = std::ssize(reply);
+  _reply = std::move(reply);
+  _networkError = !failure.empty();
+  _error = IsHttpError() ? fmt::format("HTTP status {}", status) : std::move(failure);
+  if (HasFailed()) return;
+  try {
+    OnReply();
+  } catch (const std::exception& error) {
+    _networkError = true;
+    _error = error.what();
+  }
+}
+
+}  // namespace lantern
