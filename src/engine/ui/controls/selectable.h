@@ -1,0 +1,117 @@
+// The base of the controls that can be hovered, pressed and selected, and that show those states.
+#pragma once
+
+#include <span>
+
+#include "engine/base/event.h"
+#include "engine/ui/controls/selectable_settings.h"
+#include "engine/ui/events/handlers.h"
+
+namespace lantern {
+
+class Animator;
+class Graphic;
+class Image;
+
+// A control's events are shared objects, which a script may replace with nil; nothing is raised then.
+template <class... Args>
+using SharedEvent = std::shared_ptr<Event<Args...>>;
+
+// Takes its own reference, because a listener may replace the event.
+template <class... Args>
+void Raise(SharedEvent<Args...> event, std::type_identity_t<Args>... args) {
+  if (event) event->Invoke(args...);
+}
+
+class Selectable : public Component,
+                   public PointerDownHandler,
+                   public PointerUpHandler,
+                   public PointerEnterHandler,
+                   public PointerExitHandler,
+                   public SelectHandler,
+                   public DeselectHandler,
+                   public MoveHandler {
+ public:
+  enum class Transition { None, ColorTint, SpriteSwap, Animation };
+  enum class State { Normal, Highlighted, Pressed, Disabled };
+
+  // Every control that is active and enabled, in no particular order.
+  static std::span<Selectable* const> All();
+
+  const Navigation& GetNavigation() const { return _navigation; }
+  void SetNavigation(const Navigation& navigation) { _navigation = navigation; }
+  Transition GetTransition() const { return _transition; }
+  void SetTransition(Transition transition);
+  const ColorBlock& GetColors() const { return _colors; }
+  void SetColors(const ColorBlock& colors);
+  const SpriteState& GetSpriteState() const { return _spriteState; }
+  void SetSpriteState(const SpriteState& sprites);
+  std::shared_ptr<AnimationTriggers> GetAnimationTriggers() const { return _triggers; }
+  void SetAnimationTriggers(std::shared_ptr<AnimationTriggers> triggers);
+
+  // A control that is created without one takes the graphic on its own object.
+  Graphic* GetTargetGraphic() const;
+  void SetTargetGraphic(Graphic* graphic);
+  // The target graphic, when that is an image.
+  Image* GetImage() const;
+  void SetImage(Image* image);
+  Animator* GetAnimator() const;
+
+  // The control's own flag.
+  bool GetInteractable() const { return _interactable; }
+  void SetInteractable(bool interactable);
+  // The flag is set, and no canvas group forbids interaction.
+  bool IsInteractable() const;
+
+  void Select();
+  // The nearest control in that direction of the world, or null.
+  Selectable* FindSelectable(Vector3 direction) const;
+  // Where the navigation settings lead on that side, or null.
+  virtual Selectable* FindNeighbour(MoveDirection side) const;
+
+  void OnPointerDown(PointerEventData* event) override;
+  void OnPointerUp(PointerEventData* event) override;
+  void OnPointerEnter(PointerEventData* event) override;
+  void OnPointerExit(PointerEventData* event) override;
+  void OnSelect(BaseEventData* event) override;
+  void OnDeselect(BaseEventData* event) override;
+  void OnMove(AxisEventData* event) override;
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override;
+
+ protected:
+  bool IsUsable() const { return IsActiveAndEnabled() && IsInteractable(); }
+  // Usable, and worked with the primary button. Throws for a nil event.
+  bool Accepts(const PointerEventData* event) const { return Require(event).IsPrimary() && IsUsable(); }
+
+  virtual State GetState() const;
+  void ShowState(bool instant = false);
+  // Shows a state in the way that the transition names, through one of the three steps below.
+  virtual void DoStateTransition(State state, bool instant);
+  // Does nothing without a target graphic.
+  virtual void StartColorTween(Color tint, bool instant);
+  void DoSpriteSwap(Sprite* sprite);
+  void TriggerAnimation(const std::string& trigger);
+
+ private:
+  // Takes back what the present transition has done to the target graphic.
+  void ClearTransition();
+
+  Navigation _navigation;
+  Transition _transition = Transition::ColorTint;
+  ColorBlock _colors;
+  SpriteState _spriteState;
+  std::shared_ptr<AnimationTriggers> _triggers = std::make_shared<AnimationTriggers>();
+  Handle<Graphic> _targetGraphic;
+  bool _interactable = true;
+
+  bool _hovered = false;
+  bool _pressed = false;
+  bool _selectedByKeys = false;  // or by code; a selection made with the pointer does not highlight
+  int _placeInAll = -1;
+};
+
+}  // namespace lantern
