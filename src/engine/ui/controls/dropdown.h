@@ -18,9 +18,10 @@ struct DropdownOption {
   Ref<Sprite> sprite;
 };
 
-// The template is an inactive descendant laid out as list/viewport/content/item, with a toggle on the item. The open
-// list is a clone of it, named "Dropdown List": child 0 of its content is the hidden item, and a toggle for each
-// option follows. Those toggles are in no group, and the drop-down hears each through an ordinary listener.
+// The template is an inactive descendant laid out as list/viewport/content/item, with a toggle on the item.
+// The open list is a clone of it, named "Dropdown List": child 0 of its content is the hidden item, and a
+// toggle for each option follows. Those toggles are in no group, and the drop-down hears each through an
+// ordinary listener.
 class Dropdown : public Selectable, public PointerClickHandler, public SubmitHandler, public CancelHandler {
  public:
   using Options = std::vector<std::shared_ptr<DropdownOption>>;

@@ -8,7 +8,10 @@
 
 namespace lantern {
 
-class TrackControl : public Selectable, public PotentialDragHandler, public DragHandler, public CanvasElement {
+class TrackControl : public Selectable,
+                     public PotentialDragHandler,
+                     public DragHandler,
+                     public CanvasElement {
  public:
   enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -31,7 +34,9 @@ class TrackControl : public Selectable, public PotentialDragHandler, public Drag
 
  protected:
   int GetAxis() const { return _direction == Direction::BottomToTop || _direction == Direction::TopToBottom; }
-  bool IsReversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+  bool IsReversed() const {
+    return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom;
+  }
 
   // Anchors `part` to a stretch of its parent; 0 is the end where the value is lowest.
   void PlaceOnTrack(RectTransform* part, float from, float to) const;
