@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/base/error.h"
 #include "engine/base/frame.h"
 #include "engine/http/form.h"
 #include "engine/http/web_request.h"
