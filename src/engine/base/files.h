@@ -1,0 +1,40 @@
+// Whole files and folders on disk. Any thread may use these.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lantern {
+
+// At most the first `limit` bytes. Empty when the path is no regular file or cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path, size_t limit = std::string::npos);
+
+// Makes the missing folders. Whatever happens meanwhile, the path holds either its old content or all of the
+// new. Throws Error.
+void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Whether the path is a regular file.
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// Returns whether a file was removed.
+bool RemoveFile(const std::string& path);
+
+// These throw Error. A folder that is already there, or already gone, is no failure.
+void MakeFolders(const std::string& path);
+void RemoveFolder(const std::string& path);
+
+// The names of the regular files directly inside a folder, sorted. Throws Error.
+std::vector<std::string> ListFiles(const std::string& folder);
+
+// The parts of a path: "a/b.c.png" has the folder "a", the file name "b.c.png" and the extension ".png".
+std::string_view FolderOf(std::string_view path);
+std::string_view FileNameOf(std::string_view path);
+std::string_view ExtensionOf(std::string_view path);
+
+// Whether a name from outside, appended to a folder, stays inside it: it has no ".." component and no NUL.
+bool StaysInsideFolder(std::string_view relativePath);
+
+}  // namespace lantern

@@ -1,0 +1,20 @@
+// The content of a bundle's .txt or .bytes entry.
+#pragma once
+
+#include "engine/base/asset.h"
+
+namespace lantern {
+
+class TextAsset final : public Asset {
+ public:
+  explicit TextAsset(std::string bytes) : _bytes(std::move(bytes)) {}
+
+  const std::string& GetBytes() const { return _bytes; }
+  // Without a byte-order mark.
+  std::string_view GetText() const;
+
+ private:
+  std::string _bytes;
+};
+
+}  // namespace lantern
