@@ -24,6 +24,9 @@ class Scrollbar : public TrackControl, public BeginDragHandler {
 
   void OnDisable() override;
 
+  // Raised before the value-changed event. Scroll views listen here, where no script can unhook them.
+  Event<float> onMoved;
+
  private:
   void PlaceParts() override;
   void Step(int sign) override;

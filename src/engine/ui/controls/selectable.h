@@ -3,8 +3,8 @@
 
 #include <span>
 
-#include "engine/base/event.h"
 #include "engine/ui/controls/selectable_settings.h"
+#include "engine/ui/controls/shared_event.h"
 #include "engine/ui/events/handlers.h"
 
 namespace lantern {
@@ -12,16 +12,6 @@ namespace lantern {
 class Animator;
 class Graphic;
 class Image;
-
-// A control's events are shared objects, which a script may replace with nil; nothing is raised then.
-template <class... Args>
-using SharedEvent = std::shared_ptr<Event<Args...>>;
-
-// Takes its own reference, because a listener may replace the event.
-template <class... Args>
-void Raise(SharedEvent<Args...> event, std::type_identity_t<Args>... args) {
-  if (event) event->Invoke(args...);
-}
 
 class Selectable : public Component,
                    public PointerDownHandler,
