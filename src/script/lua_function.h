@@ -5,8 +5,9 @@
 
 namespace lantern {
 
-// Once its state has closed, releasing one does nothing and calling it throws "LuaFunction has been disposed".
-// Two references to the same Lua function are equal. Prefer a Callback where the arguments are always the same.
+// Once its state has closed, releasing one does nothing and calling it throws "LuaFunction has been
+// disposed". Two references to the same Lua function are equal. Prefer a Callback where the arguments are
+// always the same.
 class LuaFunction {
  public:
   LuaFunction() = default;
@@ -15,7 +16,9 @@ class LuaFunction {
 
   explicit operator bool() const { return _function != nullptr; }
   bool IsExpired() const { return _function && _function->IsExpired(); }
-  bool operator==(const LuaFunction& other) const { return Value::Of(_function) == Value::Of(other._function); }
+  bool operator==(const LuaFunction& other) const {
+    return Value::Of(_function) == Value::Of(other._function);
+  }
 
   // A protected call. Throws LuaError with the script's message and traceback.
   template <class Result = void, class... Args>

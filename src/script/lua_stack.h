@@ -25,7 +25,8 @@ T Read(lua_State* L, int index) {
   return Unpack<T>(Read(L, index, TypeOf<T>()));
 }
 
-// Runs `body` for a call from Lua, and turns a C++ exception into a Lua error once the body's locals are gone.
+// Runs `body` for a call from Lua, and turns a C++ exception into a Lua error once the body's locals are
+// gone.
 int Protect(lua_State* L, lua_CFunction body);
 
 // `lua_pushcfunction(L, lua::Protected<&Encode>)`
@@ -34,7 +35,8 @@ int Protected(lua_State* L) {
   return Protect(L, kBody);
 }
 
-// Declare one at namespace scope to give a described class a function that reads its own arguments. It may throw.
+// Declare one at namespace scope to give a described class a function that reads its own arguments. It may
+// throw.
 struct RawFunction {
   RawFunction(const Kind& kind, const char* name, lua_CFunction body);
 };

@@ -41,8 +41,8 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   LuaFunction FindFunction(std::string_view path);
   LuaTable FindTable(std::string_view path);
 
-  // The counted, protected call that every entry into Lua goes through. The function and its arguments lie on top of
-  // the main thread's stack and are replaced by the results. Throws LuaError, with them popped.
+  // The counted, protected call that every entry into Lua goes through. The function and its arguments lie on
+  // top of the main thread's stack and are replaced by the results. Throws LuaError, with them popped.
   void ProtectedCall(int argumentCount, int resultCount);
   // Counts an entry that is made another way, such as resuming a coroutine. Throws over the frame's limit.
   static void CountEntry();

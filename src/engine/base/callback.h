@@ -34,7 +34,8 @@ class Callback<Result(Args...)> {
 
   template <class Action>
   requires(!std::same_as<Action, Callback> && std::is_invocable_r_v<Result, Action&, Args...>)
-  Callback(Action action) : _call(std::move(action)), _id(CallbackId::Unique()) {}
+      Callback(Action action)
+      : _call(std::move(action)), _id(CallbackId::Unique()) {}
 
   // A method of an engine object, or of a class with `weak_from_this`. The object is not kept alive, and the
   // callback does nothing once it is gone.

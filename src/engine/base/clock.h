@@ -21,6 +21,9 @@ class Clock {
 
   static int Frame() { return _frame; }
 
+  // Forgives the rounding of a sum of steps, so that a wait of 0.3 s ends after three steps of 0.1 s.
+  static bool HasReached(double now, double due) { return now + 1e-6 >= due; }
+
   static float GetScale() { return _scale; }
   // Negative numbers and NaN count as 0.
   static void SetScale(float scale);

@@ -31,7 +31,8 @@ auto& Require(Pointer&& pointer) {
 // Indexes a container with a number that came from outside.
 template <class Container>
 decltype(auto) ElementAt(Container& container, long long index) {
-  if (index < 0 || static_cast<size_t>(index) >= container.size()) ThrowIndexOutOfRange(index, container.size());
+  if (index < 0 || static_cast<size_t>(index) >= container.size())
+    ThrowIndexOutOfRange(index, container.size());
   return container[static_cast<size_t>(index)];
 }
 

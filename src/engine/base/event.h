@@ -43,7 +43,8 @@ class Event {
   // Copies on write, so that raising never allocates.
   std::vector<Listener>& Edit() {
     if (_listeners.use_count() != 1) {
-      _listeners = std::make_shared<std::vector<Listener>>(_listeners ? *_listeners : std::vector<Listener>());
+      _listeners =
+          std::make_shared<std::vector<Listener>>(_listeners ? *_listeners : std::vector<Listener>());
     }
     return *_listeners;
   }

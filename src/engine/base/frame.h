@@ -16,7 +16,7 @@ enum class FramePhase {
   Simulation,   // particles and sound
   Layout,       // UI layout and meshes
   Draw,
-  EndOfFrame,   // routines that wait for the frame's end
+  EndOfFrame,  // routines that wait for the frame's end
   Count
 };
 
@@ -33,8 +33,8 @@ struct ShutdownHook {
   explicit ShutdownHook(void (*release)());
 };
 
-// Destroys the scene, stops every routine, runs the shutdown hooks and frees what was destroyed. The host calls
-// this while its graphics context still exists.
+// Destroys the scene, stops every routine, runs the shutdown hooks and frees what was destroyed. The host
+// calls this while its graphics context still exists.
 void ShutDownEngine();
 
 }  // namespace lantern

@@ -40,11 +40,15 @@ class ObjectTable {
     uint32_t holders = 0;
   };
 
+  struct Storage;
+
+  static Storage& GetStorage();
   static ObjectId Add(Object& object);
   static void Remove(ObjectId id);
   static void Retain(ObjectId id);
   static void Release(ObjectId id);
 
+  static Slot _nullSlot;  // the whole table until the first object is made
   static Slot* _slots;
 };
 
@@ -56,8 +60,8 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* object) : _id(object ? object->GetId() : ObjectId()) {}
   template <class Derived>
-  requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>)
-  Handle(const Handle<Derived>& other) : _id(other.GetId()) {}
+  requires(!std::same_as<Derived, T> && std::derived_from<Derived, T>) Handle(const Handle<Derived>& other)
+      : _id(other.GetId()) {}
 
   T* Get() const { return static_cast<T*>(ObjectTable::Find(_id)); }
   T& operator*() const { return Require(Get()); }
@@ -66,13 +70,16 @@ class Handle {
   ObjectId GetId() const { return _id; }
 
   // Handles whose targets are gone are equal to each other and to null.
-  bool operator==(const Handle& other) const { return ObjectTable::Find(_id) == ObjectTable::Find(other._id); }
+  bool operator==(const Handle& other) const {
+    return ObjectTable::Find(_id) == ObjectTable::Find(other._id);
+  }
 
  private:
   ObjectId _id;
 };
 
-// A handle that also keeps an asset loaded: an asset goes when its last Ref does, or when it is destroyed outright.
+// A handle that also keeps an asset loaded: an asset goes when its last Ref does, or when it is destroyed
+// outright.
 template <class T>
 class Ref : public Handle<T> {
  public:
@@ -80,8 +87,10 @@ class Ref : public Handle<T> {
   Ref(std::nullptr_t) {}
   Ref(T* object) : Ref(Handle<T>(object)) {}
   template <class Derived>
-  requires std::convertible_to<Handle<Derived>, Handle<T>>
-  Ref(const Handle<Derived>& other) : Handle<T>(other) { ObjectTable::Retain(this->GetId()); }
+  requires std::convertible_to<Handle<Derived>, Handle<T>> Ref(const Handle<Derived>& other)
+      : Handle<T>(other) {
+    ObjectTable::Retain(this->GetId());
+  }
   Ref(const Ref& other) : Handle<T>(other) { ObjectTable::Retain(this->GetId()); }
   Ref(Ref&& other) noexcept : Handle<T>(std::exchange<Handle<T>>(other, nullptr)) {}
   Ref& operator=(Ref other) noexcept {

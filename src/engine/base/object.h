@@ -8,8 +8,9 @@
 
 namespace lantern {
 
-// Destroying an object nulls its handles at once, but its memory stays until the frame is over. A plain pointer is
-// therefore safe for the length of a call, whatever a callback does meanwhile. Keep a Handle or a Ref for longer.
+// Destroying an object nulls its handles at once, but its memory stays until the frame is over. A plain
+// pointer is therefore safe for the length of a call, whatever a callback does meanwhile. Keep a Handle or a
+// Ref for longer.
 class Object {
  public:
   Object(const Object&) = delete;
@@ -24,6 +25,8 @@ class Object {
   // Unique in the process, and rising in order of creation.
   int GetInstanceId() const { return _instanceId; }
   bool IsDestroyed() const { return ObjectTable::Find(_id) == nullptr; }
+  // True from the moment its destruction begins.
+  bool IsBeingDestroyed() const { return _dying; }
 
   // Stored for scripts; nothing acts on them.
   int GetHideFlags() const { return _hideFlags; }
@@ -54,7 +57,6 @@ class Object {
   // Tears the object down and calls Retire. Runs once.
   virtual void Dismantle() = 0;
   virtual void OnLastRefDropped() {}
-  bool IsBeingDestroyed() const { return _dying; }
   // Nulls every handle and queues the memory for release.
   void Retire() { ObjectTable::Remove(_id); }
 
@@ -76,5 +78,7 @@ class Object {
 void DestroyNow(Object* object);
 // Destroys after `delay` seconds of game time; without one, once this frame's callbacks are done.
 void Destroy(Object* object, float delay = 0);
+// For the frame loop: carries out the Destroy calls that are due.
+void DestroyQueued();
 
 }  // namespace lantern

@@ -9,7 +9,8 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDegreesToRadians = kPi / 180;
 inline constexpr float kRadiansToDegrees = 180 / kPi;
 
-// Truncates toward zero. NaN gives 0, and a number out of range the nearest limit. Use this in place of a cast.
+// Truncates toward zero. NaN gives 0, and a number out of range the nearest limit. Use this in place of a
+// cast.
 template <class Integer = int>
 constexpr Integer Saturate(double number) {
   using Limits = std::numeric_limits<Integer>;

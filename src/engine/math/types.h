@@ -44,7 +44,8 @@ struct Rect {
     return point.x >= x && point.x < x + width && point.y >= y && point.y < y + height;
   }
   bool Overlaps(const Rect& other) const {
-    return other.x + other.width > x && other.x < x + width && other.y + other.height > y && other.y < y + height;
+    return other.x + other.width > x && other.x < x + width && other.y + other.height > y &&
+           other.y < y + height;
   }
   bool operator==(const Rect&) const = default;
 };

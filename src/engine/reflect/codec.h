@@ -66,8 +66,11 @@ struct Codec<T*> {
     auto* instance = const_cast<Class*>(pointer);
     if constexpr (EngineObject<Class>) {
       return Value::Of(static_cast<Object*>(instance));
+    } else if constexpr (std::same_as<Class, Kind>) {
+      return Value::Instance(KindOf<Kind>(), instance);
     } else {
-      return instance ? lantern::Pack(std::shared_ptr<Class>(instance->shared_from_this(), instance)) : Value();
+      return instance ? lantern::Pack(std::shared_ptr<Class>(instance->shared_from_this(), instance))
+                      : Value();
     }
   }
   static T* Unpack(const Value& value) {
@@ -106,7 +109,9 @@ struct Codec<std::shared_ptr<T>> {
     }
     return Value::Instance(KindOf<T>(), address, std::move(instance));
   }
-  static std::shared_ptr<T> Unpack(const Value& value) { return {value.GetOwner(), Codec<T*>::Unpack(value)}; }
+  static std::shared_ptr<T> Unpack(const Value& value) {
+    return {value.GetOwner(), Codec<T*>::Unpack(value)};
+  }
 };
 
 template <class T>
@@ -194,7 +199,8 @@ struct Codec<std::string> {
 
 template <class T>
 struct Codec<std::optional<T>> {
-  static constexpr Type kType{TypeOf<T>().shape, TypeOf<T>().kind, TypeOf<T>().element, TypeOf<T>().key, true};
+  static constexpr Type kType{TypeOf<T>().shape, TypeOf<T>().kind, TypeOf<T>().element, TypeOf<T>().key,
+                              true};
   static Value Pack(std::optional<T> value) { return value ? lantern::Pack(std::move(*value)) : Value(); }
   static std::optional<T> Unpack(const Value& value) {
     if (value.IsNil()) return std::nullopt;

@@ -25,7 +25,9 @@ template <class T>
 struct Codec<std::vector<T>> {
   static constexpr Type kType{.shape = Shape::List, .element = &TypeOf<T>()};
 
-  static Value Pack(std::vector<T> items) { return lantern::Pack(std::make_shared<std::vector<T>>(std::move(items))); }
+  static Value Pack(std::vector<T> items) {
+    return lantern::Pack(std::make_shared<std::vector<T>>(std::move(items)));
+  }
   static std::vector<T> Unpack(const Value& value) {
     std::vector<T> items;
     if (const Sequence* list = value.GetList()) {

@@ -48,7 +48,8 @@ class KindBuilder {
     return Add(MakeField<T, Type>(name, field), kStored);
   }
 
-  // Writable, but not copied by a clone: another view of the state, or a value that only matters while running.
+  // Writable, but not copied by a clone: another view of the state, or a value that only matters while
+  // running.
   KindBuilder& Derived(std::string_view name, auto get, auto set) {
     return Add({name, MakeFunction<T>(name, get), MakeFunction<T>(name, set)}, kPlain);
   }
@@ -78,7 +79,8 @@ class KindBuilder {
   // Scripts call it `New`.
   template <class... Params>
   KindBuilder& Constructor(std::vector<Value> defaults = {}) {
-    return Static("New", [](Params... args) { return std::make_shared<T>(args...); }, std::move(defaults));
+    return Static(
+        "New", [](Params... args) { return std::make_shared<T>(args...); }, std::move(defaults));
   }
 
   KindBuilder& StaticProperty(std::string_view name, auto get) {
@@ -120,8 +122,8 @@ class KindBuilder {
     return *this;
   }
 
-  // Scripts get a class table of this name, as a global or inside the table `scriptNamespace`. Instances of every
-  // described class reach scripts with their members, exported or not.
+  // Scripts get a class table of this name, as a global or inside the table `scriptNamespace`. Instances of
+  // every described class reach scripts with their members, exported or not.
   KindBuilder& Exported(std::string_view scriptNamespace = {}) {
     _kind.exported = true;
     _kind.scriptNamespace = scriptNamespace;
@@ -156,7 +158,8 @@ KindBuilder<T> Describe(std::string_view name) {
     kind.toBase = [](void* instance) -> void* { return static_cast<Base*>(static_cast<T*>(instance)); };
   }
   if constexpr (EngineObject<T> && std::default_initializable<T>) {
-    kind.create = [] { return Value::Holding(Object::New<T>()); };
+    constexpr bool kIsAsset = std::derived_from<T, Asset>;
+    kind.create = [] { return kIsAsset ? Value::Holding(Object::New<T>()) : Value::Of(Object::New<T>()); };
   }
   if constexpr (std::derived_from<T, Component>) {
     // An override has another member type, or is not public at all.

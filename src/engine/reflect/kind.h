@@ -27,7 +27,7 @@ struct Function {
 struct Property {
   std::string_view name;
   Function getter;
-  Function setter;  // empty when read-only
+  Function setter;      // empty when read-only
   bool stored = false;  // part of the state that a clone copies
   bool isStatic = false;
 

@@ -17,8 +17,7 @@ template <class Target, class Result, class... Params>
 struct Invoker {
   static constexpr std::array<const Type*, sizeof...(Params)> kParameters{&TypeOf<Params>()...};
 
-  static Function Make(std::string_view name, Target target,
-                       Value (*invoke)(const Function&, const Value*)) {
+  static Function Make(std::string_view name, Target target, Value (*invoke)(const Function&, const Value*)) {
     Function function{name, &TypeOf<Result>(), kParameters, {}, invoke};
     __builtin_memcpy(function.target.data(), &target, sizeof(Target));
     return function;
@@ -81,7 +80,9 @@ Property MakeField(std::string_view name, Field Self::*field) {
 
 template <class Field>
 Property MakeVariable(std::string_view name, Field* variable) {
-  const auto get = [](const Function& function, const Value*) { return Pack(*detail::TargetOf<Field*>(function)); };
+  const auto get = [](const Function& function, const Value*) {
+    return Pack(*detail::TargetOf<Field*>(function));
+  };
   const auto set = [](const Function& function, const Value* arguments) {
     *detail::TargetOf<Field*>(function) = Unpack<Field>(arguments[0]);
     return Value();

@@ -9,8 +9,8 @@ class Holon;
 class RectTransform;
 class Transform;
 
-// Every concrete component needs a description (describe.h) and a default constructor. Templates and clones write
-// properties before OnCreate, so a setter must work on a component that has never been active.
+// Every concrete component needs a description (describe.h) and a default constructor. Templates and clones
+// write properties before OnCreate, so a setter must work on a component that has never been active.
 class Component : public Object {
  public:
   const std::string& GetName() const override;
@@ -29,10 +29,10 @@ class Component : public Object {
   bool WasCreated() const { return _created; }
 
   // The life cycle, in order. An error in one of these is logged, and the caller goes on.
-  virtual void OnCreate() {}   // at the object's first activation, enabled or not
-  virtual void OnEnable() {}   // inside the call that activates or enables
-  virtual void OnStart() {}    // once, before the first OnFrame
-  virtual void OnFrame() {}    // only kinds that override these two cost anything per frame
+  virtual void OnCreate() {}  // at the object's first activation, enabled or not
+  virtual void OnEnable() {}  // inside the call that activates or enables
+  virtual void OnStart() {}   // once, before the first OnFrame
+  virtual void OnFrame() {}   // only kinds that override these two cost anything per frame
   virtual void OnLateFrame() {}
   virtual void OnDisable() {}  // also when a parent is hidden, and before OnDestroy
   virtual void OnDestroy() {}  // also when it was never created
@@ -40,8 +40,8 @@ class Component : public Object {
   // Changes around the component. These reach it whether or not it is active.
   virtual void OnBeforeParentChanged() {}  // of this object or of an ancestor
   virtual void OnParentChanged() {}
-  virtual void OnChildrenChanged() {}      // one was added, removed or moved
-  virtual void OnRectChanged() {}          // the rectangle's size or pivot
+  virtual void OnChildrenChanged() {}  // one was added, removed or moved
+  virtual void OnRectChanged() {}      // the rectangle's size or pivot
 
  protected:
   void Dismantle() override;
@@ -52,6 +52,7 @@ class Component : public Object {
 
   // Delivers the callbacks that the present flags call for. Callbacks may change the flags again.
   void SyncState();
+  void NotifyDestroy();
 
   Holon* _holon = nullptr;
   bool _enabled = true;
@@ -59,6 +60,7 @@ class Component : public Object {
   bool _running = false;  // between OnEnable and OnDisable
   bool _started = false;
   bool _scheduled = false;
+  bool _destroyNotified = false;
 };
 
 }  // namespace lantern

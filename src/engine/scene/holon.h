@@ -19,8 +19,8 @@ class Holon final : public Object {
   static Holon* Create(std::string name, Transform* parent = nullptr);
   // The same with a RectTransform.
   static Holon* CreateRect(std::string name, Transform* parent = nullptr);
-  // A root outside the scene, to be cloned: nothing under it ever becomes active in the tree, and Find misses it.
-  // Like an asset, it lives while a Ref holds it.
+  // A root outside the scene, to be cloned: nothing under it ever becomes active in the tree, and Find misses
+  // it. Like an asset, it lives while a Ref holds it.
   static Ref<Holon> CreateTemplate(std::string name);
 
   // The first object of that name anywhere in the scene, active or not. Further names after '/' are children.
@@ -74,7 +74,8 @@ class Holon final : public Object {
     return found;
   }
 
-  // These two search this object too, depth first. Descendants that are switched off are skipped unless asked for.
+  // These two search this object too, depth first. Descendants that are switched off are skipped unless asked
+  // for.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) {
     T* found = nullptr;
@@ -105,8 +106,8 @@ class Holon final : public Object {
     return nullptr;
   }
 
-  // Visits this object and its descendants, parents first. `visit` returns whether to enter the object's children,
-  // and must not change the hierarchy.
+  // Visits this object and its descendants, parents first. `visit` returns whether to enter the object's
+  // children, and must not change the hierarchy.
   template <class Visit>
   void Walk(Visit&& visit) {
     if (!visit(*this)) return;
@@ -151,6 +152,8 @@ class Holon final : public Object {
 
 inline Transform* Component::GetTransform() const { return _holon->GetTransform(); }
 inline RectTransform* Component::GetRectTransform() const { return _holon->GetRectTransform(); }
-inline bool Component::IsActiveAndEnabled() const { return _enabled && _holon->IsActiveInTree() && !IsBeingDestroyed(); }
+inline bool Component::IsActiveAndEnabled() const {
+  return _enabled && _holon->IsActiveInTree() && !IsBeingDestroyed();
+}
 
 }  // namespace lantern

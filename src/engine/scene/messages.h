@@ -5,8 +5,8 @@
 
 namespace lantern {
 
-// Queues the message; any thread may call this. In the next frame it reaches every component of the object whose
-// description has a Message of that name. A message without a receiver is logged.
+// Queues the message; any thread may call this. In the next frame it reaches every component of the object
+// whose description has a Message of that name. A message without a receiver is logged.
 void SendMessage(std::string objectName, std::string method, std::string text);
 
 }  // namespace lantern

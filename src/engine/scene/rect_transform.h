@@ -7,8 +7,8 @@
 
 namespace lantern {
 
-// Anchors, anchored position, size delta and pivot are the state. The rectangle, the offsets and the local x and y
-// follow from them, and writing those converts back. A parent without a rectangle counts as a point.
+// Anchors, anchored position, size delta and pivot are the state. The rectangle, the offsets and the local x
+// and y follow from them, and writing those converts back. A parent without a rectangle counts as a point.
 class RectTransform final : public Transform {
  public:
   enum class Edge { Left, Right, Top, Bottom };

@@ -9,15 +9,16 @@
 
 namespace lantern {
 
-// A scale of 0 on an axis is common. Every inverse here treats it as 1, so points keep their other coordinates.
+// A scale of 0 on an axis is common. Every inverse here treats it as 1, so points keep their other
+// coordinates.
 class Transform : public Component {
  public:
   RectTransform* AsRect();
 
   // Hierarchy.
   Transform* GetParent() const { return _parent; }
-  // Without `keepWorldPlacement` the local values stay. Refuses a cycle, and objects that are being destroyed: it
-  // then logs an error and returns false. The object becomes the last child.
+  // Without `keepWorldPlacement` the local values stay. Refuses a cycle, and objects that are being
+  // destroyed: it then logs an error and returns false. The object becomes the last child.
   bool SetParent(Transform* parent, bool keepWorldPlacement = true);
   Transform* GetRoot();
   // True for itself too.
@@ -81,6 +82,10 @@ class Transform : public Component {
   friend class RectTransform;
 
   void Dismantle() override;
+  // Finds by a path that starts with this object's own name.
+  Transform* MatchPath(std::string_view path);
+  void TakePlaceOf(Transform& old);
+  void Place(const Matrix4x4& world, Quaternion rotation);
   void Link(Transform* parent);
   void Unlink();
   void MarkWorldStale();

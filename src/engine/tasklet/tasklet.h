@@ -9,8 +9,9 @@
 //   StartTasklet(Blink(lamp));
 //
 // A routine can await the waits below, another Tasklet, or a shared_ptr to anything with `IsDone()`.
-// Take parameters by value, and hold handles rather than pointers across a wait. Never make a routine of a lambda
-// with captures, and keep lambdas and braced temporaries out of co_await expressions: GCC 12 miscompiles them.
+// Take parameters by value, and hold handles rather than pointers across a wait. Never make a routine of a
+// lambda with captures, and keep lambdas and braced temporaries out of co_await expressions: GCC 12
+// miscompiles them.
 #pragma once
 
 #include <coroutine>
@@ -96,9 +97,9 @@ class TaskletHandle {
   std::weak_ptr<Routine> _routine;
 };
 
-// Runs the first step inside the call. An error that leaves the routine is logged and ends it. With an owner, the
-// routine stops when the owner is destroyed or its object is deactivated, so it may use the owner's `this`; it does
-// not start at all on an inactive object.
+// Runs the first step inside the call. An error that leaves the routine is logged and ends it. With an owner,
+// the routine stops when the owner is destroyed or its object is deactivated, so it may use the owner's
+// `this`; it does not start at all on an inactive object.
 TaskletHandle StartTasklet(Tasklet tasklet, Component* owner = nullptr);
 void StopTasklets(const Component& owner);
 

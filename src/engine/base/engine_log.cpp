@@ -1,0 +1,31 @@
+#include "engine/base/engine_log.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace lantern {
+namespace {
+
+EngineLog::Listener& CurrentListener() {
+  static EngineLog::Listener listener;
+  return listener;
+}
+
+bool isEnabled = true;
+
+}  // namespace
+
+void EngineLog::Write(LogKind kind, std::string_view text, std::string_view stackTrace) {
+  if (isEnabled && CurrentListener()) CurrentListener()(text, stackTrace, kind);
+}
+
+void EngineLog::Uncaught(const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  Write(LogKind::Exception, error.what());
+}
+
+void EngineLog::SetListener(Listener listener) { CurrentListener() = std::move(listener); }
+
+void EngineLog::SetEnabled(bool enabled) { isEnabled = enabled; }
+
+}  // namespace lantern

@@ -1,0 +1,145 @@
+// The hierarchy side of a transform. Its place in space is in transform_space.cpp.
+#include "engine/scene/transform.h"
+
+#include <algorithm>
+
+#include "engine/base/engine_log.h"
+#include "engine/math/scalar.h"
+#include "engine/scene/rect_transform.h"
+
+namespace lantern {
+namespace {
+
+void NotifyTree(Holon& root, void (Component::*callback)()) {
+  std::vector<Holon*> tree;
+  root.Walk([&](Holon& holon) {
+    if (holon.Components().size() > 1) tree.push_back(&holon);
+    return true;
+  });
+  for (Holon* holon : tree) holon->Notify(callback);
+}
+
+bool MayAdopt(const Transform* parent, const Transform& child) {
+  const char* objection = nullptr;
+  if (child.GetHolon()->IsBeingDestroyed() || (parent && parent->GetHolon()->IsBeingDestroyed())) {
+    objection = "one of them is being destroyed";
+  } else if (parent && parent->IsChildOf(&child)) {
+    objection = "that would make a cycle";
+  }
+  if (objection) EngineLog::Error(fmt::format("cannot give {} this parent: {}", child.GetName(), objection));
+  return !objection;
+}
+
+}  // namespace
+
+RectTransform* Transform::AsRect() {
+  return &GetKind() == &KindOf<RectTransform>() ? static_cast<RectTransform*>(this) : nullptr;
+}
+
+bool Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
+  if (parent == _parent) return true;
+  if (!MayAdopt(parent, *this)) return false;
+  Holon& holon = *GetHolon();
+  NotifyTree(holon, &Component::OnBeforeParentChanged);
+  if (!MayAdopt(parent, *this)) return false;
+
+  const Matrix4x4 world = GetLocalToWorld();
+  const Quaternion rotation = GetRotation();
+  Transform* formerParent = _parent;
+  Unlink();
+  Link(parent);
+  if (keepWorldPlacement) Place(world, rotation);
+
+  NotifyTree(holon, &Component::OnParentChanged);
+  holon.RefreshActivity();
+  for (Transform* affected : {formerParent, parent}) {
+    if (affected) affected->GetHolon()->Notify(&Component::OnChildrenChanged);
+  }
+  return true;
+}
+
+void Transform::Link(Transform* parent) {
+  _parent = parent;
+  if (parent) {
+    parent->_children.push_back(this);
+  } else {
+    GetHolon()->SetRoot(true);
+  }
+  MarkWorldStale();
+  FollowParent();
+}
+
+void Transform::Unlink() {
+  if (!_parent) return GetHolon()->SetRoot(false);
+  std::vector<Transform*>& siblings = _parent->_children;
+  siblings.erase(siblings.begin() + GetSiblingIndex());
+  _parent = nullptr;
+}
+
+void Transform::TakePlaceOf(Transform& old) {
+  if (old._parent) old._parent->_children[old.GetSiblingIndex()] = this;
+  _parent = std::exchange(old._parent, nullptr);
+  _children = std::exchange(old._children, {});
+  old.Retire();
+  for (Transform* child : _children) {
+    child->_parent = this;
+    child->MarkWorldStale();
+  }
+  _localRotation = old._localRotation;
+  _localScale = old._localScale;
+  SetLocalPosition(old._localPosition);
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->FollowParent();
+}
+
+// An object cannot do without its transform, so they go together.
+void Transform::Dismantle() { DestroyNow(GetHolon()); }
+
+Transform* Transform::GetRoot() {
+  Transform* root = this;
+  while (root->_parent) root = root->_parent;
+  return root;
+}
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+  for (const Transform* at = this; at; at = at->_parent) {
+    if (at == ancestor) return true;
+  }
+  return false;
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return 0;
+  const std::vector<Transform*>& siblings = _parent->_children;
+  if (siblings.back() == this) return static_cast<int>(siblings.size()) - 1;
+  return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) return;
+  std::vector<Transform*>& siblings = _parent->_children;
+  const int from = GetSiblingIndex();
+  const int to = Clamp(index, 0, _parent->GetChildCount() - 1);
+  if (from == to) return;
+  siblings.erase(siblings.begin() + from);
+  siblings.insert(siblings.begin() + to, this);
+  _parent->GetHolon()->Notify(&Component::OnChildrenChanged);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
+
+Transform* Transform::Find(std::string_view path) {
+  if (path.empty()) return this;
+  for (Transform* child : _children) {
+    if (Transform* found = child->MatchPath(path)) return found;
+  }
+  return nullptr;
+}
+
+Transform* Transform::MatchPath(std::string_view path) {
+  const std::string& name = GetHolon()->GetName();
+  if (!path.starts_with(name)) return nullptr;
+  if (path.size() == name.size()) return this;
+  return path[name.size()] == '/' ? Find(path.substr(name.size() + 1)) : nullptr;
+}
+
+}  // namespace lantern

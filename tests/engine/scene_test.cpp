@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/asset.h"
+#include "engine/math/rotation.h"
+#include "engine/reflect/describe.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/messages.h"
+#include "engine/scene/rect_transform.h"
+#include "support/engine_test.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Link {
+  Handle<Holon> target;
+};
+
+// Writes its callbacks into a shared journal.
+class Probe : public Component {
+ public:
+  void OnCreate() override { Note("create"); }
+  void OnEnable() override { Note("enable"); }
+  void OnStart() override { Note("start"); }
+  void OnFrame() override { Note("frame"); }
+  void OnLateFrame() override { Note("late"); }
+  void OnDisable() override { Note("disable"); }
+  void OnDestroy() override { Note("destroy"); }
+
+  void Note(std::string what) {
+    journal.push_back(GetName() + " " + what);
+    if (hook) hook(what);
+  }
+
+  static inline std::vector<std::string> journal;
+  std::function<void(const std::string&)> hook;
+  Handle<Probe> friendProbe;
+  std::vector<Link> links;
+};
+
+const Kind& kLinkKind = Describe<Link>("ProbeLink").Record().Field("target", &Link::target);
+const Kind& kProbeKind = Describe<Probe, Component>("Probe")
+                             .Field("friend", &Probe::friendProbe)
+                             .Field("links", &Probe::links)
+                             .Message("Note", &Probe::Note);
+
+class Scene : public EngineTest {
+ protected:
+  static std::vector<std::string> TakeJournal() { return std::exchange(Probe::journal, {}); }
+
+  static void ExpectNear(Vector3 actual, Vector3 expected) {
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(actual[axis], expected[axis], 1e-3) << "axis " << axis;
+  }
+};
+
+TEST_F(Scene, CallbacksFollowTheLifeCycle) {
+  Holon* parent = Holon::Create("parent");
+  parent->SetActive(false);
+  Holon::Create("a", parent->GetTransform())->AddComponent<Probe>();
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+
+  parent->SetActive(true);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a create", "a enable"));
+  RunFrames(2);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a start", "a frame", "a late", "a frame", "a late"));
+
+  parent->SetActive(false);
+  parent->SetActive(true);
+  Destroy(parent, 0.2f);
+  RunFrames(3, 0.1);
+  EXPECT_THAT(TakeJournal(), ElementsAre("a disable", "a enable", "a frame", "a late", "a frame", "a late",
+                                         "a disable", "a destroy"));
+}
+
+TEST_F(Scene, ACallbackMayThrowOrDestroyItsOwnTree) {
+  for (const std::string moment : {"create", "enable", "start", "frame", "late", "disable", "destroy"}) {
+    SCOPED_TRACE(moment);
+    const Handle<Holon> parent = Holon::Create("parent");
+    parent->SetActive(false);
+    for (const char* name : {"a", "b"}) {
+      Holon::Create(name, parent->GetTransform())->AddComponent<Probe>()->hook =
+          [=](const std::string& what) {
+            if (what != moment) return;
+            DestroyNow(parent.Get());
+            throw Error("raised");
+          };
+    }
+    parent->SetActive(true);
+    RunFrames();
+    if (parent) DestroyNow(parent->GetTransform()->GetChild(0)->GetHolon());
+    EXPECT_FALSE(parent);
+    EXPECT_THAT(TakeErrors(), testing::Contains("raised"));
+    const auto journal = TakeJournal();
+    EXPECT_THAT(journal, testing::Contains("a destroy").Times(1));
+    EXPECT_THAT(journal, testing::Contains("b destroy").Times(1));
+  }
+}
+
+TEST_F(Scene, ACloneRefersToItsOwnElementsAndOldHandlesGoNull) {
+  Holon* outside = Holon::Create("outside");
+  const Ref<Holon> original = Holon::CreateTemplate("root");
+  Holon* child = Holon::CreateRect("child", original->GetTransform());
+  child->GetRectTransform()->SetAnchoredPosition({3, 4});
+  Probe* probe = original->AddComponent<Probe>();
+  probe->friendProbe = child->AddComponent<Probe>();
+  probe->links = {{child}, {outside}};
+  EXPECT_THAT(TakeJournal(), IsEmpty());
+
+  const Handle<Holon> clone = Instantiate(*original);
+  const Handle<Transform> clonedChild = clone->GetTransform()->Find("child");
+  const Handle<Probe> clonedProbe = clone->GetComponent<Probe>();
+  EXPECT_EQ(clonedChild->GetLocalPosition(), Vector3(3, 4, 0));
+  EXPECT_EQ(clonedProbe->friendProbe->GetHolon(), clonedChild->GetHolon());
+  EXPECT_EQ(clonedProbe->links[0].target.Get(), clonedChild->GetHolon());
+  EXPECT_EQ(clonedProbe->links[1].target.Get(), outside);
+  EXPECT_EQ(Holon::Find("root(Clone)/child"), clonedChild->GetHolon());
+  EXPECT_EQ(Holon::Find("root"), nullptr);
+
+  Destroy(clone.Get());
+  RunFrames();
+  for (int i = 0; i < 10; ++i) Holon::Create("takes a freed slot");
+  EXPECT_FALSE(clone || clonedChild || clonedProbe);
+  EXPECT_THROW(clone->GetName(), Error);
+}
+
+TEST_F(Scene, AnAssetGoesWithItsLastRefOrWhenDestroyed) {
+  Ref<Asset> first = MakeAsset<Asset>();
+  const Handle<Asset> watcher = first;
+  Ref<Asset> second = first;
+  first = nullptr;
+  EXPECT_TRUE(watcher);
+  second = MakeAsset<Asset>();
+  EXPECT_FALSE(watcher);
+  DestroyNow(second.Get());
+  EXPECT_FALSE(second);
+}
+
+TEST_F(Scene, ReparentingKeepsTheWorldPlacementEvenWithoutDepth) {
+  Transform* parent = Holon::Create("parent")->GetTransform();
+  parent->SetLocalPosition({10, 20, 0});
+  parent->SetLocalEulerAngles({0, 0, 90});
+  parent->SetLocalScale({2, 2, 0});
+  Transform* child = Holon::Create("child")->GetTransform();
+  child->SetLocalPosition({10, 30, 0});
+
+  child->SetParent(parent);
+  ExpectNear(child->GetLocalPosition(), {5, 0, 0});
+  ExpectNear(child->GetPosition(), {10, 30, 0});
+  ExpectNear(child->GetLocalScale(), {0.5f, 0.5f, 1});
+  EXPECT_EQ(child->GetLocalEulerAngles(), Vector3(0, 0, 270));
+
+  EXPECT_FALSE(parent->SetParent(child));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cycle")));
+}
+
+TEST_F(Scene, EulerAnglesApplyZThenXThenY) {
+  ExpectNear(RotationFromEuler({90, 0, 90}) * Vector3(1, 0, 0), {0, 0, 1});
+  for (const Vector3 angles : {Vector3(328, 0, 45), Vector3(10, 200, 350), Vector3(90, 30, 0)}) {
+    ExpectNear(EulerFromRotation(RotationFromEuler(angles)), angles);
+  }
+}
+
+TEST_F(Scene, ARectangleFollowsItsAnchors) {
+  Holon* parent = Holon::Create("parent");
+  RectTransform* child = Holon::CreateRect("a/b", parent->GetTransform())->GetRectTransform();
+  child->Stretch();
+  child->SetOffsetMin({10, 0});
+  parent->AddComponent<RectTransform>()->SetSizeDelta({800, 200});
+  EXPECT_EQ(child->GetRect().Size(), Vector2(790, 200));
+  EXPECT_EQ(child->GetPosition(), Vector3(5, 0, 0));
+  EXPECT_EQ(parent->GetTransform()->Find("a/b"), child);
+}
+
+TEST_F(Scene, MessagesArriveByNameInTheNextFrame) {
+  Holon::Create("inbox")->AddComponent<Probe>()->SetEnabled(false);
+  TakeJournal();
+  SendMessage("inbox", "Note", "hello");
+  SendMessage("inbox", "Other", "");
+  RunFrames();
+  EXPECT_THAT(TakeJournal(), ElementsAre("inbox hello"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no receiver")));
+}
+
+}  // namespace
+}  // namespace lantern
