@@ -5,7 +5,7 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 
 pkg_check_modules(Lua REQUIRED IMPORTED_TARGET luajit)
-pkg_check_modules(LuaModules REQUIRED IMPORTED_TARGET lua5.1-cjson lua5.1-lpeg protobuf)
+pkg_check_modules(Protobuf REQUIRED IMPORTED_TARGET protobuf)
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2 glesv2)
 pkg_check_modules(Fonts REQUIRED IMPORTED_TARGET freetype2 fontconfig)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET libpng libjpeg openal vorbisfile)
