@@ -11,7 +11,7 @@ set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 # Scripts see single-precision results, so a multiply and an add must never be fused.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off)
 # GCC 12 reports these inside the standard library's own inlined string and container code.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)

@@ -158,7 +158,7 @@ TEST_F(Scene, ReparentingKeepsTheWorldPlacementEvenWithoutDepth) {
 
 TEST_F(Scene, EulerAnglesApplyZThenXThenY) {
   ExpectNear(RotationFromEuler({90, 0, 90}) * Vector3(1, 0, 0), {0, 0, 1});
-  for (const Vector3 angles : {Vector3(328, 0, 45), Vector3(10, 200, 350), Vector3(90, 30, 0)}) {
+  for (const Vector3& angles : {Vector3(328, 0, 45), Vector3(10, 200, 350), Vector3(90, 30, 0)}) {
     ExpectNear(EulerFromRotation(RotationFromEuler(angles)), angles);
   }
 }

@@ -23,17 +23,17 @@ Value Value::Holding(Object* object) {
 }
 
 Value Value::Of(std::shared_ptr<Sequence> list, Shape shape) {
-  return list ? Value(shape, {}, std::move(list)) : Value();
+  return list ? Value(shape, {.floats = {}}, std::move(list)) : Value();
 }
 
 Value Value::Of(std::shared_ptr<Dictionary> map) {
-  return map ? Value(Shape::Map, {}, std::move(map)) : Value();
+  return map ? Value(Shape::Map, {.floats = {}}, std::move(map)) : Value();
 }
 
 Value Value::Of(std::shared_ptr<ScriptValue> script) {
   if (!script) return {};
   const Shape shape = script->GetShape();
-  return Value(shape, {}, std::move(script));
+  return Value(shape, {.floats = {}}, std::move(script));
 }
 
 Sequence* Value::GetList() const {

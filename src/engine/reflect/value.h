@@ -110,7 +110,7 @@ class Value {
     void* address;
   };
   union Data {
-    Floats floats{};
+    Floats floats;
     bool flag;
     double number;
     std::string_view text;
@@ -123,7 +123,7 @@ class Value {
   void* GetInstanceBase(const Kind& kind) const;
 
   Shape _shape = Shape::Nil;
-  Data _data;
+  Data _data{.floats = {}};
   std::shared_ptr<void> _owner;
 };
 
