@@ -8,9 +8,15 @@
 
 namespace lantern::lua {
 
+class TypeMismatch : public Error {
+ public:
+  using Error::Error;
+};
+
 void Push(lua_State* L, const Value& value);
-// Throws Error when the value does not fit. Text is borrowed from the stack.
+// Both throw TypeMismatch when the value does not fit. Read may borrow from the stack; ReadOwned never does.
 Value Read(lua_State* L, int index, const Type& type);
+Value ReadOwned(lua_State* L, int index, const Type& type);
 // The stricter test by which one of several argument lists is chosen.
 bool Matches(lua_State* L, int index, const Type& type);
 

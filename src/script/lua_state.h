@@ -54,6 +54,11 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   friend class LuaReference;
   LuaState();
 
+  // Makes room on the main stack for that many values and the work of converting them.
+  void Reserve(int count);
+  void CallUncounted(int argumentCount, int resultCount);
+  Value Find(std::string_view path, const Type& type);
+
   lua_State* _main;
   uintptr_t _serial;
   size_t _referenceCount = 0;

@@ -12,6 +12,8 @@ namespace lantern {
 
 // One argument list of a method, static function or accessor. A member's instance is its first parameter.
 struct Function {
+  static constexpr size_t kMaxParameters = 24;
+
   std::string_view name;
   const Type* result = nullptr;
   std::span<const Type* const> parameters;

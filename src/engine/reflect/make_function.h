@@ -15,6 +15,7 @@ Target TargetOf(const Function& function) {
 
 template <class Target, class Result, class... Params>
 struct Invoker {
+  static_assert(sizeof...(Params) <= Function::kMaxParameters);
   static constexpr std::array<const Type*, sizeof...(Params)> kParameters{&TypeOf<Params>()...};
 
   static Function Make(std::string_view name, Target target, Value (*invoke)(const Function&, const Value*)) {

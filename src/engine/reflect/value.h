@@ -101,6 +101,9 @@ class Value {
   std::shared_ptr<ScriptValue> GetScript() const;
   const std::shared_ptr<void>& GetOwner() const { return _owner; }
 
+  // The same object or instance without its owner, for as long as this value lives.
+  Value Borrow() const { return Value(_shape, _data); }
+
   // Flags, numbers, texts and vectors compare by content; everything else by identity.
   bool operator==(const Value& other) const;
 

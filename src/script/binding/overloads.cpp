@@ -1,0 +1,108 @@
+#include "script/binding/overloads.h"
+
+#include <algorithm>
+
+#include "script/binding/registry.h"
+
+namespace lantern::lua {
+namespace {
+
+// Room for a call's values that costs nothing until it is used.
+class Arguments {
+ public:
+  Arguments() {}
+  ~Arguments() { std::destroy_n(_values, _count); }
+
+  int Count() const { return _count; }
+  const Value* Data() const { return _values; }
+
+  template <class Make>
+  void Add(Make make) {
+    new (&_values[_count]) Value(make());
+    ++_count;
+  }
+
+ private:
+  union {
+    Value _values[Function::kMaxParameters];
+  };
+  int _count = 0;
+};
+
+int ParameterCount(const Function& function) { return static_cast<int>(function.parameters.size()); }
+int RequiredCount(const Function& function) { return ParameterCount(function) - static_cast<int>(function.defaults.size()); }
+
+bool IsMerged(const Overloads& overloads) {
+  return overloads.lists.size() > 1 || !overloads.lists.front()->defaults.empty() || overloads.GetName() == "New";
+}
+
+std::string FullName(const Overloads& overloads) {
+  const Kind& owner = *overloads.owner;
+  return fmt::format("{}{}{}.{}", owner.scriptNamespace, owner.scriptNamespace.empty() ? "" : ".", owner.name,
+                     overloads.GetName());
+}
+
+[[noreturn]] void ThrowInvalidArguments(const Overloads& overloads) {
+  throw Error("invalid arguments to {}method: {}", overloads.GetName() == "New" ? "ctor " : "", FullName(overloads));
+}
+
+bool AllMatch(lua_State* L, const Function& function, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (!Matches(L, i + 1, *function.parameters[i])) return false;
+  }
+  return true;
+}
+
+// By count; and by type only where several lists take that many.
+const Function& Choose(lua_State* L, const Overloads& overloads, int count) {
+  const auto takesCount = [&](const Function* list) {
+    return count >= RequiredCount(*list) && count <= ParameterCount(*list);
+  };
+  const auto candidates = std::ranges::count_if(overloads.lists, takesCount);
+  for (const Function* list : overloads.lists) {
+    if (takesCount(list) && (candidates == 1 || AllMatch(L, *list, count))) return *list;
+  }
+  if (IsMerged(overloads)) ThrowInvalidArguments(overloads);
+  throw Error("no overload for method takes '{}' arguments", count);
+}
+
+int PushResults(lua_State* L, const Value& result, const Type& type) {
+  if (type.shape == Shape::Nil) return 0;
+  if (result.GetShape() != Shape::Tuple) {
+    Push(L, result);
+    return 1;
+  }
+  const Sequence& results = *result.GetList();
+  for (size_t i = 0; i < results.Count(); ++i) Push(L, results.At(i));
+  return static_cast<int>(results.Count());
+}
+
+int Call(lua_State* L) {
+  ++LuaCounters::LCallCount;
+  const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const int count = lua_gettop(L);
+  const Function& first = *overloads.lists.front();
+  const bool isPlain = overloads.lists.size() == 1 && count == ParameterCount(first);
+  const Function& function = isPlain ? first : Choose(L, overloads, count);
+
+  Arguments arguments;
+  try {
+    for (int i = 0; i < count; ++i) arguments.Add([&] { return Read(L, i + 1, *function.parameters[i]); });
+  } catch (const TypeMismatch& mismatch) {
+    if (IsMerged(overloads)) ThrowInvalidArguments(overloads);
+    throw Error("bad argument #{} to '{}' ({})", arguments.Count() + 1, FullName(overloads), mismatch.what());
+  }
+  for (int i = count; i < ParameterCount(function); ++i) {
+    arguments.Add([&] { return function.defaults[i - RequiredCount(function)]; });
+  }
+  return PushResults(L, function(arguments.Data()), *function.result);
+}
+
+}  // namespace
+
+void PushFunction(lua_State* L, const Overloads& overloads) {
+  PushAddress(L, &overloads);
+  lua_pushcclosure(L, &Protected<&Call>, 1);
+}
+
+}  // namespace lantern::lua

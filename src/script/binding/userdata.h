@@ -1,0 +1,29 @@
+// Host objects, instances and collections as Lua userdata. One host thing is always the same Lua value.
+#pragma once
+
+#include "script/lua_stack.h"
+
+namespace lantern::lua {
+
+struct Userdata {
+  // Tells ours from the userdata of other libraries without a trip to the registry.
+  static constexpr uint64_t kSignature = 0x4c616e7465726e21;
+
+  uint64_t signature = kSignature;
+  const Kind* kind = nullptr;  // null for a collection; kept after an object is destroyed
+  Value value;
+  Ref<Object> keep;  // an asset stays loaded while a script holds it
+};
+
+// Null for any other Lua value.
+inline Userdata* ToUserdata(lua_State* L, int index) {
+  auto* userdata = static_cast<Userdata*>(lua_touserdata(L, index));
+  const bool ours = userdata && lua_objlen(L, index) == sizeof(Userdata) && userdata->signature == Userdata::kSignature;
+  return ours ? userdata : nullptr;
+}
+
+// Takes an Object, Instance, List or Map.
+void PushUserdata(lua_State* L, const Value& value);
+void OpenUserdata(lua_State* L);
+
+}  // namespace lantern::lua

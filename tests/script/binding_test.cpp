@@ -1,0 +1,145 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "engine/reflect/describe.h"
+#include "engine/scene/rect_transform.h"
+#include "script/lua_state.h"
+#include "support/engine_test.h"
+
+namespace lantern {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Pair {
+  int left = 1;
+  std::string right;
+};
+
+struct Gadget : std::enable_shared_from_this<Gadget> {
+  explicit Gadget(int size) : size(size) {}
+
+  int size;
+  Callback<int(int)> onPoke;
+  std::shared_ptr<std::vector<float>> samples = std::make_shared<std::vector<float>>(2);
+  std::shared_ptr<std::map<std::string, int>> scores = std::make_shared<std::map<std::string, int>>();
+
+  static inline int shared = 0;
+  static inline std::shared_ptr<Gadget> kept;
+};
+
+const Kind& kPairKind = Describe<Pair>("TestPair").Record().Field("left", &Pair::left).Field("right", &Pair::right);
+const Kind& kGadgetClass =
+    Describe<Gadget>("Gadget")
+        .Exported("Lab")
+        .Constructor<int>()
+        .Variable("size", &Gadget::size)
+        .Variable("onPoke", &Gadget::onPoke)
+        .ReadOnly("samples", &Gadget::samples)
+        .ReadOnly("scores", &Gadget::scores)
+        .StaticField("shared", &Gadget::shared)
+        .StaticField("kept", &Gadget::kept)
+        .Method("Self", [](Gadget& self) { return &self; })
+        .Method("Poke", [](Gadget& self, int number) { return self.onPoke(number); })
+        .Static("Pick", [](std::string_view) { return "text"; })
+        .Static("Pick", [](Transform*) { return "transform"; })
+        .Static("Pick", [](std::vector<float>) { return "list"; })
+        .Static("Pick", [](Vector3) { return "vector"; })
+        .Static("Pad", [](int a, int b) { return std::tuple(a, b); }, Defaults(7))
+        .Static("Echo", [](Pair pair) { return pair; })
+        .Static("Same", [](LuaFunction a, LuaFunction b) { return a == b; })
+        .Static("Spawn", [] { return Holon::CreateRect("spawned"); })
+        .Static("Kill", [](Holon* holon) { DestroyNow(holon); });
+
+class Binding : public EngineTest {
+ protected:
+  Binding() {
+    Run(R"(
+      Gadget = Lab.Gadget
+      function raises(text, ...)
+        local ok, message = pcall(...)
+        assert(not ok and message:find(text, 1, true), tostring(message))
+      end)");
+  }
+
+  void Run(std::string_view source) { state->Run(source, "test"); }
+
+  std::shared_ptr<LuaState> state = LuaState::Create();
+};
+
+TEST_F(Binding, ChoosesOverloadsAndNamesWhatIsWrong) {
+  Run(R"(
+    assert(Gadget.Pick("a") == "text" and Gadget.Pick(nil) == "text")
+    assert(Gadget.Pick(Gadget.Spawn().transform) == "transform")
+    assert(Gadget.Pick({1, 2}) == "list" and Gadget.Pick({x = 1, y = 2, z = 3}) == "vector")
+    assert(select(2, Gadget.Pad(1)) == 7 and Gadget.Pad(0/0) == 0 and Gadget.Pad(1e300) == 2^31 - 1)
+    raises("invalid arguments to method: Lab.Gadget.Pick", Gadget.Pick, true)
+    raises("invalid arguments to method: Lab.Gadget.Pad", Gadget.Pad)
+    raises("invalid arguments to ctor method: Lab.Gadget.New", Gadget.New)
+    raises("no overload for method takes '2' arguments", Gadget.Echo, 1, 2)
+    raises("Gadget expected, got userdata", Gadget.Self, newproxy())
+    raises("null reference", Gadget.Self, nil))");
+}
+
+TEST_F(Binding, InstancesKeepTheirIdentityAndOutliveTheirClassTable) {
+  Run(R"(
+    local gadget = Gadget.New(3)
+    Gadget.shared, Gadget.extra, Gadget.Self = 5, "mine", nil
+    assert(Gadget.shared == 5 and Gadget.extra == "mine" and Gadget.unknown == nil)
+    assert(rawequal(gadget:Self(), gadget) and gadget.size == 3 and gadget.unknown == nil)
+    raises("read-only", function() gadget.samples = {} end)
+
+    local holon = Gadget.Spawn()
+    assert(rawequal(holon.transform.holon, holon) and holon:GetComponent("Transform") == holon.transform)
+    holon.transform.sizeDelta = Vector2.New(1, 2) * 2 + {x = 1, y = 1}
+    assert(holon.transform.rect == Rect.New(-1.5, -2.5, 3, 5))
+    Gadget.Kill(holon)
+    raises("destroyed", function() return holon.name end)
+    assert(Gadget.Pick(nil) and tostring(holon) == "null"))");
+  EXPECT_EQ(Gadget::shared, 5);
+}
+
+TEST_F(Binding, CollectionsAreLiveAndRecordsAreCopied) {
+  Run(R"(
+    local gadget = Gadget.New(0)
+    gadget.samples[1] = 4
+    gadget.samples:Add(5)
+    assert(#gadget.samples == 3 and table.concat(gadget.samples:Items(), ",") == "0,4,5")
+    raises("out of bounds", function() return gadget.samples[3] end)
+    gadget.scores.ann = 2
+    for name, score in gadget.scores:Items() do assert(name == "ann" and score == 2) end
+    assert(#gadget.scores == 1 and gadget.scores.bob == nil)
+    local pair = Gadget.Echo({right = "r"})
+    assert(pair.left == 1 and pair.right == "r" and Gadget.Echo(pair) ~= pair))");
+}
+
+TEST_F(Binding, ErrorsCrossBothWaysAlsoFromCoroutines) {
+  Run(R"(
+    local gadget = Gadget.New(0)
+    gadget.onPoke = function(n) return n > 0 and gadget:Poke(n - 1) + 1 or error("bottom") end
+    coroutine.wrap(function() raises("bottom", gadget.Poke, gadget, 3) end)()
+    raises("C stack overflow", gadget.Poke, gadget, 1000)
+    local owner = {factor = 2}
+    local function scale(self, n) return self.factor * n end
+    gadget.onPoke = Callback.New(scale, owner)
+    assert(gadget:Poke(4) == 8)
+    assert(Gadget.Same(Callback.New(scale, owner), gadget.onPoke) and not Gadget.Same(scale, gadget.onPoke)))");
+  EXPECT_THAT([&] { Run("error({})"); }, ThrowsMessage<LuaError>(HasSubstr("stack traceback")));
+}
+
+TEST_F(Binding, ReferencesGoInertWithTheirState) {
+  Run("Gadget.kept = Gadget.New(0); Gadget.kept.onPoke = function() end; T = {inner = {f = print}}");
+  const LuaTable table = state->FindTable("T.inner");
+  EXPECT_EQ(table.FindFunction("f"), state->FindFunction("T.inner.f"));
+  EXPECT_FALSE(state->FindFunction("T.missing.f"));
+
+  state = LuaState::Create();
+  EXPECT_THAT([] { Gadget::kept->onPoke(1); }, ThrowsMessage<Error>("LuaFunction has been disposed"));
+  EXPECT_THROW(table.FindFunction("f"), Error);
+  Run("assert(Lab.Gadget.kept.onPoke == nil)");
+}
+
+}  // namespace
+}  // namespace lantern
