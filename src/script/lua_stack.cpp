@@ -25,13 +25,15 @@ std::string_view NameOf(const Type& type) {
 }
 
 bool AcceptsNil(const Type& type) {
-  const bool isNumber = type.shape == Shape::Number || type.shape == Shape::Integer || type.shape == Shape::Enum;
+  const bool isNumber =
+      type.shape == Shape::Number || type.shape == Shape::Integer || type.shape == Shape::Enum;
   return type.optional || !(isNumber || type.shape == Shape::Bool || FloatCount(type.shape));
 }
 
 bool Holds(const Userdata* userdata, const Type& type) {
   if (!userdata) return false;
-  return type.kind ? userdata->kind && userdata->kind->IsA(*type.kind) : userdata->value.GetShape() == type.shape;
+  return type.kind ? userdata->kind && userdata->kind->IsA(*type.kind)
+                   : userdata->value.GetShape() == type.shape;
 }
 
 bool IsRecord(const Type& type) { return type.shape == Shape::Instance && type.kind->copy; }
@@ -40,7 +42,8 @@ Value ReadRecord(lua_State* L, int table, const Kind& kind) {
   const Value record = kind.create();
   for (const Property* property : kind.AllProperties()) {
     if (!property->setter || property->isStatic) continue;
-    if (PushRawField(L, table, property->name) != LUA_TNIL) property->Set(record, ReadOwned(L, -1, property->GetType()));
+    if (PushRawField(L, table, property->name) != LUA_TNIL)
+      property->Set(record, ReadOwned(L, -1, property->GetType()));
     lua_pop(L, 1);
   }
   return record;
@@ -230,7 +233,8 @@ bool Matches(lua_State* L, int index, const Type& type) {
     case LUA_TNONE:
     case LUA_TNIL: return AcceptsNil(type);
     case LUA_TBOOLEAN: return type.shape == Shape::Bool;
-    case LUA_TNUMBER: return type.shape == Shape::Number || type.shape == Shape::Integer || type.shape == Shape::Enum;
+    case LUA_TNUMBER:
+      return type.shape == Shape::Number || type.shape == Shape::Integer || type.shape == Shape::Enum;
     case LUA_TSTRING: return type.shape == Shape::Text;
     case LUA_TFUNCTION: return type.shape == Shape::Function;
     case LUA_TTABLE:

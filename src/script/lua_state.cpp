@@ -39,7 +39,7 @@ int FollowPath(lua_State* L) {
     const size_t dot = path.find('.');
     isLast = dot == std::string_view::npos;
     lua::PushText(L, path.substr(0, dot));
-    isLast && rawLastStep ? lua_rawget(L, -2) : lua_gettable(L, -2);
+    isLast&& rawLastStep ? lua_rawget(L, -2) : lua_gettable(L, -2);
     lua_remove(L, -2);
     path.remove_prefix(isLast ? 0 : dot + 1);
   }
@@ -100,7 +100,8 @@ LuaState& LuaState::Of(lua_State* L) {
 void LuaState::Run(std::string_view source, std::string_view chunkName) {
   const auto keep = shared_from_this();
   Reserve(1);
-  if (luaL_loadbuffer(_main, source.data(), source.size(), std::string(chunkName).c_str()) != 0) ThrowTop(_main);
+  if (luaL_loadbuffer(_main, source.data(), source.size(), std::string(chunkName).c_str()) != 0)
+    ThrowTop(_main);
   ProtectedCall(0, 0);
 }
 
@@ -108,7 +109,9 @@ LuaFunction LuaState::FindFunction(std::string_view path) {
   return Unpack<LuaFunction>(Find(path, TypeOf<LuaFunction>()));
 }
 
-LuaTable LuaState::FindTable(std::string_view path) { return Unpack<LuaTable>(Find(path, TypeOf<LuaTable>())); }
+LuaTable LuaState::FindTable(std::string_view path) {
+  return Unpack<LuaTable>(Find(path, TypeOf<LuaTable>()));
+}
 
 Value LuaState::Find(std::string_view path, const Type& type) {
   const auto keep = shared_from_this();

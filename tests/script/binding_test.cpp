@@ -30,28 +30,29 @@ struct Gadget : std::enable_shared_from_this<Gadget> {
   static inline std::shared_ptr<Gadget> kept;
 };
 
-const Kind& kPairKind = Describe<Pair>("TestPair").Record().Field("left", &Pair::left).Field("right", &Pair::right);
-const Kind& kGadgetClass =
-    Describe<Gadget>("Gadget")
-        .Exported("Lab")
-        .Constructor<int>()
-        .Variable("size", &Gadget::size)
-        .Variable("onPoke", &Gadget::onPoke)
-        .ReadOnly("samples", &Gadget::samples)
-        .ReadOnly("scores", &Gadget::scores)
-        .StaticField("shared", &Gadget::shared)
-        .StaticField("kept", &Gadget::kept)
-        .Method("Self", [](Gadget& self) { return &self; })
-        .Method("Poke", [](Gadget& self, int number) { return self.onPoke(number); })
-        .Static("Pick", [](std::string_view) { return "text"; })
-        .Static("Pick", [](Transform*) { return "transform"; })
-        .Static("Pick", [](std::vector<float>) { return "list"; })
-        .Static("Pick", [](Vector3) { return "vector"; })
-        .Static("Pad", [](int a, int b) { return std::tuple(a, b); }, Defaults(7))
-        .Static("Echo", [](Pair pair) { return pair; })
-        .Static("Same", [](LuaFunction a, LuaFunction b) { return a == b; })
-        .Static("Spawn", [] { return Holon::CreateRect("spawned"); })
-        .Static("Kill", [](Holon* holon) { DestroyNow(holon); });
+const Kind& kPairKind =
+    Describe<Pair>("TestPair").Record().Field("left", &Pair::left).Field("right", &Pair::right);
+const Kind& kGadgetClass = Describe<Gadget>("Gadget")
+                               .Exported("Lab")
+                               .Constructor<int>()
+                               .Variable("size", &Gadget::size)
+                               .Variable("onPoke", &Gadget::onPoke)
+                               .ReadOnly("samples", &Gadget::samples)
+                               .ReadOnly("scores", &Gadget::scores)
+                               .StaticField("shared", &Gadget::shared)
+                               .StaticField("kept", &Gadget::kept)
+                               .Method("Self", [](Gadget& self) { return &self; })
+                               .Method("Poke", [](Gadget& self, int number) { return self.onPoke(number); })
+                               .Static("Pick", [](std::string_view) { return "text"; })
+                               .Static("Pick", [](Transform*) { return "transform"; })
+                               .Static("Pick", [](std::vector<float>) { return "list"; })
+                               .Static("Pick", [](Vector3) { return "vector"; })
+                               .Static(
+                                   "Pad", [](int a, int b) { return std::tuple(a, b); }, Defaults(7))
+                               .Static("Echo", [](Pair pair) { return pair; })
+                               .Static("Same", [](LuaFunction a, LuaFunction b) { return a == b; })
+                               .Static("Spawn", [] { return Holon::CreateRect("spawned"); })
+                               .Static("Kill", [](Holon* holon) { DestroyNow(holon); });
 
 class Binding : public EngineTest {
  protected:

@@ -25,7 +25,8 @@ class FunctionTable {
   // Lists that were added one after the other and share a name become one function.
   void Group(const Kind& owner) {
     for (auto first = _functions.begin(); first != _functions.end();) {
-      const auto last = std::find_if(first, _functions.end(), [&](auto* next) { return next->name != (*first)->name; });
+      const auto last =
+          std::find_if(first, _functions.end(), [&](auto* next) { return next->name != (*first)->name; });
       _groups.push_back({&owner, std::span(first, last)});
       first = last;
     }
@@ -62,7 +63,8 @@ class Members {
 
   explicit Members(const Kind& kind) {
     Collect(kind, kind);
-    for (FunctionTable* table : {&functions, &ofInstance.getters, &ofInstance.setters, &ofClass.getters, &ofClass.setters}) {
+    for (FunctionTable* table :
+         {&functions, &ofInstance.getters, &ofInstance.setters, &ofClass.getters, &ofClass.setters}) {
       table->Group(kind);
     }
   }
@@ -78,7 +80,8 @@ class Members {
     std::vector<const Function*> sorted;
     for (const Function& function : kind.functions) {
       const bool isInheritedConstructor = function.name == "New" && &kind != &mostDerived;
-      if (!isInheritedConstructor && !IsRedeclared(function.name, kind, mostDerived)) sorted.push_back(&function);
+      if (!isInheritedConstructor && !IsRedeclared(function.name, kind, mostDerived))
+        sorted.push_back(&function);
     }
     std::ranges::stable_sort(sorted, {}, &Function::name);
     for (const Function* function : sorted) functions.Add(*function);
@@ -114,7 +117,8 @@ void PushFunctions(lua_State* L, const Kind& kind) {
   }
 }
 
-// Hands a kind's members to a function of base.lua, which builds the lookups in Lua, where they can be compiled.
+// Hands a kind's members to a function of base.lua, which builds the lookups in Lua, where they can be
+// compiled.
 void Assemble(lua_State* L, std::string_view assembler, const Kind& kind, const Accessors& accessors) {
   PushFromBase(L, assembler);
   PushText(L, kind.name);

@@ -30,10 +30,13 @@ class Arguments {
 };
 
 int ParameterCount(const Function& function) { return static_cast<int>(function.parameters.size()); }
-int RequiredCount(const Function& function) { return ParameterCount(function) - static_cast<int>(function.defaults.size()); }
+int RequiredCount(const Function& function) {
+  return ParameterCount(function) - static_cast<int>(function.defaults.size());
+}
 
 bool IsMerged(const Overloads& overloads) {
-  return overloads.lists.size() > 1 || !overloads.lists.front()->defaults.empty() || overloads.GetName() == "New";
+  return overloads.lists.size() > 1 || !overloads.lists.front()->defaults.empty() ||
+         overloads.GetName() == "New";
 }
 
 std::string FullName(const Overloads& overloads) {
@@ -43,7 +46,8 @@ std::string FullName(const Overloads& overloads) {
 }
 
 [[noreturn]] void ThrowInvalidArguments(const Overloads& overloads) {
-  throw Error("invalid arguments to {}method: {}", overloads.GetName() == "New" ? "ctor " : "", FullName(overloads));
+  throw Error("invalid arguments to {}method: {}", overloads.GetName() == "New" ? "ctor " : "",
+              FullName(overloads));
 }
 
 bool AllMatch(lua_State* L, const Function& function, int count) {

@@ -31,7 +31,8 @@ const LuaReference& ReferenceOf(const std::shared_ptr<ScriptValue>& value) {
 
 }  // namespace
 
-LuaReference::LuaReference(lua_State* L, int index) : _shape(lua_isfunction(L, index) ? Shape::Function : Shape::Table) {
+LuaReference::LuaReference(lua_State* L, int index)
+    : _shape(lua_isfunction(L, index) ? Shape::Function : Shape::Table) {
   LuaState& state = LuaState::Of(L);
   _state = state.weak_from_this();
   // Addresses are unique while the values are held, but a later state may use them again.
@@ -62,7 +63,8 @@ int LuaReference::Bind(lua_State* L) {
 
 std::shared_ptr<LuaState> LuaReference::LockState() const {
   auto state = _state.lock();
-  if (!state) throw Error(_shape == Shape::Function ? "LuaFunction has been disposed" : "LuaTable has been disposed");
+  if (!state)
+    throw Error(_shape == Shape::Function ? "LuaFunction has been disposed" : "LuaTable has been disposed");
   return state;
 }
 

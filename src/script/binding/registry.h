@@ -7,7 +7,9 @@
 
 namespace lantern::lua {
 
-inline void PushAddress(lua_State* L, const void* address) { lua_pushlightuserdata(L, const_cast<void*>(address)); }
+inline void PushAddress(lua_State* L, const void* address) {
+  lua_pushlightuserdata(L, const_cast<void*>(address));
+}
 
 inline void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
 

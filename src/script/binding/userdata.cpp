@@ -33,7 +33,9 @@ int ToText(lua_State* L) {
 }
 
 void PushMetatable(lua_State* L, const Kind* kind, Shape shape) {
-  const void* key = kind ? static_cast<const void*>(kind) : shape == Shape::Map ? &mapMetatable : &listMetatable;
+  const void* key = kind                  ? static_cast<const void*>(kind)
+                    : shape == Shape::Map ? &mapMetatable
+                                          : &listMetatable;
   PushRegistered(L, key);
   if (!lua_isnil(L, -1)) return;
   lua_pop(L, 1);

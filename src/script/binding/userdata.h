@@ -18,7 +18,8 @@ struct Userdata {
 // Null for any other Lua value.
 inline Userdata* ToUserdata(lua_State* L, int index) {
   auto* userdata = static_cast<Userdata*>(lua_touserdata(L, index));
-  const bool ours = userdata && lua_objlen(L, index) == sizeof(Userdata) && userdata->signature == Userdata::kSignature;
+  const bool ours =
+      userdata && lua_objlen(L, index) == sizeof(Userdata) && userdata->signature == Userdata::kSignature;
   return ours ? userdata : nullptr;
 }
 

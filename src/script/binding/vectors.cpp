@@ -14,9 +14,9 @@ struct Layout {
 
 const Layout& LayoutOf(Shape shape) {
   static constexpr Layout kLayouts[] = {
-      {"Vector2", {"x", "y", "z"}, 2, 0},         {"Vector3", {"x", "y", "z", "w"}, 2, 0},
-      {"Vector4", {"x", "y", "z", "w"}, 2, 0},    {"Quaternion", {"x", "y", "z", "w"}, 4, 0},
-      {"Color", {"r", "g", "b", "a"}, 3, 1},      {"Rect", {"x", "y", "width", "height"}, 4, 0}};
+      {"Vector2", {"x", "y", "z"}, 2, 0},      {"Vector3", {"x", "y", "z", "w"}, 2, 0},
+      {"Vector4", {"x", "y", "z", "w"}, 2, 0}, {"Quaternion", {"x", "y", "z", "w"}, 4, 0},
+      {"Color", {"r", "g", "b", "a"}, 3, 1},   {"Rect", {"x", "y", "width", "height"}, 4, 0}};
   return kLayouts[static_cast<int>(shape) - static_cast<int>(Shape::Vector2)];
 }
 
