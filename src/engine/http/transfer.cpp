@@ -60,7 +60,8 @@ void Transfer::SetUpConnection() {
   CURL* easy = _easy.get();
   curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
   curl_easy_setopt(easy, CURLOPT_URL, PercentEncode(_request.GetUrl(), &IsIllegalInUrl).c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  const bool onlyReads = _request.GetMethod() == HttpMethod::Get || _request.GetMethod() == HttpMethod::Head;
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, onlyReads ? "http,https,file" : "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
