@@ -44,7 +44,7 @@ class Application {
   // Headless, the clipboard is the program's own.
   static std::string GetClipboardText();
   static void SetClipboardText(std::string_view text);
-  // Hands the URL to the desktop, without a shell. A failure is logged, and headless there is no desktop.
+  // Hands the URL to the desktop, without a shell. A failure is logged.
   static void OpenUrl(std::string_view url);
 };
 

@@ -28,6 +28,8 @@ class RenderTarget {
   void CopyToWindow(Rect area) const;
 
  private:
+  static RenderTarget WithFramebuffer(int width, int height);
+
   GlObject _framebuffer;
   GlObject _color;
   GlObject _stencil;

@@ -22,6 +22,7 @@ struct ShaderSource {
 
   ShaderSource(std::string_view name, std::string_view code = kPlain, Blend blend = Blend::Alpha);
   ShaderSource(const ShaderSource&) = delete;
+  static const ShaderSource& Default();
 
   std::string_view name;
   std::string_view code;
@@ -37,6 +38,9 @@ class Shader final : public Asset {
   static constexpr std::string_view kUiGrey = "UI/DefaultUIGrey";
   static constexpr std::string_view kSpriteDefault = "Sprites/Default";
   static constexpr std::string_view kAdditive = "Particles/Additive";
+  static constexpr std::string_view kSheet = "Framework/TextureExt";
+  static constexpr std::string_view kShadow = "Framework/TextureExtShadow";  // a dark, translucent silhouette
+  static constexpr std::string_view kMap = "Framework/MapImage";
 
   // Null for an unknown name; otherwise always the same object.
   static Shader* Find(std::string_view name);

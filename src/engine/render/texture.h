@@ -24,6 +24,7 @@ class Texture : public Asset {
   static Ref<Texture> CreateCoverage(int width, int height, std::string name = {});
   // Shared. Drawing with it never splits a draw call.
   static Texture* White();
+  bool IsWhite() const;
 
   int GetWidth() const { return _width; }
   int GetHeight() const { return _height; }
@@ -50,17 +51,22 @@ class Texture : public Asset {
   void Bind();
   // Whether its colours are already multiplied by its alpha.
   bool IsPremultiplied() const { return _format == Format::Target; }
+  bool IsCoverage() const { return _format == Format::Coverage; }
+  bool IsOpaque() const { return _opaque; }
 
   enum class Format { Color, Coverage, Target };
   Texture(Format format, int width, int height);
 
  protected:
+  static void CheckSize(int width, int height);
   unsigned GetGlName() const { return _gl.GetName(); }
+  void DropPixels() { _bitmap = {}; }
 
  private:
   Color32 Fetch(int x, int y);
   void KeepPixels();
   void MarkRowsDirty(int from, int to);
+  void Allocate();
   void Upload();
 
   Format _format;
@@ -75,6 +81,7 @@ class Texture : public Asset {
   int _dirtyTo = 0;
   bool _samplerIsStale = true;
   bool _keepsPixels = false;
+  bool _opaque = false;
 };
 
 }  // namespace lantern

@@ -1,0 +1,130 @@
+#include "engine/audio/audio_device.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/base/engine_log.h"
+#include "engine/base/frame.h"
+#include "engine/host/application.h"
+#include "engine/math/scalar.h"
+
+namespace lantern {
+namespace {
+
+// After a long stall nobody could hear the rest, and mixing it would stall again.
+constexpr double kMaxLoopbackSeconds = 10;
+
+// Empty until the first attempt to open it, and null when that failed.
+std::optional<std::shared_ptr<AudioDevice>> current;
+// Clips that outlive a shutdown keep their device, and there can be only one.
+std::weak_ptr<AudioDevice> lingering;
+AudioDevice::Listener loopbackListener;
+
+const ShutdownHook kClose([] {
+  current.reset();
+  loopbackListener = nullptr;
+});
+
+}  // namespace
+
+struct AudioDevice::Handles {
+  bool isLoopback = Application::IsHeadless();
+  ALCdevice* device = nullptr;
+  ALCcontext* context = nullptr;
+  double framesOwed = 0;
+};
+
+AudioDevice::AudioDevice() : _handles(std::make_unique<Handles>()) {
+  // clang-format off
+  static constexpr ALCint kLoopbackFormat[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+      ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+      ALC_FREQUENCY, kLoopbackFrequency,
+      0};
+  // clang-format on
+  Handles& handles = *_handles;
+  handles.device = handles.isLoopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  if (!handles.device) return;
+  handles.context = alcCreateContext(handles.device, handles.isLoopback ? kLoopbackFormat : nullptr);
+  alcMakeContextCurrent(handles.context);
+}
+
+AudioDevice::~AudioDevice() {
+  if (_handles->context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(_handles->context);
+  }
+  if (_handles->device) alcCloseDevice(_handles->device);
+}
+
+std::shared_ptr<AudioDevice> AudioDevice::Get() {
+  if (current) return *current;
+  std::shared_ptr<AudioDevice> device = lingering.lock();
+  if (!device) device = std::make_shared<AudioDevice>();
+  if (!device->_handles->context) {
+    EngineLog::Warning("there is no sound device");
+    device = nullptr;
+  }
+  lingering = device;
+  current = device;
+  return device;
+}
+
+void AudioDevice::SetLoopbackListener(Listener listener) { loopbackListener = std::move(listener); }
+
+void AudioDevice::MixLoopback(double seconds) {
+  if (!current || !*current || !(*current)->_handles->isLoopback) return;
+  Handles& handles = *(*current)->_handles;
+  handles.framesOwed += std::min(seconds, kMaxLoopbackSeconds) * kLoopbackFrequency;
+  constexpr int kChunkFrames = 1024;
+  std::array<float, kChunkFrames * 2> chunk;
+  while (const int frames = std::min(Saturate(handles.framesOwed), kChunkFrames)) {
+    alcRenderSamplesSOFT(handles.device, chunk.data(), frames);
+    handles.framesOwed -= frames;
+    if (loopbackListener) loopbackListener(std::span(chunk).first(frames * 2));
+  }
+}
+
+std::shared_ptr<AudioBuffer> AudioBuffer::Create(const AudioSamples& samples) {
+  std::shared_ptr<AudioDevice> device = AudioDevice::Get();
+  return device ? std::make_shared<AudioBuffer>(std::move(device), samples) : nullptr;
+}
+
+AudioBuffer::AudioBuffer(std::shared_ptr<AudioDevice> device, const AudioSamples& samples)
+    : _device(std::move(device)) {
+  // Mono is doubled, since only stereo reaches both speakers at its own level.
+  std::vector<int16_t> doubled;
+  if (samples.channels == 1) {
+    doubled.resize(samples.values.size() * 2);
+    for (size_t i = 0; i < doubled.size(); ++i) doubled[i] = samples.values[i / 2];
+  }
+  const std::span<const int16_t> stereo = samples.channels == 1 ? doubled : samples.values;
+  alGenBuffers(1, &_name);
+  alBufferData(_name, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size() / 2 * 2 * sizeof(int16_t)),
+               samples.frequency);
+}
+
+AudioBuffer::~AudioBuffer() { alDeleteBuffers(1, &_name); }
+
+AudioVoice::AudioVoice(std::shared_ptr<AudioBuffer> buffer, float gain, bool loops) : _buffer(std::move(buffer)) {
+  // When the device has no voice left, the name stays 0 and every call on it is ignored.
+  alGenSources(1, &_name);
+  alSourcei(_name, AL_BUFFER, static_cast<ALint>(_buffer->_name));
+  alSourcei(_name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  Adjust(gain, loops);
+  alSourcePlay(_name);
+}
+
+AudioVoice::~AudioVoice() { alDeleteSources(1, &_name); }
+
+void AudioVoice::Adjust(float gain, bool loops) {
+  alSourcef(_name, AL_GAIN, gain);
+  alSourcei(_name, AL_LOOPING, loops);
+}
+
+}  // namespace lantern

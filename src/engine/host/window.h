@@ -1,0 +1,62 @@
+// The graphics context and what shows its picture: a window on the desktop, or nothing when headless.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/host/screen.h"
+#include "engine/render/render_target.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace lantern {
+
+struct Options;
+
+class Window {
+ public:
+  // Throws when there is no display, or no OpenGL ES 3.
+  explicit Window(const Options& options);
+  ~Window();
+
+  // Passes what has happened on to Input and Application.
+  void PollEvents();
+
+  // Where to draw this frame, at the screen's present resolution.
+  RenderTarget& BeginFrame();
+  void Present();
+  Bitmap Capture() const;
+
+ private:
+  // SDL's video subsystem, for as long as this lives.
+  struct Video {
+    explicit Video(bool headless);
+    ~Video();
+  };
+
+  Screen::Device DescribeDevice(const Options& options) const;
+  void FollowScreenSettings();
+  void FollowTextEntry();
+  void Dispatch(const SDL_Event& event);
+
+  Vector2 GetSize() const;
+  // The largest part of the window that has the picture's shape.
+  Rect GetPictureArea() const;
+  // From the window's pixels, counted from the top, to the picture's, counted from the bottom.
+  Vector2 ToPicture(Vector2 point) const;
+
+  Video _video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+  std::unique_ptr<void, void (*)(void*)> _context;
+  RenderTarget _target;
+  bool _headless;
+  bool _mayWaitForDisplay;
+
+  // What SDL was last told.
+  Vector2 _requestedSize;
+  int _swapInterval = -1;
+  std::optional<Rect> _caret;
+};
+
+}  // namespace lantern

@@ -1,0 +1,110 @@
+#include "engine/render/batch.h"
+
+#include <GLES3/gl3.h>
+
+namespace lantern {
+namespace {
+
+template <class T>
+bool SameValue(const T* first, const T* second) {
+  return first == second || (first && second && *first == *second);
+}
+
+bool WritesStencil(Stencil stencil) {
+  return stencil.mode != Stencil::Mode::Off && stencil.mode != Stencil::Mode::Test;
+}
+
+int FeaturesOf(const Batch& batch, float saturation) {
+  const BatchSettings& settings = batch.settings;
+  return (batch.picture ? Program::kPicture : 0) | (batch.glyphs ? Program::kGlyphs : 0) |
+         (batch.hasUntextured ? Program::kUntextured : 0) | (settings.alphaTexture ? Program::kAlphaTexture : 0) |
+         (settings.premultiplied ? Program::kPremultiplied : 0) | (settings.colorMatrix ? Program::kColorMatrix : 0) |
+         (saturation != 1 ? Program::kSaturation : 0) |
+         (WritesStencil(settings.stencil) ? Program::kDiscardsTransparent : 0);
+}
+
+// Backgrounds and map tiles are the largest things on screen, and much cheaper in software without blending.
+bool IsOpaque(const Batch& batch) {
+  const BatchSettings& settings = batch.settings;
+  return settings.shader->look == ShaderSource::Default().look && !batch.hasTranslucentVertex && !batch.glyphs &&
+         !settings.alphaTexture && !settings.colorMatrix && (!batch.picture || batch.picture->IsOpaque());
+}
+
+void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+
+void ApplyBlending(const Batch& batch) {
+  SetEnabled(GL_BLEND, !IsOpaque(batch));
+  const GLenum below = batch.settings.shader->blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
+  glBlendFuncSeparate(GL_SRC_ALPHA, below, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void ApplyStencil(Stencil stencil) {
+  const bool pops = stencil.mode == Stencil::Mode::Pop;
+  const GLboolean shows = !pops && stencil.mode != Stencil::Mode::PushHidden;
+  glColorMask(shows, shows, shows, shows);
+  SetEnabled(GL_STENCIL_TEST, stencil.mode != Stencil::Mode::Off);
+  glStencilFunc(GL_EQUAL, stencil.depth + (pops ? 1 : 0), 0xFF);
+  glStencilOp(GL_KEEP, GL_KEEP, pops ? GL_DECR : WritesStencil(stencil) ? GL_INCR : GL_KEEP);
+}
+
+void ApplyScissor(const std::optional<BatchSettings::Scissor>& box) {
+  SetEnabled(GL_SCISSOR_TEST, box.has_value());
+  if (box) glScissor(box->left, box->bottom, box->right - box->left, box->top - box->bottom);
+}
+
+void BindTexture(Program::TextureUnit unit, Texture* texture) {
+  if (!texture) return;
+  glActiveTexture(GL_TEXTURE0 + unit);
+  texture->Bind();
+}
+
+}  // namespace
+
+bool BatchSettings::CanShareCallWith(const BatchSettings& other) const {
+  return shader->look == other.shader->look && alphaTexture == other.alphaTexture &&
+         premultiplied == other.premultiplied && stencil == other.stencil && scissor == other.scissor &&
+         SameValue(colorMatrix, other.colorMatrix) && SameValue(colorOffset, other.colorOffset) &&
+         materialUniforms == other.materialUniforms && overrideUniforms == other.overrideUniforms;
+}
+
+void BatchSender::Send(const Batch& batch, float saturation) {
+  const BatchSettings& settings = batch.settings;
+  const Program& program = GetProgram(*settings.shader, FeaturesOf(batch, saturation));
+  if (!program.Use()) return;
+  if (settings.colorMatrix) program.SetColorMatrix(*settings.colorMatrix, *settings.colorOffset);
+  program.SetSaturation(saturation);
+  program.SetOwnUniforms(settings.materialUniforms, settings.overrideUniforms);
+
+  BindTexture(Program::kPictureUnit, batch.picture);
+  BindTexture(Program::kGlyphUnit, batch.glyphs);
+  BindTexture(Program::kAlphaUnit, settings.alphaTexture);
+  ApplyBlending(batch);
+  ApplyStencil(settings.stencil);
+  ApplyScissor(settings.scissor);
+  Upload(batch);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+}
+
+const Program& BatchSender::GetProgram(const ShaderSource& shader, int features) {
+  const uint64_t key = static_cast<uint64_t>(shader.look) << 32 | features;
+  return _programs.try_emplace(key, shader, features).first->second;
+}
+
+void BatchSender::Upload(const Batch& batch) {
+  const bool isNew = !_layout;
+  if (isNew) {
+    _layout = GlObject(GlObject::Type::VertexArray);
+    _vertices = GlObject(GlObject::Type::Buffer);
+    _indices = GlObject(GlObject::Type::Buffer);
+  }
+  glBindVertexArray(_layout.GetName());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices.GetName());
+  if (isNew) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.GetName());
+    GpuVertex::Declare();
+  }
+  glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batch.indices).size_bytes(), batch.indices.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace lantern

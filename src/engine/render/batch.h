@@ -1,0 +1,58 @@
+// One draw call in the making, and the device objects that send it.
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/batcher.h"
+#include "engine/render/program.h"
+
+namespace lantern {
+
+// What all the triangles of one call have in common.
+struct BatchSettings {
+  struct Scissor {
+    int left = 0, bottom = 0, right = 0, top = 0;
+    bool operator==(const Scissor&) const = default;
+  };
+
+  bool CanShareCallWith(const BatchSettings& other) const;
+
+  const ShaderSource* shader = nullptr;
+  Texture* alphaTexture = nullptr;
+  bool premultiplied = false;
+  Stencil stencil;
+  std::optional<Scissor> scissor;
+  // Both null unless they change the colour.
+  const Matrix4x4* colorMatrix = nullptr;
+  const Vector4* colorOffset = nullptr;
+  // Null unless they hold uniforms for the shader's own code.
+  const ShaderValues* materialUniforms = nullptr;
+  const ShaderValues* overrideUniforms = nullptr;
+};
+
+struct Batch {
+  BatchSettings settings;
+  Texture* picture = nullptr;
+  Texture* glyphs = nullptr;
+  bool hasUntextured = false;
+  bool hasTranslucentVertex = false;
+  std::vector<GpuVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+class BatchSender {
+ public:
+  // Draws on the bound target.
+  void Send(const Batch& batch, float saturation);
+
+ private:
+  const Program& GetProgram(const ShaderSource& shader, int features);
+  void Upload(const Batch& batch);
+
+  GlObject _layout;
+  GlObject _vertices;
+  GlObject _indices;
+  std::unordered_map<uint64_t, Program> _programs;
+};
+
+}  // namespace lantern

@@ -1,0 +1,32 @@
+// Everything that wants to be drawn, in draw order.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/drawable.h"
+
+namespace lantern {
+
+class DrawList {
+ public:
+  // Takes in the drawables and their places as they stand now.
+  void Collect();
+
+  // Each draws its share of what was collected.
+  void DrawWorld(const Camera& camera, Batcher& batcher) const;
+  void DrawOverlays(Batcher& batcher) const;
+
+ private:
+  struct Entry {
+    int64_t layerAndOrder;
+    int instanceId;
+    DrawPlace::Space space;
+    const Camera* onlyCamera;
+    Drawable* drawable;
+  };
+
+  std::vector<Entry> _entries;
+};
+
+}  // namespace lantern

@@ -1,0 +1,132 @@
+#include "engine/render/image_file.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <fstream>
+
+// jerror.h reads the version that jpeglib.h defines.
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+#include <png.h>
+
+#include "engine/base/scope_exit.h"
+#include "engine/render/texture.h"
+
+namespace lantern {
+namespace {
+
+// Each scan of a progressive file passes over the whole picture, so a small file could otherwise take minutes.
+constexpr int kMaxJpegScans = 100;
+
+Bitmap MakeBitmap(unsigned width, unsigned height) {
+  if (width > Texture::kMaxSize || height > Texture::kMaxSize) {
+    throw Error("the image is too large: {} x {}", width, height);
+  }
+  return Bitmap(static_cast<int>(width), static_cast<int>(height));
+}
+
+// A negative stride tells libpng that the rows run from the bottom up.
+int PngStride(const Bitmap& bitmap) { return -bitmap.width * static_cast<int>(sizeof(Color32)); }
+
+Bitmap DecodePng(std::string_view bytes) {
+  png_image image{.version = PNG_IMAGE_VERSION};
+  const ScopeExit release([&] { png_image_free(&image); });
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+    image.format = PNG_FORMAT_RGBA;
+    image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+    Bitmap bitmap = MakeBitmap(image.width, image.height);
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), PngStride(bitmap), nullptr)) return bitmap;
+  }
+  throw Error("damaged PNG image: {}", image.message);
+}
+
+// libjpeg reports a failure by not returning, so each step runs behind a jump point of its own.
+class JpegDecoder {
+ public:
+  JpegDecoder() {
+    _info.err = jpeg_std_error(&_errors);
+    _info.client_data = this;
+    _errors.error_exit = &Fail;
+    _errors.emit_message = [](j_common_ptr info, int) {
+      if (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER) Fail(info);
+    };
+    _progress.progress_monitor = [](j_common_ptr info) {
+      if (Of(info)._info.input_scan_number > kMaxJpegScans) ERREXIT1(info, JERR_BAD_PROG_SCRIPT, kMaxJpegScans);
+    };
+  }
+  ~JpegDecoder() { jpeg_destroy_decompress(&_info); }
+
+  Bitmap Decode(std::string_view bytes) {
+    Attempt([&] {
+      jpeg_create_decompress(&_info);
+      _info.progress = &_progress;
+      jpeg_mem_src(&_info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+      jpeg_read_header(&_info, TRUE);
+    });
+    Bitmap bitmap = MakeBitmap(_info.image_width, _info.image_height);
+    Attempt([&] {
+      _info.out_color_space = JCS_EXT_RGBA;
+      jpeg_start_decompress(&_info);
+      for (int y = bitmap.height - 1; y >= 0; --y) {
+        JSAMPROW row = &bitmap.At(0, y).r;
+        jpeg_read_scanlines(&_info, &row, 1);
+      }
+    });
+    return bitmap;
+  }
+
+ private:
+  static JpegDecoder& Of(j_common_ptr info) { return *static_cast<JpegDecoder*>(info->client_data); }
+
+  static void Fail(j_common_ptr info) {
+    info->err->format_message(info, Of(info)._message);
+    std::longjmp(Of(info)._jump, 1);
+  }
+
+  // `step` must own nothing that needs a destructor.
+  template <class Step>
+  void Attempt(const Step& step) {
+    if (setjmp(_jump)) throw Error("damaged JPEG image: {}", _message);
+    step();
+  }
+
+  jpeg_decompress_struct _info{};
+  jpeg_error_mgr _errors{};
+  jpeg_progress_mgr _progress{};
+  std::jmp_buf _jump;
+  char _message[JMSG_LENGTH_MAX] = {};
+};
+
+}  // namespace
+
+Bitmap DecodeImage(std::string_view bytes) {
+  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+  if (bytes.starts_with("\xFF\xD8")) return JpegDecoder().Decode(bytes);
+  throw Error("neither a PNG nor a JPEG image");
+}
+
+std::string EncodePng(const Bitmap& bitmap) {
+  png_image image{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(bitmap.width),
+                  .height = static_cast<png_uint_32>(bitmap.height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), PngStride(bitmap), nullptr)) {
+    throw Error("cannot encode a PNG image: {}", image.message);
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+void SavePng(const Bitmap& bitmap, const std::string& path) {
+  // Whoever waits for the file never sees half of it.
+  const std::string draft = path + ".new";
+  const bool written = static_cast<bool>(std::ofstream(draft, std::ios::binary) << EncodePng(bitmap) << std::flush);
+  if (!written || std::rename(draft.c_str(), path.c_str()) != 0) throw Error("cannot write {}", path);
+}
+
+}  // namespace lantern

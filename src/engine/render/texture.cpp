@@ -1,0 +1,184 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/shared_assets.h"
+#include "engine/reflect/describe.h"
+#include "engine/render/render_target.h"
+
+namespace lantern {
+namespace {
+
+const Kind& kTextureKind = Describe<Texture, Asset>("Texture")
+                               .ReadOnly("width", &Texture::GetWidth)
+                               .ReadOnly("height", &Texture::GetHeight)
+                               .Derived("filterMode", &Texture::GetFilterMode, &Texture::SetFilterMode)
+                               .Derived("wrapMode", &Texture::GetWrapMode, &Texture::SetWrapMode)
+                               .Method("GetPixel", &Texture::GetPixel)
+                               .Method("SetPixel", &Texture::SetPixel);
+
+Handle<Texture> white;
+
+int WrapIndex(int index, int size, Texture::Wrap wrap) {
+  return wrap == Texture::Wrap::Repeat ? (index % size + size) % size : Clamp(index, 0, size - 1);
+}
+
+}  // namespace
+
+Texture::Texture(Format format, int width, int height) : _format(format), _width(width), _height(height) {}
+
+void Texture::CheckSize(int width, int height) {
+  if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    throw Error("a texture cannot be {} x {}", width, height);
+  }
+}
+
+Ref<Texture> Texture::Create(Bitmap bitmap, std::string name) {
+  CheckSize(bitmap.width, bitmap.height);
+  Ref<Texture> texture = MakeAsset<Texture>(Format::Color, bitmap.width, bitmap.height);
+  texture->SetName(std::move(name));
+  texture->_opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
+  texture->_bitmap = std::move(bitmap);
+  return texture;
+}
+
+Ref<Texture> Texture::CreateCoverage(int width, int height, std::string name) {
+  CheckSize(width, height);
+  Ref<Texture> texture = MakeAsset<Texture>(Format::Coverage, width, height);
+  texture->SetName(std::move(name));
+  texture->_coverage.resize(static_cast<size_t>(width) * height);
+  return texture;
+}
+
+Texture* Texture::White() {
+  if (!white) white = KeepUntilShutdown(Create(Bitmap(4, 4, Color32::White()), "White"));
+  return white.Get();
+}
+
+bool Texture::IsWhite() const { return GetId() == white.GetId(); }
+
+void Texture::SetFilterMode(Filter filter) {
+  _filter = filter;
+  _samplerIsStale = true;
+}
+
+void Texture::SetWrapMode(Wrap wrap) {
+  _wrap = wrap;
+  _samplerIsStale = true;
+}
+
+Color Texture::GetPixel(int x, int y) {
+  KeepPixels();
+  return Fetch(x, y).ToColor();
+}
+
+Color Texture::GetPixelBilinear(Vector2 uv) {
+  KeepPixels();
+  const Vector2 at = uv * GetSize() - 0.5f;
+  constexpr int kLimit = 1 << 30;
+  const int x = Clamp(Saturate(std::floor(at.x)), -kLimit, kLimit);
+  const int y = Clamp(Saturate(std::floor(at.y)), -kLimit, kLimit);
+  const auto along = [&](int row) { return Lerp(Fetch(x, row).ToColor(), Fetch(x + 1, row).ToColor(), at.x - x); };
+  return Lerp(along(y), along(y + 1), at.y - y);
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+  if (_format != Format::Color || IsWhite()) throw Error("the texture \"{}\" cannot be written", GetName());
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  KeepPixels();
+  _bitmap.At(x, y) = Color32::From(color);
+  _opaque = _opaque && _bitmap.At(x, y).a == 255;
+  MarkRowsDirty(y, y + 1);
+}
+
+Bitmap Texture::ReadPixels() {
+  KeepPixels();
+  if (!IsCoverage()) return _bitmap;
+  Bitmap bitmap(_width, _height, Color32::White());
+  for (size_t i = 0; i < _coverage.size(); ++i) bitmap.pixels[i].a = _coverage[i];
+  return bitmap;
+}
+
+void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> rows) {
+  const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
+  if (!IsCoverage() || !inside || rows.size() < static_cast<size_t>(width) * height) {
+    throw Error("the glyph does not fit the texture");
+  }
+  for (int row = 0; row < height; ++row) {
+    std::ranges::copy(rows.subspan(row * width, width), _coverage.begin() + (y + row) * _width + x);
+  }
+  MarkRowsDirty(y, y + height);
+}
+
+void Texture::ResizeCoverage(int width, int height) {
+  CheckSize(width, height);
+  if (!IsCoverage()) throw Error("only a glyph texture can be resized");
+  std::vector<uint8_t> resized(static_cast<size_t>(width) * height);
+  for (int row = 0; row < std::min(height, _height); ++row) {
+    std::copy_n(&_coverage[row * _width], std::min(width, _width), &resized[row * width]);
+  }
+  _coverage = std::move(resized);
+  _width = width;
+  _height = height;
+  _gl = {};
+}
+
+Color32 Texture::Fetch(int x, int y) {
+  x = WrapIndex(x, _width, _wrap);
+  y = WrapIndex(y, _height, _wrap);
+  return IsCoverage() ? Color32{255, 255, 255, _coverage[y * _width + x]} : _bitmap.At(x, y);
+}
+
+void Texture::KeepPixels() {
+  _keepsPixels = true;
+  if (IsCoverage() || !_bitmap.pixels.empty()) return;
+  _bitmap = _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
+}
+
+void Texture::MarkRowsDirty(int from, int to) {
+  const bool clean = _dirtyFrom == _dirtyTo;
+  _dirtyFrom = clean ? from : std::min(_dirtyFrom, from);
+  _dirtyTo = clean ? to : std::max(_dirtyTo, to);
+}
+
+void Texture::Bind() {
+  if (_gl) {
+    glBindTexture(GL_TEXTURE_2D, _gl.GetName());
+  } else {
+    Allocate();
+  }
+  if (_dirtyFrom != _dirtyTo) Upload();
+  if (std::exchange(_samplerIsStale, false)) {
+    const GLint filter = _filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
+    const GLint wrap = _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  }
+}
+
+void Texture::Allocate() {
+  _gl = GlObject(GlObject::Type::Texture);
+  glBindTexture(GL_TEXTURE_2D, _gl.GetName());
+  glTexStorage2D(GL_TEXTURE_2D, 1, IsCoverage() ? GL_R8 : GL_RGBA8, _width, _height);
+  if (!IsCoverage() && _bitmap.pixels.empty()) _bitmap = Bitmap(_width, _height);
+  _dirtyFrom = 0;
+  _dirtyTo = _height;
+  _samplerIsStale = true;
+}
+
+void Texture::Upload() {
+  const size_t first = static_cast<size_t>(_dirtyFrom) * _width;
+  const void* rows = IsCoverage() ? static_cast<const void*>(&_coverage[first]) : &_bitmap.pixels[first];
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, _width, _dirtyTo - _dirtyFrom, IsCoverage() ? GL_RED : GL_RGBA,
+                  GL_UNSIGNED_BYTE, rows);
+  _dirtyFrom = _dirtyTo = 0;
+  if (!_keepsPixels) DropPixels();
+}
+
+}  // namespace lantern

@@ -1,0 +1,53 @@
+#include "support/pixel_test.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/image_file.h"
+
+namespace lantern {
+
+PixelTest::PixelTest(int width, int height) : _folder(testing::TempDir() + "lantern-XXXXXX") {
+  if (!mkdtemp(_folder.data())) throw Error("cannot make {}", _folder);
+  _host = std::make_unique<Host>(
+      Options{.package = _folder, .data = _folder, .width = width, .height = height, .headless = true});
+}
+
+PixelTest::~PixelTest() {
+  _host.reset();
+  std::filesystem::remove_all(_folder);
+}
+
+void PixelTest::SaveScreenshot(const std::string& path) const { SavePng(Capture(), path); }
+
+Ref<Texture> PixelTest::SolidTexture(Color32 color, int width, int height) {
+  return Texture::Create(Bitmap(width, height, color));
+}
+
+void PixelTest::MoveMouse(Vector2 position) {
+  Input::InjectMouseMove(position);
+  RunFrames();
+}
+
+void PixelTest::Press(Vector2 position) {
+  Input::InjectMouseMove(position);
+  Input::InjectMouseButton(MouseButton::Left, true);
+  RunFrames();
+}
+
+void PixelTest::Release(Vector2 position) {
+  Input::InjectMouseMove(position);
+  Input::InjectMouseButton(MouseButton::Left, false);
+  RunFrames();
+}
+
+void PixelTest::Click(Vector2 position) {
+  Press(position);
+  Release(position);
+}
+
+void PrintTo(const Color32& color, std::ostream* out) {
+  *out << fmt::format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+}
+
+}  // namespace lantern
