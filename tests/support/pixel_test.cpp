@@ -1,8 +1,8 @@
 #include "support/pixel_test.h"
 
 #include <cstdlib>
-#include <filesystem>
 
+#include "engine/base/files.h"
 #include "engine/render/image_file.h"
 
 namespace lantern {
@@ -15,10 +15,12 @@ PixelTest::PixelTest(int width, int height) : _folder(testing::TempDir() + "lant
 
 PixelTest::~PixelTest() {
   _host.reset();
-  std::filesystem::remove_all(_folder);
+  RemoveFolder(_folder);
 }
 
-void PixelTest::SaveScreenshot(const std::string& path) const { SavePng(Capture(), path); }
+void PixelTest::SaveScreenshot(const std::string& path) const {
+  WriteFileAtomically(path, EncodePng(Capture()));
+}
 
 Ref<Texture> PixelTest::SolidTexture(Color32 color, int width, int height) {
   return Texture::Create(Bitmap(width, height, color));

@@ -15,7 +15,8 @@ const Kind& kAudioClipKind = Describe<AudioClip, Asset>("AudioClip")
 }  // namespace
 
 AudioClip::AudioClip(AudioSamples samples)
-    : _samples(std::move(samples)), _sampleCount(static_cast<int>(_samples.values.size()) / _samples.channels) {}
+    : _samples(std::move(samples)),
+      _sampleCount(static_cast<int>(_samples.values.size()) / _samples.channels) {}
 
 Ref<AudioClip> AudioClip::Create(AudioSamples samples, std::string name) {
   Ref<AudioClip> clip = MakeAsset<AudioClip>(std::move(samples));

@@ -105,13 +105,14 @@ AudioBuffer::AudioBuffer(std::shared_ptr<AudioDevice> device, const AudioSamples
   }
   const std::span<const int16_t> stereo = samples.channels == 1 ? doubled : samples.values;
   alGenBuffers(1, &_name);
-  alBufferData(_name, AL_FORMAT_STEREO16, stereo.data(), static_cast<ALsizei>(stereo.size() / 2 * 2 * sizeof(int16_t)),
-               samples.frequency);
+  alBufferData(_name, AL_FORMAT_STEREO16, stereo.data(),
+               static_cast<ALsizei>(stereo.size() / 2 * 2 * sizeof(int16_t)), samples.frequency);
 }
 
 AudioBuffer::~AudioBuffer() { alDeleteBuffers(1, &_name); }
 
-AudioVoice::AudioVoice(std::shared_ptr<AudioBuffer> buffer, float gain, bool loops) : _buffer(std::move(buffer)) {
+AudioVoice::AudioVoice(std::shared_ptr<AudioBuffer> buffer, float gain, bool loops)
+    : _buffer(std::move(buffer)) {
   // When the device has no voice left, the name stays 0 and every call on it is ignored.
   alGenSources(1, &_name);
   alSourcei(_name, AL_BUFFER, static_cast<ALint>(_buffer->_name));

@@ -31,7 +31,8 @@ AudioSamples DecodeWav(std::string_view bytes) {
   Uint8* data = nullptr;
   Uint32 size = 0;
   CheckLength(bytes.size() / sizeof(float));
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data, &size)) {
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data,
+                      &size)) {
     throw Error("damaged WAV sound: {}", SDL_GetError());
   }
   const ScopeExit release([&] { SDL_FreeWAV(data); });
@@ -42,8 +43,8 @@ AudioSamples DecodeWav(std::string_view bytes) {
 
   // The conversion works in place, and may need more room than its result.
   SDL_AudioCVT conversion;
-  if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS, format.channels,
-                        format.freq) < 0) {
+  if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
+                        format.channels, format.freq) < 0) {
     throw Error("cannot convert the WAV sound: {}", SDL_GetError());
   }
   samples.values.resize(static_cast<size_t>(size) * conversion.len_mult / sizeof(int16_t) + 1);
@@ -72,8 +73,8 @@ AudioSamples DecodeOgg(std::string_view bytes) {
   const ScopeExit release([&] { ov_clear(&file); });
   AudioSamples samples = WithFormat(ov_info(&file, -1)->channels, ov_info(&file, -1)->rate);
   int16_t chunk[4096];
-  while (const long size = ov_read(&file, reinterpret_cast<char*>(chunk), sizeof chunk, SDL_BYTEORDER == SDL_BIG_ENDIAN,
-                                   sizeof(int16_t), 1, nullptr)) {
+  while (const long size = ov_read(&file, reinterpret_cast<char*>(chunk), sizeof chunk,
+                                   SDL_BYTEORDER == SDL_BIG_ENDIAN, sizeof(int16_t), 1, nullptr)) {
     if (size < 0 || ov_info(&file, -1)->channels != samples.channels) throw Error("damaged Ogg Vorbis sound");
     samples.values.insert(samples.values.end(), chunk, chunk + size / sizeof(int16_t));
     CheckLength(samples.values.size());

@@ -22,7 +22,8 @@ const Kind& kAudioSourceKind = Describe<AudioSource, Component>("AudioSource")
 
 std::vector<AudioSource*> playing;
 
-// Before the scripts run, so that what they start in this frame is not mixed into the time that has just passed.
+// Before the scripts run, so that what they start in this frame is not mixed into the time that has just
+// passed.
 const FrameHook kStep(FramePhase::Input, &AudioSource::StepAll);
 
 }  // namespace
@@ -61,7 +62,8 @@ void AudioSource::Play() {
   _playing = true;
   _startTime = Clock::PreciseRealTime();
   playing.push_back(this);
-  if (auto buffer = _clip->GetBuffer()) _voice = std::make_unique<AudioVoice>(std::move(buffer), GetGain(), _loop);
+  if (auto buffer = _clip->GetBuffer())
+    _voice = std::make_unique<AudioVoice>(std::move(buffer), GetGain(), _loop);
 }
 
 void AudioSource::Stop() {

@@ -8,8 +8,8 @@ namespace lantern {
 
 class AudioVoice;
 
-// Whether it plays follows real time and the clip's length, with or without a sound device. Disabling it, hiding
-// its object, changing its clip or unloading the clip stops it.
+// Whether it plays follows real time and the clip's length, with or without a sound device. Disabling it,
+// hiding its object, changing its clip or unloading the clip stops it.
 class AudioSource final : public Component {
  public:
   AudioSource();

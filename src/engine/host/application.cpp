@@ -68,8 +68,9 @@ std::string MakeDirectory(const std::string& path) {
 void Application::Configure(const Options& options) {
   setup.package = FindPackage(options.package);
   Deployment::Load(setup.package + "/deployment.json");
-  setup.data = MakeDirectory(
-      options.data.empty() ? Adopt(SDL_GetPrefPath(nullptr, Deployment::GetApplicationId().c_str())) : options.data);
+  setup.data = MakeDirectory(options.data.empty()
+                                 ? Adopt(SDL_GetPrefPath(nullptr, Deployment::GetApplicationId().c_str()))
+                                 : options.data);
   setup.temporaryCache = MakeDirectory(setup.data + "/temp");
   setup.headless = options.headless;
   Preferences::Open(setup.data + "/preferences.json");
@@ -98,7 +99,9 @@ Event<bool>& Application::FocusChanged() { return life.focusChanged; }
 Event<bool>& Application::PauseChanged() { return life.pauseChanged; }
 Event<>& Application::Quitting() { return life.quitting; }
 
-std::string Application::GetClipboardText() { return IsHeadless() ? life.clipboard : Adopt(SDL_GetClipboardText()); }
+std::string Application::GetClipboardText() {
+  return IsHeadless() ? life.clipboard : Adopt(SDL_GetClipboardText());
+}
 
 void Application::SetClipboardText(std::string_view text) {
   life.clipboard = text;

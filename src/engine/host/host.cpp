@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
+#include "engine/base/files.h"
 #include "engine/base/frame.h"
 #include "engine/host/application.h"
 #include "engine/host/input.h"
@@ -60,7 +61,7 @@ struct Host::Parts {
     if (!current) return;
     Graphics::DrawFrame(current->window.BeginFrame());
     if (const auto path = current->input ? current->input->TakeScreenshotPath() : std::nullopt) {
-      SavePng(current->window.Capture(), *path);
+      WriteFileAtomically(*path, EncodePng(current->window.Capture()));
     }
   }
 

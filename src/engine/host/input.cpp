@@ -13,8 +13,8 @@
 namespace lantern {
 namespace {
 
-// Applies itself and gives true, or gives false to wait, with all that follows it, for the next frame. Whoever reads
-// the input once a frame thus sees every press and release, each at its own position.
+// Applies itself and gives true, or gives false to wait, with all that follows it, for the next frame.
+// Whoever reads the input once a frame thus sees every press and release, each at its own position.
 using Change = std::function<bool()>;
 
 using Buttons = std::bitset<3>;
@@ -113,8 +113,12 @@ void Inject(Action action) {
 Vector2 Input::GetMousePosition() { return state.mousePosition; }
 bool Input::IsMousePresent() { return state.mousePresent; }
 bool Input::GetMouseButton(MouseButton button) { return Has(state.buttonsHeld, button); }
-bool Input::GetMouseButtonDown(MouseButton button) { return Has(state.buttonsChanged & state.buttonsHeld, button); }
-bool Input::GetMouseButtonUp(MouseButton button) { return Has(state.buttonsChanged & ~state.buttonsHeld, button); }
+bool Input::GetMouseButtonDown(MouseButton button) {
+  return Has(state.buttonsChanged & state.buttonsHeld, button);
+}
+bool Input::GetMouseButtonUp(MouseButton button) {
+  return Has(state.buttonsChanged & ~state.buttonsHeld, button);
+}
 Vector2 Input::GetWheelDelta() { return state.wheel; }
 std::span<const Touch> Input::GetTouches() { return state.touches; }
 

@@ -82,7 +82,8 @@ void Turn(int orientation) {
 }  // namespace
 
 // Without blocking, so that a pipe serves as well as a file.
-InputFile::InputFile(const std::string& path) : _descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+InputFile::InputFile(const std::string& path)
+    : _descriptor(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
   if (_descriptor < 0) throw Error("--input: cannot open \"{}\": {}", path, std::strerror(errno));
 }
 
@@ -101,7 +102,9 @@ void InputFile::Step() {
   }
 }
 
-std::optional<std::string> InputFile::TakeScreenshotPath() { return std::exchange(_screenshotPath, std::nullopt); }
+std::optional<std::string> InputFile::TakeScreenshotPath() {
+  return std::exchange(_screenshotPath, std::nullopt);
+}
 
 std::optional<std::string> InputFile::ReadLine() {
   size_t end;

@@ -16,15 +16,17 @@ SDL_Window* OpenWindow(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.headless ? 0 : 8);
 
   // Headless, the window only carries the context.
   const int width = options.headless ? 1 : options.width;
   const int height = options.headless ? 1 : options.height;
-  SDL_Window* window = SDL_CreateWindow(Application::kProductName.data(), SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  SDL_Window* window =
+      SDL_CreateWindow(Application::kProductName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!window) throw Error("cannot open a window: {}", SDL_GetError());
   return window;
 }
@@ -39,7 +41,8 @@ Window::Video::Video(bool headless) {
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("cannot reach the display: {}", SDL_GetError());
   // Left to itself, SDL falls back to drawing where nobody sees it.
-  if (!headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+  if (!headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+      SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
     SDL_Quit();
     throw Error("there is no display; use --headless to run without one");
   }
@@ -67,7 +70,8 @@ Screen::Device Window::DescribeDevice(const Options& options) const {
   if (_headless) return device;
   const int display = SDL_GetWindowDisplayIndex(_window.get());
   SDL_DisplayMode mode{};
-  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) device.refreshRate = mode.refresh_rate;
+  if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    device.refreshRate = mode.refresh_rate;
   float dpi = 0;
   if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) device.dpi = dpi;
   return device;
@@ -106,9 +110,10 @@ Bitmap Window::Capture() const {
 }
 
 void Window::FollowScreenSettings() {
-  const Vector2 size =
-      Screen::IsFullScreen() ? Vector2(Screen::GetDeviceWidth(), Screen::GetDeviceHeight()) : Screen::GetSize();
-  if (std::exchange(_requestedSize, size) != size) SDL_SetWindowSize(_window.get(), Saturate(size.x), Saturate(size.y));
+  const Vector2 size = Screen::IsFullScreen() ? Vector2(Screen::GetDeviceWidth(), Screen::GetDeviceHeight())
+                                              : Screen::GetSize();
+  if (std::exchange(_requestedSize, size) != size)
+    SDL_SetWindowSize(_window.get(), Saturate(size.x), Saturate(size.y));
 
   const int interval = _mayWaitForDisplay ? Screen::GetVSyncCount() : 0;
   if (std::exchange(_swapInterval, interval) != interval) SDL_GL_SetSwapInterval(interval);
@@ -123,7 +128,8 @@ void Window::FollowTextEntry() {
   if (caret) {
     const Rect area = GetPictureArea();
     const float scale = area.height / Screen::GetHeight();
-    const SDL_Rect box{Saturate(area.x + caret->x * scale), Saturate(GetSize().y - area.y - caret->Max().y * scale),
+    const SDL_Rect box{Saturate(area.x + caret->x * scale),
+                       Saturate(GetSize().y - area.y - caret->Max().y * scale),
                        Saturate(caret->width * scale), Saturate(caret->height * scale)};
     SDL_SetTextInputRect(&box);
     if (!_caret) SDL_StartTextInput();

@@ -17,11 +17,14 @@ std::optional<MouseButton> ToButton(int button) {
 }
 
 KeyModifiers ToModifiers(int bits) {
-  return {.shift = (bits & KMOD_SHIFT) != 0, .control = (bits & KMOD_CTRL) != 0, .alt = (bits & KMOD_ALT) != 0};
+  return {
+      .shift = (bits & KMOD_SHIFT) != 0, .control = (bits & KMOD_CTRL) != 0, .alt = (bits & KMOD_ALT) != 0};
 }
 
 TouchPhase ToPhase(Uint32 type) {
-  return type == SDL_FINGERDOWN ? TouchPhase::Began : type == SDL_FINGERUP ? TouchPhase::Ended : TouchPhase::Moved;
+  return type == SDL_FINGERDOWN ? TouchPhase::Began
+         : type == SDL_FINGERUP ? TouchPhase::Ended
+                                : TouchPhase::Moved;
 }
 
 void OnWindowEvent(int what) {
@@ -67,7 +70,8 @@ void Window::Dispatch(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      Input::InjectKey(Key(event.key.keysym.sym), event.type == SDL_KEYDOWN, ToModifiers(event.key.keysym.mod));
+      Input::InjectKey(Key(event.key.keysym.sym), event.type == SDL_KEYDOWN,
+                       ToModifiers(event.key.keysym.mod));
       break;
     case SDL_TEXTINPUT: Input::InjectText(event.text.text); break;
     case SDL_TEXTEDITING: Input::InjectComposition(event.edit.text); break;

@@ -17,17 +17,19 @@ bool WritesStencil(Stencil stencil) {
 int FeaturesOf(const Batch& batch, float saturation) {
   const BatchSettings& settings = batch.settings;
   return (batch.picture ? Program::kPicture : 0) | (batch.glyphs ? Program::kGlyphs : 0) |
-         (batch.hasUntextured ? Program::kUntextured : 0) | (settings.alphaTexture ? Program::kAlphaTexture : 0) |
-         (settings.premultiplied ? Program::kPremultiplied : 0) | (settings.colorMatrix ? Program::kColorMatrix : 0) |
-         (saturation != 1 ? Program::kSaturation : 0) |
+         (batch.hasUntextured ? Program::kUntextured : 0) |
+         (settings.alphaTexture ? Program::kAlphaTexture : 0) |
+         (settings.premultiplied ? Program::kPremultiplied : 0) |
+         (settings.colorMatrix ? Program::kColorMatrix : 0) | (saturation != 1 ? Program::kSaturation : 0) |
          (WritesStencil(settings.stencil) ? Program::kDiscardsTransparent : 0);
 }
 
 // Backgrounds and map tiles are the largest things on screen, and much cheaper in software without blending.
 bool IsOpaque(const Batch& batch) {
   const BatchSettings& settings = batch.settings;
-  return settings.shader->look == ShaderSource::Default().look && !batch.hasTranslucentVertex && !batch.glyphs &&
-         !settings.alphaTexture && !settings.colorMatrix && (!batch.picture || batch.picture->IsOpaque());
+  return settings.shader->look == ShaderSource::Default().look && !batch.hasTranslucentVertex &&
+         !batch.glyphs && !settings.alphaTexture && !settings.colorMatrix &&
+         (!batch.picture || batch.picture->IsOpaque());
 }
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
@@ -103,8 +105,10 @@ void BatchSender::Upload(const Batch& batch) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.GetName());
     GpuVertex::Declare();
   }
-  glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batch.indices).size_bytes(), batch.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batch.indices).size_bytes(), batch.indices.data(),
+               GL_STREAM_DRAW);
 }
 
 }  // namespace lantern

@@ -108,8 +108,8 @@ int PixelFrom(float edge, int limit) { return Clamp(Saturate(std::ceil(edge - 0.
 struct Batcher::Pass {
   static constexpr Rect kWholeTarget{-1, -1, 2, 2};
 
-  // Adds the vertices to a batch that can take them, and gives the index of the first. Gives nothing when they
-  // are clipped away.
+  // Adds the vertices to a batch that can take them, and gives the index of the first. Gives nothing when
+  // they are clipped away.
   std::optional<uint32_t> Append(const DrawState& state, std::span<const DrawVertex> vertices,
                                  const Placement& placement, Color tint);
   void AppendQuads(const DrawState& state, std::span<const DrawVertex> vertices, const Placement& placement,
@@ -215,8 +215,8 @@ void Batcher::DrawTriangles(const DrawState& state, std::span<const DrawVertex> 
   for (uint32_t index : indices.first(indices.size() / 3 * 3)) _pass->batch.indices.push_back(*first + index);
 }
 
-void Batcher::DrawQuads(const DrawState& state, std::span<const DrawVertex> vertices, const Matrix4x4& toWorld,
-                        Color tint) {
+void Batcher::DrawQuads(const DrawState& state, std::span<const DrawVertex> vertices,
+                        const Matrix4x4& toWorld, Color tint) {
   _pass->AppendQuads(state, vertices, _pass->Place(state, toWorld), tint);
 }
 

@@ -39,8 +39,8 @@ struct DrawState {
   std::optional<Rect> clip;  // in pixels of the target: see Batcher::ToTarget
 };
 
-// One call holds one picture, one glyph texture and any untextured triangles. Nothing is allocated once the buffers
-// have grown, and no face is culled.
+// One call holds one picture, one glyph texture and any untextured triangles. Nothing is allocated once the
+// buffers have grown, and no face is culled.
 class Batcher {
  public:
   Batcher();

@@ -12,8 +12,9 @@ namespace {
 
 std::vector<Camera*> enabledCameras;
 
-const Kind& kColorCurvesKind = Describe<ColorCurves, Component>("ColorCurves")
-                                   .Property("saturation", &ColorCurves::GetSaturation, &ColorCurves::SetSaturation);
+const Kind& kColorCurvesKind =
+    Describe<ColorCurves, Component>("ColorCurves")
+        .Property("saturation", &ColorCurves::GetSaturation, &ColorCurves::SetSaturation);
 
 }  // namespace
 
@@ -79,7 +80,8 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
   const Vector2 fromCenter = Vector2(screen) - Vector2(GetPixelWidth(), GetPixelHeight()) / 2.0f;
   const Vector3 view(fromCenter / GetPixelsPerUnit(), screen.z);
   const Transform& transform = *GetTransform();
-  return _subtreeOnly ? transform.TransformPoint(view) : transform.GetPosition() + transform.GetRotation() * view;
+  return _subtreeOnly ? transform.TransformPoint(view)
+                      : transform.GetPosition() + transform.GetRotation() * view;
 }
 
 void Camera::Render() { Graphics::DrawToTexture(*this); }

@@ -52,8 +52,8 @@ void DrawList::Collect() {
       onlyCamera = FindSubtreeCamera(drawable->_owner->GetTransform(), cameras);
     }
     const int64_t layer = SortingLayer::FromId(place.sortingLayerId).value;
-    _entries.push_back(
-        {(layer << 32) + place.sortingOrder, drawable->_owner->GetInstanceId(), place.space, onlyCamera, drawable});
+    _entries.push_back({(layer << 32) + place.sortingOrder, drawable->_owner->GetInstanceId(), place.space,
+                        onlyCamera, drawable});
   }
 
   const auto drawsEarlier = [](const Entry& first, const Entry& second) {

@@ -49,7 +49,8 @@ std::span<Camera* const> CamerasByDepth() {
   std::vector<Camera*>& cameras = session->cameras;
   cameras.clear();
   for (Camera* camera : Camera::All()) {
-    const auto later = std::ranges::find_if(cameras, [&](Camera* other) { return other->GetDepth() > camera->GetDepth(); });
+    const auto later =
+        std::ranges::find_if(cameras, [&](Camera* other) { return other->GetDepth() > camera->GetDepth(); });
     cameras.insert(later, camera);
   }
   return cameras;

@@ -2,7 +2,6 @@
 
 #include <csetjmp>
 #include <cstdio>
-#include <fstream>
 
 // jerror.h reads the version that jpeglib.h defines.
 // clang-format off
@@ -17,7 +16,8 @@
 namespace lantern {
 namespace {
 
-// Each scan of a progressive file passes over the whole picture, so a small file could otherwise take minutes.
+// Each scan of a progressive file passes over the whole picture, so a small file could otherwise take
+// minutes.
 constexpr int kMaxJpegScans = 100;
 
 Bitmap MakeBitmap(unsigned width, unsigned height) {
@@ -37,7 +37,8 @@ Bitmap DecodePng(std::string_view bytes) {
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
     Bitmap bitmap = MakeBitmap(image.width, image.height);
-    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), PngStride(bitmap), nullptr)) return bitmap;
+    if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), PngStride(bitmap), nullptr))
+      return bitmap;
   }
   throw Error("damaged PNG image: {}", image.message);
 }
@@ -53,7 +54,8 @@ class JpegDecoder {
       if (info->err->msg_code == JWRN_JPEG_EOF || info->err->msg_code == JWRN_HIT_MARKER) Fail(info);
     };
     _progress.progress_monitor = [](j_common_ptr info) {
-      if (Of(info)._info.input_scan_number > kMaxJpegScans) ERREXIT1(info, JERR_BAD_PROG_SCRIPT, kMaxJpegScans);
+      if (Of(info)._info.input_scan_number > kMaxJpegScans)
+        ERREXIT1(info, JERR_BAD_PROG_SCRIPT, kMaxJpegScans);
     };
   }
   ~JpegDecoder() { jpeg_destroy_decompress(&_info); }
@@ -115,18 +117,12 @@ std::string EncodePng(const Bitmap& bitmap) {
                   .flags = PNG_IMAGE_FLAG_FAST};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, '\0');
-  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), PngStride(bitmap), nullptr)) {
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, bitmap.pixels.data(), PngStride(bitmap),
+                                 nullptr)) {
     throw Error("cannot encode a PNG image: {}", image.message);
   }
   bytes.resize(size);
   return bytes;
-}
-
-void SavePng(const Bitmap& bitmap, const std::string& path) {
-  // Whoever waits for the file never sees half of it.
-  const std::string draft = path + ".new";
-  const bool written = static_cast<bool>(std::ofstream(draft, std::ios::binary) << EncodePng(bitmap) << std::flush);
-  if (!written || std::rename(draft.c_str(), path.c_str()) != 0) throw Error("cannot write {}", path);
 }
 
 }  // namespace lantern

@@ -12,7 +12,5 @@ namespace lantern {
 Bitmap DecodeImage(std::string_view bytes);
 
 std::string EncodePng(const Bitmap& bitmap);
-// Throws when the file cannot be written.
-void SavePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace lantern

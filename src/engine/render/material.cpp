@@ -42,13 +42,16 @@ const Kind& kMaterialKind =
         .Property("color", &Material::GetColor, &Material::SetColor)
         .Property("floats", &GetFloats, &SetFloats)
         .Property("vectors", &GetVectors, &SetVectors)
-        .Method("GetFloat", [](Material& self, std::string_view name) { return self.Values().GetFloat(name); })
-        .Method("SetFloat",
-                [](Material& self, std::string_view name, float value) { self.Values().SetFloat(name, value); })
-        .Method("GetVector", [](Material& self, std::string_view name) { return self.Values().GetVector(name); })
-        .Method("SetVector",
-                [](Material& self, std::string_view name, Vector4 value) { self.Values().SetVector(name, value); })
-        .Method("GetTexture", [](Material& self, std::string_view name) { return self.Values().GetTexture(name); })
+        .Method("GetFloat",
+                [](Material& self, std::string_view name) { return self.Values().GetFloat(name); })
+        .Method("SetFloat", [](Material& self, std::string_view name,
+                               float value) { self.Values().SetFloat(name, value); })
+        .Method("GetVector",
+                [](Material& self, std::string_view name) { return self.Values().GetVector(name); })
+        .Method("SetVector", [](Material& self, std::string_view name,
+                                Vector4 value) { self.Values().SetVector(name, value); })
+        .Method("GetTexture",
+                [](Material& self, std::string_view name) { return self.Values().GetTexture(name); })
         .Method("SetTexture", [](Material& self, std::string_view name, Texture* texture) {
           self.Values().SetTexture(name, texture);
         });

@@ -76,7 +76,8 @@ std::string Preamble(int features) {
                                     "PREMULTIPLIED", "COLOR_MATRIX", "SATURATION", "DISCARDS_TRANSPARENT"};
   const unsigned sources = features & (Program::kPicture | Program::kGlyphs | Program::kUntextured);
   std::string text = fmt::format("#version 300 es\n#define MIXED {:d}\n", std::popcount(sources) > 1);
-  for (int bit = 0; const char* name : kNames) text += fmt::format("#define {} {}\n", name, features >> bit++ & 1);
+  for (int bit = 0; const char* name : kNames)
+    text += fmt::format("#define {} {}\n", name, features >> bit++ & 1);
   return text;
 }
 
@@ -95,7 +96,8 @@ std::string AttachStage(GLuint program, GLenum stage, const std::string& code) {
 
 void DeclareAttribute(GLuint index, int count, GLenum type, bool normalized, size_t offset) {
   glEnableVertexAttribArray(index);
-  glVertexAttribPointer(index, count, type, normalized, sizeof(GpuVertex), reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(index, count, type, normalized, sizeof(GpuVertex),
+                        reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace

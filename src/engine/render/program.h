@@ -1,4 +1,5 @@
-// A shader compiled with exactly the features that one draw call needs, since in software each costs on every pixel.
+// A shader compiled with exactly the features that one draw call needs, since in software each costs on every
+// pixel.
 #pragma once
 
 #include <string>

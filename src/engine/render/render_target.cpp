@@ -54,7 +54,8 @@ void RenderTarget::Clear(Color color) {
 }
 
 void RenderTarget::ClearStencil() {
-  if (!IsWindow() && !_stencil) _stencil = AttachRenderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, _width, _height);
+  if (!IsWindow() && !_stencil)
+    _stencil = AttachRenderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, _width, _height);
   glDisable(GL_SCISSOR_TEST);
   glClear(GL_STENCIL_BUFFER_BIT);
 }

@@ -37,8 +37,9 @@ const ShaderSource kShadowSource(Shader::kShadow,
 ShaderSource::ShaderSource(std::string_view name, std::string_view code, Blend blend)
     : name(name), code(code), blend(blend) {
   std::vector<Entry>& entries = Entries();
-  const auto alike = std::ranges::find_if(
-      entries, [&](const Entry& entry) { return entry.source->code == code && entry.source->blend == blend; });
+  const auto alike = std::ranges::find_if(entries, [&](const Entry& entry) {
+    return entry.source->code == code && entry.source->blend == blend;
+  });
   look = static_cast<int>(alike - entries.begin());
   entries.push_back({this});
 }

@@ -1,7 +1,5 @@
 #include "engine/render/shader_values.h"
 
-
-
 namespace lantern {
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <zlib.h>
+#include "engine/base/compression.h"
 
 namespace lantern {
 namespace {
@@ -14,7 +14,7 @@ std::vector<SortingLayer> layers{kDefault};
 
 int IdOf(std::string_view name) {
   if (name == kDefault.name) return kDefault.id;
-  return static_cast<int>(crc32_z(0, reinterpret_cast<const Bytef*>(name.data()), name.size()) >> 1);
+  return static_cast<int>(Crc32(name) >> 1);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/shared_assets.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/render_target.h"
+#include "engine/render/shared_assets.h"
 
 namespace lantern {
 namespace {
@@ -81,7 +81,9 @@ Color Texture::GetPixelBilinear(Vector2 uv) {
   constexpr int kLimit = 1 << 30;
   const int x = Clamp(Saturate(std::floor(at.x)), -kLimit, kLimit);
   const int y = Clamp(Saturate(std::floor(at.y)), -kLimit, kLimit);
-  const auto along = [&](int row) { return Lerp(Fetch(x, row).ToColor(), Fetch(x + 1, row).ToColor(), at.x - x); };
+  const auto along = [&](int row) {
+    return Lerp(Fetch(x, row).ToColor(), Fetch(x + 1, row).ToColor(), at.x - x);
+  };
   return Lerp(along(y), along(y + 1), at.y - y);
 }
 
@@ -103,7 +105,8 @@ Bitmap Texture::ReadPixels() {
 }
 
 void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const uint8_t> rows) {
-  const bool inside = x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
+  const bool inside =
+      x >= 0 && y >= 0 && width >= 0 && height >= 0 && width <= _width - x && height <= _height - y;
   if (!IsCoverage() || !inside || rows.size() < static_cast<size_t>(width) * height) {
     throw Error("the glyph does not fit the texture");
   }
@@ -135,7 +138,8 @@ Color32 Texture::Fetch(int x, int y) {
 void Texture::KeepPixels() {
   _keepsPixels = true;
   if (IsCoverage() || !_bitmap.pixels.empty()) return;
-  _bitmap = _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
+  _bitmap =
+      _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
 }
 
 void Texture::MarkRowsDirty(int from, int to) {
@@ -175,8 +179,8 @@ void Texture::Upload() {
   const size_t first = static_cast<size_t>(_dirtyFrom) * _width;
   const void* rows = IsCoverage() ? static_cast<const void*>(&_coverage[first]) : &_bitmap.pixels[first];
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, _width, _dirtyTo - _dirtyFrom, IsCoverage() ? GL_RED : GL_RGBA,
-                  GL_UNSIGNED_BYTE, rows);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, _width, _dirtyTo - _dirtyFrom,
+                  IsCoverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows);
   _dirtyFrom = _dirtyTo = 0;
   if (!_keepsPixels) DropPixels();
 }

@@ -1,0 +1,163 @@
+#include "engine/render/batcher.h"
+
+#include <functional>
+
+#include "engine/reflect/describe.h"
+#include "engine/render/drawable.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/holon.h"
+#include "support/pixel_test.h"
+
+namespace lantern {
+namespace {
+
+class Painter : public Component, public Drawable {
+ public:
+  void OnEnable() override { StartDrawing(*this); }
+  void OnDisable() override { StopDrawing(); }
+  DrawPlace GetDrawPlace() const override { return {.space = DrawPlace::Space::Overlay}; }
+  void Draw(Batcher& batcher) override { paint(batcher); }
+
+  std::function<void(Batcher&)> paint;
+};
+
+const Kind& kPainterKind = Describe<Painter, Component>("BatcherTestPainter");
+
+const ShaderSource kScaledSource(
+    "Test/Scaled", "uniform float gain; vec4 Shade(vec4 c) { return vec4(c.rgb * gain, c.a); }");
+
+constexpr Rect kWholeUv{0, 0, 1, 1};
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+class BatcherTest : public PixelTest {
+ protected:
+  void Paint(std::function<void()> paint) {
+    _painter->paint = [=, this](Batcher& batcher) {
+      _batcher = &batcher;
+      paint();
+    };
+    RunFrames();
+  }
+
+  void Fill(Rect rect, const DrawState& state, Color tint = Color::White()) {
+    _batcher->DrawRect(state, rect, kWholeUv, Matrix4x4(), tint);
+  }
+
+ private:
+  Painter* _painter = Holon::Create("Painter")->AddComponent<Painter>();
+  Batcher* _batcher = nullptr;
+};
+
+TEST_F(BatcherTest, MergesAnAtlasGlyphsAndPlainColourWithoutReordering) {
+  const Ref<Texture> atlas = SolidTexture({255, 0, 0, 255});
+  const Ref<Texture> other = SolidTexture({0, 0, 255, 255});
+  const Ref<Texture> glyphs = Texture::CreateCoverage(1, 1);
+  glyphs->WriteCoverage(0, 0, 1, 1, std::vector<uint8_t>{128});
+  const auto panel = [&] {
+    Fill({0, 0, 20, 10}, {.texture = atlas.Get()});
+    Fill({10, 0, 10, 10}, {.texture = glyphs.Get()}, kGreen);
+    Fill({20, 0, 10, 10}, {.texture = Texture::White()}, kBlue);
+    Fill({30, 0, 10, 10}, {.material = Material::SplitAlphaUi(), .texture = atlas.Get()});
+  };
+
+  Paint(panel);
+  EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+  EXPECT_THAT(PixelAt(5, 5), IsColor(255, 0, 0));
+  EXPECT_THAT(PixelAt(15, 5), IsColor(127, 128, 0));
+  EXPECT_THAT(PixelAt(25, 5), IsColor(0, 0, 255));
+
+  Paint([&] {
+    panel();
+    Fill({0, 0, 20, 10}, {.texture = other.Get()});
+    Fill({0, 0, 10, 10}, {.texture = atlas.Get()});
+  });
+  EXPECT_EQ(Graphics::GetDrawCallCount(), 3);
+  EXPECT_THAT(PixelAt(5, 5), IsColor(255, 0, 0));
+  EXPECT_THAT(PixelAt(15, 5), IsColor(0, 0, 255));
+}
+
+TEST_F(BatcherTest, ClipsToWholePixels) {
+  Paint([&] {
+    Fill({0, 0, 100, 100}, {.clip = Rect{10.4f, 10, 10, 10}}, kRed);
+    Fill({0, 0, 100, 100}, {.clip = Rect{50, 50, -10, 10}}, kGreen);
+  });
+  EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+  EXPECT_THAT(PixelAt(9, 15), IsColor(0, 0, 0));
+  EXPECT_THAT(PixelAt(10, 15), IsColor(255, 0, 0));
+  EXPECT_THAT(PixelAt(19, 19), IsColor(255, 0, 0));
+  EXPECT_THAT(PixelAt(20, 15), IsColor(0, 0, 0));
+}
+
+TEST_F(BatcherTest, NestsMasks) {
+  using Mode = Stencil::Mode;
+  const Rect everything{0, 0, 100, 10};
+  for (int frame = 0; frame < 2; ++frame) {
+    Paint([&] {
+      Fill({10, 0, 30, 10}, {.stencil = {Mode::Push, 0}}, kRed);
+      Fill({50, 0, 10, 10}, {.stencil = {Mode::Push, 0}}, Color());
+      Fill({30, 0, 50, 10}, {.stencil = {Mode::PushHidden, 1}});
+      Fill(everything, {.stencil = {Mode::Test, 2}}, kGreen);
+      Fill({30, 0, 50, 10}, {.stencil = {Mode::Pop, 1}});
+      Fill({0, 5, 100, 5}, {.stencil = {Mode::Test, 1}}, kBlue);
+    });
+    EXPECT_THAT(PixelAt(5, 7), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(15, 2), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(35, 2), IsColor(0, 255, 0));
+    EXPECT_THAT(PixelAt(35, 7), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(55, 2), IsColor(0, 0, 0));
+  }
+}
+
+TEST_F(BatcherTest, FollowsMaterials) {
+  const Ref<Texture> red = SolidTexture({255, 0, 0, 255});
+  const Ref<Texture> half = SolidTexture({128, 0, 0, 255});
+  const Ref<Material> grey = Material::Create(Shader::Find("UI/DefaultUIGrey"));
+  const Ref<Material> dim = Material::Create(Shader::Find("Test/Scaled"));
+  dim->Values().SetFloat("gain", 0.25f);
+  dim->SetMainTexture(red.Get());
+  const Ref<Material> bright = dim->Clone();
+  bright->Values().SetFloat("gain", 0.75f);
+
+  Paint([&] {
+    Fill({0, 0, 10, 10}, {.material = grey.Get(), .texture = red.Get()});
+    Fill({10, 0, 10, 10}, {.texture = red.Get(), .alphaTexture = half.Get()});
+    Fill({20, 0, 10, 10}, {.material = dim.Get()});
+    Fill({30, 0, 10, 10}, {.material = bright.Get()});
+  });
+  EXPECT_THAT(PixelAt(5, 5), IsColor(76, 76, 76));
+  EXPECT_THAT(PixelAt(15, 5), IsColor(128, 0, 0));
+  EXPECT_THAT(PixelAt(25, 5), IsColor(64, 0, 0));
+  EXPECT_THAT(PixelAt(35, 5), IsColor(191, 0, 0));
+  EXPECT_EQ(Shader::Find("No/Such"), nullptr);
+}
+
+TEST_F(BatcherTest, TexturesStayReadableAndWritableAfterTheyAreDrawn) {
+  Bitmap bitmap(1, 2, {255, 0, 0, 255});
+  bitmap.At(0, 1) = {0, 255, 0, 255};
+  const Ref<Texture> picture = Texture::Create(bitmap);
+  picture->SetFilterMode(Texture::Filter::Point);
+  const Ref<Texture> glyphs = Texture::CreateCoverage(1, 1);
+  glyphs->WriteCoverage(0, 0, 1, 1, std::vector<uint8_t>{255});
+  glyphs->SetFilterMode(Texture::Filter::Point);
+  const auto paint = [&] {
+    Fill({0, 0, 10, 20}, {.texture = picture.Get()});
+    Fill({10, 0, 30, 20}, {.texture = glyphs.Get()});
+  };
+  Paint(paint);
+  EXPECT_THAT(PixelAt(5, 15), IsColor(0, 255, 0));
+  EXPECT_EQ(picture->GetPixel(0, 1), kGreen);
+
+  picture->SetPixel(0, 0, {0, 0, 1, 0.5f});
+  glyphs->ResizeCoverage(3, 2);
+  glyphs->WriteCoverage(2, 1, 1, 1, std::vector<uint8_t>{100});
+  Paint(paint);
+  EXPECT_THAT(PixelAt(5, 5), IsColor(0, 0, 128));
+  EXPECT_THAT(PixelAt(15, 5), IsColor(255, 255, 255));
+  EXPECT_THAT(PixelAt(25, 5), IsColor(0, 0, 0));
+  EXPECT_THAT(PixelAt(35, 15), IsColor(100, 100, 100));
+}
+
+}  // namespace
+}  // namespace lantern
