@@ -19,9 +19,11 @@ class CryptoHelper {
   static std::string HttpBase64Encode(std::string_view source);
   static std::string HttpBase64Decode(std::string_view source);
 
-  // Of `source` followed by `addKey`, in the named encoding. Throws for an unknown name.
+  // Of `source` followed by `addKey`, in the named encoding. Throws for any but UTF-8.
   static std::string MD5_Encrypt(std::string_view source, std::string_view encoding,
                                  std::string_view addKey = {});
+  // Of the file's bytes. Throws when it cannot be read.
+  static std::string GetMD5File(const std::string& path);
   // Of the file's text as UTF-8, without a byte-order mark; "" when there is no such file.
   static std::string ToFileMd5Hash(const std::string& fileName);
   static std::string RegUser_MD5_Pwd(std::string_view password);

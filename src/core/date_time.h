@@ -6,6 +6,10 @@
 
 namespace lantern {
 
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 3600;
+inline constexpr int kSecondsPerDay = 86400;
+
 // A wall-clock reading in the years 1 to 9999. Times are Unix seconds, and those beyond that span are clamped
 // to it.
 struct DateTime {

@@ -64,6 +64,8 @@ class DateUtil {
   static int GetNumLeftbitwise(int number, int index);
 
   static std::string GetCurrentMillisecond();
+  // Milliseconds from decimal text. Throws for anything else.
+  static int64_t ParseTimestamp(std::string_view text);
   // In UTC+8.
   static DateTime LongtimeToDatetime(int64_t milliseconds);
   // `time2` less `time1`. Throws unless both are decimal numbers.

@@ -41,6 +41,7 @@ class Component : public Object {
   virtual void OnBeforeParentChanged() {}  // of this object or of an ancestor
   virtual void OnParentChanged() {}
   virtual void OnChildrenChanged() {}  // one was added, removed or moved
+  virtual void OnChildChanged() {}     // one was switched on or off, or its rectangle changed
   virtual void OnRectChanged() {}      // the rectangle's size or pivot
 
  protected:

@@ -76,7 +76,9 @@ void Holon::SetRoot(bool isRoot) {
 }
 
 void Holon::SetActive(bool active) {
-  if (std::exchange(_active, active) != active) RefreshActivity();
+  if (std::exchange(_active, active) == active) return;
+  if (Transform* parent = _transform->GetParent()) parent->GetHolon()->Notify(&Component::OnChildChanged);
+  RefreshActivity();
 }
 
 void Holon::RefreshActivity() {

@@ -37,6 +37,7 @@ void RectTransform::FollowParent() {
   if (SameBits(std::exchange(_rect, rect), rect)) return;
   for (size_t i = 0; i < _children.size(); ++i) _children[i]->FollowParent();
   GetHolon()->Notify(&Component::OnRectChanged);
+  if (_parent) _parent->GetHolon()->Notify(&Component::OnChildChanged);
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {

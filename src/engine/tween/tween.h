@@ -62,12 +62,12 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Kill(bool complete = false);
 
  private:
-  friend class Tweens;
+  friend class TweenRunner;
 
   bool IsOrphaned() const;
   bool HasKey(const Value& key) const;
   void Advance(double seconds);
-  void Show(double loop, float time);
+  void Show(double loop, float time);  // `loop` counts from 0, and `time` runs from 0 to 1 within it
   void Complete();
   void Release();
 
@@ -77,6 +77,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Value _id;
   Value _owner;
   double _elapsed = 0;  // the delay included
+  int _firstFrame;
   float _duration;
   float _delay = 0;
   int _loops = 1;
@@ -84,6 +85,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Ease _ease = Ease::Unset;
   TweenClock _clock = TweenClock::Game;
   bool _begun = false;
+  bool _completing = false;
   bool _paused = false;
 };
 

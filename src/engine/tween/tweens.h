@@ -6,17 +6,14 @@
 
 #include <vector>
 
-#include "engine/math/types.h"
+#include "engine/tween/path.h"
 #include "engine/tween/tween.h"
 
 namespace lantern {
 
 class Transform;
 
-// Any other number is Straight.
-enum class PathKind { Straight, CatmullRom };
-
-// A new tween makes its first step in the next tween phase, on game time and with the default ease.
+// A new tween makes its first step in the next frame, on game time and with the default ease.
 // T is float, int, Vector2, Vector3 or Color.
 class Tweens {
  public:
@@ -58,11 +55,6 @@ class Tweens {
   static int TogglePause(const Value& key);
 
   static size_t ActiveCount();
-
- private:
-  friend struct TweenRunner;
-  static std::vector<TweenPtr> Find(const Value& key);
-  static void Step(bool physics);
 };
 
 }  // namespace lantern

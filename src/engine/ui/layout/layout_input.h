@@ -26,12 +26,12 @@ class LayoutInput {
 
 struct LayoutSizes {
   float min = 0;
-  float preferred = 0;  // never below `min`
+  float preferred = 0;
   float flexible = 0;
 };
 
 // For each size, the enabled input of the highest priority wins, then the largest value; 0 when none is set.
-// Axis 0 is horizontal, axis 1 vertical.
+// The preferred size is never below the minimum. Axis 0 is horizontal, axis 1 vertical.
 LayoutSizes GetLayoutSizes(RectTransform& element, int axis);
 
 inline float GetMinSize(RectTransform& element, int axis) { return GetLayoutSizes(element, axis).min; }
