@@ -10,7 +10,7 @@ namespace lantern {
 
 class ReflectionHelper {
  public:
-  // Uses the constructor that takes as many arguments; without any, a record's defaults do as well. Throws
+  // Uses the first constructor that takes these arguments; without any, a record's defaults do as well. Throws
   // when the class has no such constructor.
   static Value CreateInstance(const Kind& type, std::span<const Value> args = {});
   // Nil when no class has that name.

@@ -59,13 +59,15 @@ class TimerManager final : public IManager, public std::enable_shared_from_this<
   void ApplyHandOvers();
   void Fire(TimerHandler& timer);
   void EndPass();
+  void RequireInitialized() const;
+  void RequireIdle() const;
 
   std::list<TimerHandler> _timerHandlers;  // in order of first registration
   std::map<CallbackId, std::list<TimerHandler>::iterator> _byCallback;
   std::vector<DelayHanlder> _delayHanlders;
   double _time = 0;
   double _currentTime = 0;
-  double _lastUpdateTime = 0;
+  float _lastUpdateTime = 0;
   int _currentFrame = 0;
   bool _inUpdate = false;
   bool _initialized = false;

@@ -20,6 +20,7 @@ class QZE {
   // Closes the packs, so that the next read sees the files that are on disk then.
   static void Clear();
 
+  static const std::string& RootPath();
   // Without a separator at the end.
   static std::string LogPath();
   // The folder below LogPath that today's lines go to.

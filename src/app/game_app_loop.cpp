@@ -1,0 +1,56 @@
+// The main loop: what happens in each frame, in each framework step and in each logic step.
+#include "app/game_app.h"
+#include "app/script_relay.h"
+#include "assets/updater.h"
+#include "core/game_lua_helper.h"
+#include "core/logger.h"
+#include "engine/base/clock.h"
+#include "engine/host/input.h"
+#include "script/lua_state.h"
+
+namespace lantern {
+namespace {
+
+constexpr float kCollectionInterval = 60;
+
+// Steps a service, if there is one, and holds it meanwhile. An error is logged, and the next service runs.
+template <class Service>
+void Step(std::string_view context, std::shared_ptr<Service> service) {
+  if (service) Logger::Guard(context, [&] { service->Update(); });
+}
+
+}  // namespace
+
+void GameApp::OnFrame() {
+  LuaCounters::PCallCountPerFrame = 0;
+  if (_resetFlag) return Restart();
+
+  _frameRate.CountFrame();
+  GameLuaHelper::Update(Clock::Time(), Clock::RealTime(), Clock::Frame());
+
+  const float time = Clock::Time();
+  if (_frameworkSteps.Advance(time)) FrameworkUpdate();
+  if (_logicSteps.Advance(time)) FrameworkUpdateLogic();
+
+  if (Input::GetKeyUp(Key::Escape)) RelayToScripts("OnEscapeKeyUp");
+  _frameRate.Update(time);
+}
+
+void GameApp::FrameworkUpdate() {
+  if (Input::GetKeyDown(Key::F3)) CallGC();
+  if (Input::GetKeyDown(Key::F5)) RelayToScripts("GameAppDebug");
+
+  Step("loader update", Services::loader);
+
+  if (Clock::Time() - _lastGCTime > kCollectionInterval) CallGC();
+}
+
+void GameApp::FrameworkUpdateLogic() {
+  // By index, since a script may add managers meanwhile.
+  for (size_t i = 0; i < _managerList.size(); ++i) Step(fmt::format("manager {}update", i), _managerList[i]);
+  Step("updater update", Services::updater);
+  Logger::Guard("lua Logic Update",
+                [] { GameLuaHelper::LogicUpdate(Clock::Time(), Clock::RealTime(), Clock::Frame()); });
+}
+
+}  // namespace lantern

@@ -1,0 +1,99 @@
+#include "app/game_app.h"
+#include "app/game_config.h"
+#include "app/game_params.h"
+#include "app/log_upload.h"
+#include "assets/bundle_loader.h"
+#include "assets/updater.h"
+#include "core/api_request.h"
+#include "core/logger.h"
+#include "core/lua_manager.h"
+#include "core/services.h"
+#include "core/timer_manager.h"
+#include "engine/reflect/describe.h"
+#include "engine/scene/holon.h"
+#include "script/lua_stack.h"
+#include "script/lua_tasklet.h"
+
+namespace lantern {
+namespace {
+
+int CreateTasklet(lua_State* L) {
+  lua::Push(L, std::make_shared<TaskletHandle>(Services::CreateTasklet(MakeLuaTasklet(L, 1))));
+  return 1;
+}
+
+// The caller never gets an error, whatever it passes.
+void DestoryTasklet(const Value& handle) {
+  Logger::Guard("stop tasklet ", [&] {
+    if (handle.GetInstanceKind() != &KindOf<TaskletHandle>()) throw Error("the value is not a tasklet");
+    Unpack<TaskletHandle>(handle).Stop();
+  });
+}
+
+void CloseUpdaterView() {
+  if (Services::updater) Services::updater->CloseView();
+}
+
+void ShowLoadUI(bool show) {
+  if (Services::updater) KUpdater::ShowLoadingUI = show;
+}
+
+void SendGetRequest(std::string url, WebRequestCallback callback) {
+  ApiRequest::SendWWWRequest(std::move(url), std::nullopt, std::move(callback));
+}
+
+const Kind& kTaskletHandleKind = Describe<TaskletHandle>("TaskletHandle");
+
+const Kind& kGameAppClass =
+    Describe<GameApp, Component>("GameApp")
+        .Exported()
+        .Message("OnExternCall", [](GameApp&, std::string_view text) { GameApp::OnExternCall(text); })
+        // The services.
+        .StaticProperty("Instance", [] { return Services::app; })
+        .StaticProperty("Holon", [] { return GameApp::Instance().GetHolon(); })
+        .StaticProperty("LuaManager", [] { return Services::luaManager; })
+        .StaticProperty("TimerManager", [] { return Services::timerManager; })
+        .StaticProperty("loader", [] { return Services::loader; })
+        .StaticProperty("uiLoader", [] { return Services::uiLoader; })
+        // Settings and versions.
+        .StaticField("defaultServerIP", &GameConfig::defaultServerIP)
+        .StaticField("defaultServerPort", &GameConfig::defaultServerPort)
+        .StaticField("loginHost", &GameConfig::loginHost)
+        .Static("GetGameConfigValue", &Services::GetGameConfigValue)
+        .StaticProperty("MainVersion", [] { return CodeVersion::version; })
+        .StaticProperty("Version", [] { return Require(Services::updater).GetVersionText(); })
+        // Start-up and restart.
+        .StaticProperty("Started", [] { return GameApp::Instance().IsStarted(); })
+        .StaticProperty("ResetFlag", [] { return GameApp::Instance().IsResetRequested(); })
+        .Static(
+            "Reset", [](std::optional<std::string> userdata) { GameApp::Instance().Reset(std::move(userdata)); },
+            Defaults(nullptr))
+        .Static("InitManagers", [] { GameApp::Instance().InitManagers(); })
+        .Static("FrameworkInit", &GameApp::FrameworkInit)
+        .Static("CloseUpdaterView", &CloseUpdaterView)
+        .Static("ShowLoadUI", &ShowLoadUI)
+        .Static("SetGameParam", &GameParams::Set)
+        .Static("HasGameParam", &GameParams::Has)
+        .Static("GetGameParam", &GameParams::Get)
+        .Static("RemoveGameParam", &GameParams::Remove)
+        .Static("CleanGameParams", &GameParams::Clean)
+        // The main loop.
+        .Static("FrameworkUpdate", [] { GameApp::Instance().FrameworkUpdate(); })
+        .Static("FrameworkUpdateLogic", [] { GameApp::Instance().FrameworkUpdateLogic(); })
+        .Static("DestoryTasklet", &DestoryTasklet)
+        .Static("OnExternCall", &GameApp::OnExternCall)
+        .Static("CallGC", &GameApp::CallGC)
+        .Static("GetDebugInfo", [] { return GameApp::Instance().GetDebugInfo(); })
+        .StaticProperty("LastErrors", &Logger::TakeLastErrors)
+        // Requests.
+        .StaticProperty("UseApiRequest", &ApiRequest::UseApiRequest)
+        .Static("SendWWWRequest", &SendGetRequest)
+        .Static("SendWWWRequest", &ApiRequest::SendWWWRequest)
+        .Static("SendApiRequest", &ApiRequest::SendApiRequest)
+        .Static("SendLogApiRequest", &ApiRequest::SendLogApiRequest)
+        .Static("UploadLogs", &UploadLogs);
+
+const lua::RawFunction kCreateTasklet(KindOf<GameApp>(), "CreateTasklet", &CreateTasklet);
+
+}  // namespace
+}  // namespace lantern

@@ -1,0 +1,73 @@
+#include "app/game_config.h"
+
+#include "assets/file_helper.h"
+#include "assets/updater.h"
+#include "core/api_request.h"
+#include "core/logger.h"
+#include "core/services.h"
+#include "engine/base/number_text.h"
+#include "engine/base/text_util.h"
+
+namespace lantern {
+namespace {
+
+constexpr std::string_view kSecretKey = "ApiToken";
+
+int ReadInteger(std::string_view value) {
+  const std::optional<int> number = ParseInt(value);
+  if (!number) throw Error("'{}' is not a whole number", value);
+  return *number;
+}
+
+struct Setting {
+  std::string_view key;
+  void (*apply)(std::string value);
+};
+
+constexpr Setting kSettings[] = {
+    {"Host", &KFileHelper::SetResHost},
+    {"MainVersionUrl", &KFileHelper::SetMainVersionUrl},
+    {"LogLevel", [](std::string value) { Logger::SetLogLevel(LogLevelType(ReadInteger(value))); }},
+    {"ServerIP", [](std::string value) { GameConfig::defaultServerIP = value; }},
+    {"ServerPort", [](std::string value) { GameConfig::defaultServerPort = ReadInteger(value); }},
+    {"LoadingUI", [](std::string value) { KUpdater::LoadingViewFile = value; }},
+    {"ExtractFiles", [](std::string value) { KUpdater::SetExtractFiles(value); }},
+    {"ApiHost", [](std::string value) { ApiRequest::apiHost = value; }},
+    {"ApiLogHost", [](std::string value) { ApiRequest::apiLogHost = value; }},
+    {kSecretKey, [](std::string value) { ApiRequest::apiToken = value; }},
+};
+
+void ApplyLine(std::string_view line) {
+  const std::vector<std::string_view> pieces = Split(line, '=');
+  const std::string_view key = pieces.front();
+  // The log is shown to scripts and uploaded, so the token must stay out of it, however the key is spaced.
+  if (pieces.size() != 2) return Logger::Error("Error config line: ", key.find(kSecretKey) != key.npos ? kSecretKey : line);
+
+  const std::string value(pieces.back());
+  Services::LoginDataDic.insert_or_assign(std::string(key), value);
+  for (const Setting& setting : kSettings) {
+    if (setting.key == key) Logger::Guard("game app load settings", [&] { setting.apply(value); });
+  }
+}
+
+std::optional<std::string> ReadConfigText() {
+  Logger::Info("try load config from persistentDataPath");
+  if (auto text = KFileHelper::ReadTextFile(KFileHelper::GetPersistentDataPath() + GameConfig::CONFIG_FILE)) {
+    return text;
+  }
+  Logger::Info("try load config from streamingAssetPath");
+  return KFileHelper::ReadTextStreamingAssetFile(GameConfig::CONFIG_FILE);
+}
+
+}  // namespace
+
+void GameConfig::Load() {
+  std::optional<std::string> text;
+  Logger::Guard("load config", [&] { text = ReadConfigText(); });
+  if (!text) return;
+  for (const std::string_view line : SplitLines(*text)) {
+    if (!line.empty()) ApplyLine(line);
+  }
+}
+
+}  // namespace lantern
