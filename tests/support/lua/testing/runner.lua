@@ -1,0 +1,62 @@
+-- The scripts of a game whose only business is to run one test file.
+local t = require "testing"
+
+local runner = {}
+local failures = 0
+
+-- The message, and the lines of the test that led to it.
+local function locate(message)
+  local lines = { tostring(message) }
+  for level = 2, math.huge do
+    local frame = debug.getinfo(level, "Sl")
+    if not frame then break end
+    if frame.currentline > 0 and not frame.source:find("testing/", 1, true) then
+      lines[#lines + 1] = ("      at %s.lua:%d"):format(frame.source:gsub("^@", ""), frame.currentline)
+    end
+  end
+  return table.concat(lines, "\n")
+end
+
+local function run(name, body)
+  local succeeded, message = xpcall(body, locate)
+  local problems = t.settleErrors()
+  if not succeeded then table.insert(problems, 1, message) end
+  t.onUpdate, t.onLogicUpdate = nil, nil
+
+  io.stdout:write(#problems == 0 and "ok      " or "FAILED  ", name, "\n")
+  for _, problem in ipairs(problems) do io.stdout:write("    ", problem, "\n") end
+  if #problems > 0 then failures = failures + 1 end
+  return succeeded
+end
+
+local function runMatching(cases, filter)
+  for _, case in ipairs(cases) do
+    if case.name:find(filter, 1, true) then run(case.name, case.body) end
+  end
+end
+
+function runner.install(setting)
+  t.root, t.dataDir, t.server = setting.root, setting.root .. "data/", setting.server
+  ScriptLogic, AdaptationManager, SdkControlManager, GameVoiceSDK, SocketManager = {}, {}, {}, {}, {}
+
+  function GameAppUpdate(...)
+    if t.onUpdate then t.onUpdate(...) end
+  end
+  function GameAppLogicUpdate(...)
+    if t.onLogicUpdate then t.onLogicUpdate(...) end
+  end
+
+  function GameAppInit()
+    GameApp.CloseUpdaterView()
+    local loaded = run("start-up", function() require(setting.module) end)
+    if loaded then runMatching(t.startupCases, setting.filter) end
+    GameApp.CreateTasklet(function()
+      t.frames(1)
+      if loaded then runMatching(t.cases, setting.filter) end
+      t.ask("finished", failures)
+      Quit()
+    end)
+  end
+end
+
+return runner
