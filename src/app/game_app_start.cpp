@@ -57,7 +57,7 @@ void GameApp::OnUpdateCompleted() {
       Instance().Init();
     } catch (const std::exception& error) {
       // The loader would only log it, and the game stands still from here on.
-      fmt::print(stderr, "start-up failed: {}\n", error.what());
+      fmt::print(stderr, "uncaught error: {}\n", error.what());
       throw;
     }
     FrameworkInit();

@@ -11,7 +11,13 @@ TIMEOUT = float(os.environ.get("LANTERN_TEST_TIMEOUT", 240))
 
 LogEntry = collections.namedtuple("LogEntry", "level text")
 LOG_LINE_START = re.compile(r"^\d\d:\d\d:\d\d\.\d{3} \[(\w+)\] ", re.M)
-UNCAUGHT_START = re.compile(r"^(?:uncaught error|start-up failed): ", re.M | re.I)
+UNCAUGHT_START = re.compile(r"^uncaught error: ", re.M)
+# Most games under test have no loading view, and the updater says so.
+NO_LOADING_VIEW = "load loading resource failed:"
+
+
+def is_error(entry):
+    return entry.level == "Error" and not entry.text.startswith(NO_LOADING_VIEW)
 
 
 def decode(raw):
@@ -125,7 +131,7 @@ class Client:
 
     @property
     def errors(self):
-        return [entry.text for entry in self.entries if entry.level == "Error"]
+        return [entry.text for entry in self.entries if is_error(entry)]
 
     def report(self):
         log = "\n".join(f"[{level}] {text[:400]}" for level, text in self.entries[-25:])

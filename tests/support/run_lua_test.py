@@ -9,6 +9,7 @@ import sys
 import time
 
 import lua_declarations
+from client import is_error
 from game import Game
 from picture import Picture
 
@@ -40,7 +41,7 @@ class Answers:
         entries, uncaught = self._client.entries[self._entries_seen:], self._client.uncaught[self._uncaught_seen:]
         self._entries_seen += len(entries)
         self._uncaught_seen += len(uncaught)
-        errors = [entry.text for entry in entries if entry.level == "Error"]
+        errors = [entry.text for entry in entries if is_error(entry)]
         # Until start-up is over, an uncaught error is logged as well.
         errors += [text for text in uncaught if not any(text in error for error in errors)]
         return {"log": "".join(f"{entry.text}\n" for entry in entries), "errors": errors}

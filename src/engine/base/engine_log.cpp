@@ -20,7 +20,7 @@ void EngineLog::Write(LogKind kind, std::string_view text, std::string_view stac
 }
 
 void EngineLog::Uncaught(const std::exception& error) {
-  std::fprintf(stderr, "%s\n", error.what());
+  std::fprintf(stderr, "uncaught error: %s\n", error.what());
   Write(LogKind::Exception, error.what());
 }
 

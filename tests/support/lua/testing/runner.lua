@@ -48,6 +48,7 @@ function runner.install(setting)
 
   function GameAppInit()
     GameApp.CloseUpdaterView()
+    local _ = GameApp.LastErrors -- reading it leaves the cases an empty list
     local loaded = run("start-up", function() require(setting.module) end)
     if loaded then runMatching(t.startupCases, setting.filter) end
     GameApp.CreateTasklet(function()
