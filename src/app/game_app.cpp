@@ -11,6 +11,11 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
+#include "app/asset_platform_binding.h"
+#include "engine/host/deployment.h"
+#include "platform/crash/crash_guard.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/voice/game_voice_manager.h"
 
 namespace lantern {
 
@@ -31,10 +36,13 @@ void GameApp::OnCreate() {
     throw Error("there is a GameApp already");
   }
   Services::app = this;
+  BindAssetPlatform();
+  SDKManager::CacheDeviceOriginalResolution();
 
   Logger::Init();
   QZE::Init(KFileHelper::GetPersistentDataPath(), Logger::GetLogLevel());
   Logger::SetLogLevel(LogLevelType::Debug);
+  SDKManager::GetCrashGuardInstance()->InitCrashGuard(Deployment::GetCrashAppId(), false, true);
   Logger::Info("Game awake ... at ", Clock::RealTime());
   Screen::SetSleepTimeout(Screen::kNeverSleep);
   AdaptResolution();
@@ -55,7 +63,11 @@ void GameApp::OnDestroy() {
 
 void GameApp::OnFocusChanged(bool hasFocus) { RelayToScripts("OnApplicationFocus", hasFocus); }
 
-void GameApp::OnPauseChanged(bool isPaused) { RelayToScripts("OnApplicationPause", isPaused); }
+void GameApp::OnPauseChanged(bool isPaused) {
+  RelayToScripts("OnApplicationPause", isPaused);
+  const auto voice = GameVoiceManager::Instance();
+  isPaused ? voice->GVPause() : voice->GVResume();
+}
 
 void GameApp::OnQuitting() { RelayToScripts("OnApplicationQuit"); }
 

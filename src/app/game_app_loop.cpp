@@ -7,6 +7,9 @@
 #include "engine/base/clock.h"
 #include "engine/host/input.h"
 #include "script/lua_state.h"
+#include "assets/script_http/web_manager.h"
+#include "assets/script_http/web_request_helper.h"
+#include "platform/voice/game_voice_manager.h"
 
 namespace lantern {
 namespace {
@@ -32,8 +35,11 @@ void GameApp::OnFrame() {
   if (_frameworkSteps.Advance(time)) FrameworkUpdate();
   if (_logicSteps.Advance(time)) FrameworkUpdateLogic();
 
+  KVantaWebRequestHelper::Update();
+  WebManager::Update();
   if (Input::GetKeyUp(Key::Escape)) RelayToScripts("OnEscapeKeyUp");
   _frameRate.Update(time);
+  if (const auto voice = GameVoiceManager::Instance(); voice->GvInitVoice) voice->GVPoll();
 }
 
 void GameApp::FrameworkUpdate() {

@@ -13,6 +13,8 @@
 #include "engine/scene/holon.h"
 #include "script/lua_stack.h"
 #include "script/lua_tasklet.h"
+#include "platform/device/mobile_phone_model.h"
+#include "platform/sdk/sdk_manager.h"
 
 namespace lantern {
 namespace {
@@ -53,6 +55,8 @@ const Kind& kGameAppClass =
         .StaticProperty("Holon", [] { return GameApp::Instance().GetHolon(); })
         .StaticProperty("LuaManager", [] { return Services::luaManager; })
         .StaticProperty("TimerManager", [] { return Services::timerManager; })
+        .StaticProperty("_SDKManager", [] { return Services::sdkManager; })
+        .StaticProperty("MobilePhoneModel", [] { return Services::mobilePhoneModel; })
         .StaticProperty("loader", [] { return Services::loader; })
         .StaticProperty("uiLoader", [] { return Services::uiLoader; })
         // Settings and versions.

@@ -14,6 +14,11 @@
 #include "engine/base/scope_exit.h"
 #include "engine/host/application.h"
 #include "engine/scene/holon.h"
+#include "platform/crash/crash_guard.h"
+#include "platform/device/mobile_phone_model.h"
+#include "platform/sdk/sdk_call_back.h"
+#include "platform/sdk/sdk_manager.h"
+#include "platform/telemetry/reports.h"
 
 namespace lantern {
 namespace {
@@ -35,11 +40,22 @@ void LogPaths() {
   Logger::Info("temporaryCachePath:", Application::GetTemporaryCachePath());
 }
 
+// The Java side sends the SDK's results to this object, by its name.
+void RecreateSdkHost() {
+  constexpr const char* kName = "QueltSDK";
+  if (Holon* old = Holon::Find(kName)) {
+    DestroyNow(old);
+    Logger::Warn("destory old sdk object");
+  }
+  Holon::Create(kName)->AddComponent<SDKCallBack>();
+}
+
 }  // namespace
 
 void GameApp::Start() {
   Logger::Info("Game app init ... at ", Clock::RealTime());
   LogPaths();
+  RecreateSdkHost();
   GameConfig::Load();
   KFileHelper::Initialize();
   Logger::Warn("Code Version:", CodeVersion::version);
@@ -48,6 +64,7 @@ void GameApp::Start() {
   Services::updater = std::make_shared<KUpdater>(Services::loader, std::string(CodeVersion::version));
   Services::updater->Start([] { Instance().OnUpdateCompleted(); });
   _started = true;
+  ReportInitGameLog();
 }
 
 void GameApp::OnUpdateCompleted() {
@@ -95,6 +112,8 @@ void GameApp::InitManagers() {
   InitManager(Services::luaManager);
   GameLuaHelper::Init();
   InitManager(Services::timerManager);
+  InitManager(Services::sdkManager);
+  InitManager(Services::mobilePhoneModel);
 }
 
 void GameApp::Reset(std::optional<std::string> userdata) {
@@ -130,6 +149,7 @@ void GameApp::TearDown() {
   Services::tableManager.reset();
   Services::timerManager.reset();
   Services::luaManager.reset();
+  TearDownStep(&CrashGuard::ReleaseLogCallbacks);
 }
 
 }  // namespace lantern

@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "engine/host/host.h"
+#include "engine/bundle/requests.h"
 
 int main(int argc, char** argv) {
   using namespace lantern;
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     if (!options) return 0;
 
     Host host(*options);
+    BundleRequest::SetLockstep(options->fixedStep.has_value());
     const Handle<GameApp> app = GameApp::Launch();
     host.Run();
     // First, so that the scripts' last call still finds the scene.
