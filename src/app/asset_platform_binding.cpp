@@ -10,9 +10,14 @@ namespace lantern {
 
 void BindAssetPlatform() {
   AssetPlatform::Get() = {
-      .loadAssetFile = [](const std::string& file) { return VornSDKAndroid::Instance()->LoadAssetFile(file); },
-      .existAssetFile = [](const std::string& file) { return VornSDKAndroid::Instance()->ExistAssetFile(file); },
-      .copyAssetFile = [](const std::string& file, const std::string& targetPath) { return VornSDKAndroid::Instance()->CopyAssetFile(file, targetPath); },
+      .loadAssetFile =
+          [](const std::string& file) { return VornSDKAndroid::Instance()->LoadAssetFile(file); },
+      .existAssetFile =
+          [](const std::string& file) { return VornSDKAndroid::Instance()->ExistAssetFile(file); },
+      .copyAssetFile =
+          [](const std::string& file, const std::string& targetPath) {
+            return VornSDKAndroid::Instance()->CopyAssetFile(file, targetPath);
+          },
       .getDeviceId = &GetDeviceId,
       .reportGameLog = &ReportGameLog,
       .setKf = [](int customerServiceSwitch) { SDKManager::Kf = customerServiceSwitch; },

@@ -1,6 +1,7 @@
 // The application object's own life, and the events that it relays to the scripts.
 #include "app/game_app.h"
 
+#include "app/asset_platform_binding.h"
 #include "app/game_params.h"
 #include "app/resolution.h"
 #include "app/script_relay.h"
@@ -8,11 +9,10 @@
 #include "core/logger.h"
 #include "engine/base/clock.h"
 #include "engine/host/application.h"
+#include "engine/host/deployment.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
-#include "app/asset_platform_binding.h"
-#include "engine/host/deployment.h"
 #include "platform/crash/crash_guard.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/voice/game_voice_manager.h"

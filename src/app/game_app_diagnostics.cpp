@@ -39,8 +39,8 @@ std::string MemoryText() {
 
 }  // namespace
 
-// The host's objects and assets go when their last holder does. What is left is to give free pages back, and to
-// collect the Lua values that may be those last holders.
+// The host's objects and assets go when their last holder does. What is left is to give free pages back, and
+// to collect the Lua values that may be those last holders.
 void GameApp::CallGC() {
   using Watch = std::chrono::steady_clock;
   constexpr std::chrono::milliseconds kMillisecond(1);
@@ -53,9 +53,9 @@ void GameApp::CallGC() {
   const auto lua = Services::luaManager;
   const bool full = lua && lua->StepGC(kLuaCollectionShare);
 
-  QZE::Log(LogLevelType::Warning,
-           fmt::format("call gc, before:{}, after:{}, free:{}, cost:{}+{}, full:{}", before, after, before - after,
-                       (trimmed - start) / kMillisecond, (Watch::now() - trimmed) / kMillisecond, BoolText(full)));
+  QZE::Log(LogLevelType::Warning, fmt::format("call gc, before:{}, after:{}, free:{}, cost:{}+{}, full:{}",
+                                              before, after, before - after, (trimmed - start) / kMillisecond,
+                                              (Watch::now() - trimmed) / kMillisecond, BoolText(full)));
   _lastGCTime = Clock::RealTime();
 }
 

@@ -1,15 +1,15 @@
 // The main loop: what happens in each frame, in each framework step and in each logic step.
 #include "app/game_app.h"
 #include "app/script_relay.h"
+#include "assets/script_http/web_manager.h"
+#include "assets/script_http/web_request_helper.h"
 #include "assets/updater.h"
 #include "core/game_lua_helper.h"
 #include "core/logger.h"
 #include "engine/base/clock.h"
 #include "engine/host/input.h"
-#include "script/lua_state.h"
-#include "assets/script_http/web_manager.h"
-#include "assets/script_http/web_request_helper.h"
 #include "platform/voice/game_voice_manager.h"
+#include "script/lua_state.h"
 
 namespace lantern {
 namespace {

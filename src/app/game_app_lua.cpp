@@ -11,10 +11,10 @@
 #include "core/timer_manager.h"
 #include "engine/reflect/describe.h"
 #include "engine/scene/holon.h"
-#include "script/lua_stack.h"
-#include "script/lua_tasklet.h"
 #include "platform/device/mobile_phone_model.h"
 #include "platform/sdk/sdk_manager.h"
+#include "script/lua_stack.h"
+#include "script/lua_tasklet.h"
 
 namespace lantern {
 namespace {
@@ -70,7 +70,8 @@ const Kind& kGameAppClass =
         .StaticProperty("Started", [] { return GameApp::Instance().IsStarted(); })
         .StaticProperty("ResetFlag", [] { return GameApp::Instance().IsResetRequested(); })
         .Static(
-            "Reset", [](std::optional<std::string> userdata) { GameApp::Instance().Reset(std::move(userdata)); },
+            "Reset",
+            [](std::optional<std::string> userdata) { GameApp::Instance().Reset(std::move(userdata)); },
             Defaults(nullptr))
         .Static("InitManagers", [] { GameApp::Instance().InitManagers(); })
         .Static("FrameworkInit", &GameApp::FrameworkInit)

@@ -86,7 +86,8 @@ void GameApp::Init() {
   const auto lua = Services::luaManager;
   Require(lua).AfterInit();
   // A text that the new scripts have given to Reset already is for the start after this one.
-  if (!_resetFlag && _resetUserdata) RelayToScripts("OnGameAppReset", *std::exchange(_resetUserdata, std::nullopt));
+  if (!_resetFlag && _resetUserdata)
+    RelayToScripts("OnGameAppReset", *std::exchange(_resetUserdata, std::nullopt));
 }
 
 void GameApp::FrameworkInit() { EngineLog::SetEnabled(false); }
@@ -102,7 +103,8 @@ void GameApp::InitManager(std::shared_ptr<Manager>& field) {
 }
 
 void GameApp::InitManagers() {
-  if (std::exchange(_changingManagers, true)) throw Error("the managers are being started or stopped already");
+  if (std::exchange(_changingManagers, true))
+    throw Error("the managers are being started or stopped already");
   const ScopeExit done([this] { _changingManagers = false; });
 
   // Loose files would stand in for those of the checked packs.

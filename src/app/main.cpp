@@ -1,8 +1,8 @@
 #include <cstdio>
 
 #include "app/game_app.h"
-#include "engine/host/host.h"
 #include "engine/bundle/requests.h"
+#include "engine/host/host.h"
 
 int main(int argc, char** argv) {
   using namespace lantern;

@@ -6,7 +6,8 @@
 
 namespace lantern {
 
-// Calls a global function, unless there is no Lua host at the moment. What the script raises reaches the caller.
+// Calls a global function, unless there is no Lua host at the moment. What the script raises reaches the
+// caller.
 void RelayToScripts(std::string_view function, const auto&... arguments) {
   if (const auto lua = Services::luaManager) lua->CallGlobalFunction(function, arguments...);
 }

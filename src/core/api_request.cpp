@@ -41,7 +41,8 @@ Tasklet GetWWWRequest(std::string url, WebRequestCallback callback, std::optiona
 
 }  // namespace
 
-void ApiRequest::SendWWWRequest(std::string url, std::optional<std::string> data, WebRequestCallback callback) {
+void ApiRequest::SendWWWRequest(std::string url, std::optional<std::string> data,
+                                WebRequestCallback callback) {
   Services::CreateTasklet(GetWWWRequest(std::move(url), std::move(callback), std::move(data)));
 }
 
@@ -49,7 +50,8 @@ void ApiRequest::SendApiRequest(std::string_view type, std::string_view data, We
   SendWWWRequest(apiHost, Envelope(type, data), std::move(callback));
 }
 
-void ApiRequest::SendLogApiRequest(std::string_view type, std::string_view data, WebRequestCallback callback) {
+void ApiRequest::SendLogApiRequest(std::string_view type, std::string_view data,
+                                   WebRequestCallback callback) {
   if (apiLogHost.empty()) apiLogHost = apiHost;
   SendWWWRequest(apiLogHost, Envelope(type, data), std::move(callback));
 }

@@ -12,8 +12,10 @@ const Kind& kLuaManagerClass =
         .Method("LoadString", &LuaManager::LoadString)
         .Method("GetTable", &LuaManager::GetTable)
         .Method("GetFunction", &LuaManager::GetFunction)
-        .Method("CallGlobalFunction", [](LuaManager& lua, std::string_view name) { lua.CallGlobalFunction(name); })
-        .Method("CallTableFunction", [](LuaManager& lua, std::string_view table, std::string_view name) { lua.CallTableFunction(table, name); })
+        .Method("CallGlobalFunction",
+                [](LuaManager& lua, std::string_view name) { lua.CallGlobalFunction(name); })
+        .Method("CallTableFunction", [](LuaManager& lua, std::string_view table,
+                                        std::string_view name) { lua.CallTableFunction(table, name); })
         .Method("StepGC", &LuaManager::StepGC)
         .Method("GC", &LuaManager::GC);
 

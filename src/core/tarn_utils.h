@@ -31,7 +31,8 @@ class TarnUtils {
   static Quaternion GetRotationFromFace(uint8_t value);
   static int GetFaceFromRotation(Quaternion q);
 
-  // Moves the object to the nearest walkable point. On request, the name of one that is too far off gets the flag.
+  // Moves the object to the nearest walkable point. On request, the name of one that is too far off gets the
+  // flag.
   static bool CheckOnNavMesh(Transform& go, bool modifyNameOnCheckFail);
 
   static std::vector<int> StringToIntArray(std::string_view arrayStr, char delimeter);

@@ -20,7 +20,8 @@ const Kind& kTimerManagerClass =
         .Derived("time", &TimerManager::GetTime, &TimerManager::SetTime)
         .ReadOnly("timeFloat", [](TimerManager& timers) { return static_cast<float>(timers.GetTime()); })
         .ReadOnly("timeSecond", [](TimerManager& timers) { return Saturate(timers.GetTime()); })
-        .ReadOnly("timeMilliseconds", [](TimerManager& timers) { return Saturate<int64_t>(timers.GetTime() * 1000); })
+        .ReadOnly("timeMilliseconds",
+                  [](TimerManager& timers) { return Saturate<int64_t>(timers.GetTime() * 1000); })
         .ReadOnly("currentTime", &TimerManager::GetCurrentTime);
 
 }  // namespace

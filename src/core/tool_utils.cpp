@@ -29,7 +29,8 @@ float ReadChannel(std::u16string_view digits, size_t channel) {
 Color ToolUtils::GetHexColorToColor(std::string_view hexColor) {
   const std::u16string digits = ToUtf16(hexColor);
   if (digits.size() < 6) {
-    EngineLog::Error(fmt::format("hexColor {} Parameter is not standardized By  GetHexColorToColor ", hexColor));
+    EngineLog::Error(
+        fmt::format("hexColor {} Parameter is not standardized By  GetHexColorToColor ", hexColor));
     return Color::White();
   }
   return {ReadChannel(digits, 0), ReadChannel(digits, 1), ReadChannel(digits, 2),
@@ -80,7 +81,8 @@ void ToolUtils::SetTargetFrames(int target) {
 void ToolUtils::SetQualityLevel(int level) {
   const int before = Screen::GetQualityLevel();
   Screen::SetQualityLevel(level);
-  EngineLog::Warning(fmt::format("ChangeQualityLevel before:{}, after:{}", before, Screen::GetQualityLevel()));
+  EngineLog::Warning(
+      fmt::format("ChangeQualityLevel before:{}, after:{}", before, Screen::GetQualityLevel()));
 }
 
 std::string ToolUtils::GetSortingLayers() {

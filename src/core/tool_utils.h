@@ -16,7 +16,8 @@ class ToolUtils {
   // Stored for scripts; the program has no profiler.
   static inline bool enableProfiler = true;
 
-  // "RRGGBB" or "RRGGBBAA", without a '#'. A pair that does not parse is 0; a short text logs an error and gives white.
+  // "RRGGBB" or "RRGGBBAA", without a '#'. A pair that does not parse is 0; a short text logs an error and
+  // gives white.
   static Color GetHexColorToColor(std::string_view hexColor);
   static Vector2 GetfloatToVector2(const std::vector<float>& pos);
   static Vector2 ScreenLeftBottomToMiddle(float x, float y);

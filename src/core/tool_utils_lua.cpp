@@ -29,7 +29,8 @@ const Kind& kToolUtilsClass =
         .Static("SetTargetFrames", &ToolUtils::SetTargetFrames)
         .Static("SetVSyncCount", &Screen::SetVSyncCount)
         .Static("SetQualityLevel", &ToolUtils::SetQualityLevel)
-        .Static("GetLayerValueFromName", [](std::string_view name) { return SortingLayer::FromName(name).value; })
+        .Static("GetLayerValueFromName",
+                [](std::string_view name) { return SortingLayer::FromName(name).value; })
         .Static("GetSortingLayers", &ToolUtils::GetSortingLayers)
         .Static("IsPointerOverUIObject", Overload<bool()>(&ToolUtils::IsPointerOverUIObject))
         .Static("IsPointerOverUIObject", Overload<bool(Canvas&, Vector2)>(&ToolUtils::IsPointerOverUIObject))

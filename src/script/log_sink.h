@@ -11,7 +11,8 @@
 
 namespace lantern {
 
-// Any thread may write. A line is on disk when the call returns, so a crash loses nothing. Failures go unnoticed.
+// Any thread may write. A line is on disk when the call returns, so a crash loses nothing. Failures go
+// unnoticed.
 class LogSink {
  public:
   // Bit n of the mask lets level n through.

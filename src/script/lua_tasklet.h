@@ -10,8 +10,8 @@ namespace lantern {
 // Gives a state the table `Tasklet`.
 void OpenTaskletLibrary(lua_State* L);
 
-// A routine that runs the function at that stack index as a coroutine. It ends quietly once its state has closed.
-// Throws when the value is no function.
+// A routine that runs the function at that stack index as a coroutine. It ends quietly once its state has
+// closed. Throws when the value is no function.
 Tasklet MakeLuaTasklet(lua_State* L, int index);
 
 }  // namespace lantern

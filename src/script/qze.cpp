@@ -34,7 +34,8 @@ std::optional<std::string> ReadEntry(Pack& pack, std::string_view name) {
     }
     return pack.archive->Read(name);
   } catch (const Error& error) {
-    QZE::Log(LogLevelType::Error, fmt::format("cannot read {} from {}: {}", name, pack.fileName, error.what()));
+    QZE::Log(LogLevelType::Error,
+             fmt::format("cannot read {} from {}: {}", name, pack.fileName, error.what()));
     return std::nullopt;
   }
 }

@@ -45,7 +45,8 @@ std::optional<std::string> ScriptReader::ReadFile(std::string_view name) const {
   for (const std::string& path : DiskCandidates(name)) {
     if (auto source = ReadWholeFile(path)) return source;
   }
-  return QZE::LoadFile(fmt::format("{}{}", name.starts_with(kPackFolder) ? "" : kPackFolder, WithSuffix(name)));
+  return QZE::LoadFile(
+      fmt::format("{}{}", name.starts_with(kPackFolder) ? "" : kPackFolder, WithSuffix(name)));
 }
 
 std::string ScriptReader::PlacesSearched(std::string_view name) const {
