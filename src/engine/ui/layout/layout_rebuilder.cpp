@@ -9,6 +9,9 @@
 #include "engine/ui/layout/layout_input.h"
 
 namespace lantern {
+
+[[gnu::weak]] void QueueLayoutRoot(RectTransform& root, void (*rebuild)(RectTransform& root));
+
 namespace {
 
 // The roots whose pass is running. A pass resizes rectangles, which must not ask for that same pass again.
