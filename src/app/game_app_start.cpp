@@ -19,6 +19,7 @@
 #include "platform/sdk/sdk_call_back.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/telemetry/reports.h"
+#include "world/tables/table_manager.h"
 
 namespace lantern {
 namespace {
@@ -114,8 +115,10 @@ void GameApp::InitManagers() {
   InitManager(Services::luaManager);
   GameLuaHelper::Init();
   InitManager(Services::timerManager);
+  InitManager(Services::tableManager);
   InitManager(Services::sdkManager);
   InitManager(Services::mobilePhoneModel);
+  Services::tableManager->LoadAllTables();
 }
 
 void GameApp::Reset(std::optional<std::string> userdata) {

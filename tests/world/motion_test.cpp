@@ -30,7 +30,8 @@ TEST(Directions, StepsAnglesAndMirrorsAgree) {
     EXPECT_EQ(Util::GetDirection8({0, 0}, step), direction);
     EXPECT_EQ(Util::GetDirection8(Util::GetDegByDirection(direction)), direction);
     EXPECT_EQ(Util::GetVectorByDirection(Util::GetOppositeDirection(direction)), -step);
-    EXPECT_EQ(Util::GetVectorByDirection(Util::GetCopyDirection(direction)), Vector3(std::abs(step.x), step.y, 0));
+    EXPECT_EQ(Util::GetVectorByDirection(Util::GetCopyDirection(direction)),
+              Vector3(std::abs(step.x), step.y, 0));
   }
 }
 

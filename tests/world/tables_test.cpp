@@ -14,7 +14,9 @@ class ConfigTables : public testing::Test {
   ConfigTables() { Services::tableManager = std::make_shared<TableManager>(); }
   ~ConfigTables() override { Services::tableManager = nullptr; }
 
-  static void Register(std::string_view name, std::string_view text) { Services::tableManager->RegisterTxtTables(name, text); }
+  static void Register(std::string_view name, std::string_view text) {
+    Services::tableManager->RegisterTxtTables(name, text);
+  }
 };
 
 TEST_F(ConfigTables, CellsAreReadByTitleAndForgiveBadData) {
@@ -41,7 +43,8 @@ TEST_F(ConfigTables, CellsAreReadByTitleAndForgiveBadData) {
 
 TEST_F(ConfigTables, RowsFollowTheirReferences) {
   Register("SkillResCFG", "ID\tEffect\tSounds\r\n\r\n1\t30|1|57|1,15|2|4|3|1|3|600|2|4,oops,1|2\t3|8\r\n");
-  Register("ActionResCFG", "ID\tMaxFrame\tSounds\tWidth\tHeight\tOffsetX\tOffsetY\r\n\r\n10\t29\t12|5\t5\t8\t1\t2");
+  Register("ActionResCFG",
+           "ID\tMaxFrame\tSounds\tWidth\tHeight\tOffsetX\tOffsetY\r\n\r\n10\t29\t12|5\t5\t8\t1\t2");
   Register("EffectResCFG", "ID\tTime\tSounds\r\n\r\n4\t1000\t12|5");
   Register("RoleResCFG", "ID\tType\tActions\r\n\r\n57\t2\t1|10,2|11");
 

@@ -16,10 +16,12 @@ struct Sector {
 };
 
 constexpr Sector kFourWay[] = {{45, D::RIGHT}, {135, D::DOWN}, {225, D::LEFT}, {315, D::RIGHT_UP}};
-constexpr Sector kEightWay[] = {{22.5f, D::RIGHT}, {67.5f, D::RIGHT_DOWN}, {112.5f, D::DOWN}, {157.5f, D::LEFT_DOWN},
-                                {202.5f, D::LEFT}, {247.5f, D::LEFT_UP},   {292.5f, D::UP},   {337.5f, D::RIGHT_UP}};
-constexpr Sector kUnevenEightWay[] = {{28, D::RIGHT}, {73, D::RIGHT_DOWN}, {107, D::DOWN}, {152, D::LEFT_DOWN},
-                                      {208, D::LEFT}, {253, D::LEFT_UP},   {287, D::UP},   {332, D::RIGHT_UP}};
+constexpr Sector kEightWay[] = {{22.5f, D::RIGHT},      {67.5f, D::RIGHT_DOWN}, {112.5f, D::DOWN},
+                                {157.5f, D::LEFT_DOWN}, {202.5f, D::LEFT},      {247.5f, D::LEFT_UP},
+                                {292.5f, D::UP},        {337.5f, D::RIGHT_UP}};
+constexpr Sector kUnevenEightWay[] = {{28, D::RIGHT},      {73, D::RIGHT_DOWN}, {107, D::DOWN},
+                                      {152, D::LEFT_DOWN}, {208, D::LEFT},      {253, D::LEFT_UP},
+                                      {287, D::UP},        {332, D::RIGHT_UP}};
 
 int FindSector(std::span<const Sector> sectors, float normalDeg) {
   if (normalDeg >= sectors.back().end) return D::RIGHT;
@@ -46,12 +48,15 @@ int ActionDirectionUtil::GetDirection4(float deg) {
 
 int ActionDirectionUtil::GetDirection4(Vector2 from, Vector2 to) { return Between(from, to, &GetDirection4); }
 
-int ActionDirectionUtil::GetDirection8(float deg) { return FindSector(kEightWay, MathUtil::NormalizeDeg(deg)); }
+int ActionDirectionUtil::GetDirection8(float deg) {
+  return FindSector(kEightWay, MathUtil::NormalizeDeg(deg));
+}
 
 int ActionDirectionUtil::GetDirection8(Vector2 from, Vector2 to) { return Between(from, to, &GetDirection8); }
 
 int ActionDirectionUtil::GetDirection8RealPos(Vector2 from, Vector2 to) {
-  return Between(from, to, [](float deg) { return FindSector(kUnevenEightWay, MathUtil::NormalizeDeg(deg)); });
+  return Between(from, to,
+                 [](float deg) { return FindSector(kUnevenEightWay, MathUtil::NormalizeDeg(deg)); });
 }
 
 float ActionDirectionUtil::GetDegByDirection(int direction) {

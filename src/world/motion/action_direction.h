@@ -9,14 +9,18 @@ namespace lantern {
 
 // Scripts pass directions as plain integers, unchecked.
 struct ActionDirection {
-  static constexpr int NONE = 0, UP = 1, RIGHT_UP = 2, RIGHT = 3, RIGHT_DOWN = 4, DOWN = 5, LEFT_DOWN = 6, LEFT = 7, LEFT_UP = 8;
+  static constexpr int NONE = 0, UP = 1, RIGHT_UP = 2, RIGHT = 3, RIGHT_DOWN = 4, DOWN = 5, LEFT_DOWN = 6,
+                       LEFT = 7, LEFT_UP = 8;
 };
 
 class ActionDirectionUtil : ActionDirection {
  public:
-  static constexpr std::array<int, 8> ALL_DIRECTIONS{DOWN, LEFT_DOWN, LEFT, LEFT_UP, UP, RIGHT_UP, RIGHT, RIGHT_DOWN};
+  static constexpr std::array<int, 8> ALL_DIRECTIONS{DOWN, LEFT_DOWN, LEFT,  LEFT_UP,
+                                                     UP,   RIGHT_UP,  RIGHT, RIGHT_DOWN};
 
-  static int GetOppositeDirection(int direction) { return direction > RIGHT_DOWN ? direction - 4 : direction + 4; }
+  static int GetOppositeDirection(int direction) {
+    return direction > RIGHT_DOWN ? direction - 4 : direction + 4;
+  }
   // The direction whose art is drawn: the three that face left mirror those that face right.
   static int GetCopyDirection(int direction) {
     return direction >= LEFT_DOWN && direction <= LEFT_UP ? 2 * DOWN - direction : direction;

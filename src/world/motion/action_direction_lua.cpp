@@ -16,7 +16,8 @@ int OfCoordinates(float x1, float y1, float x2, float y2) {
 const Kind& kDirectionClass =
     Describe<Util>("ActionDirectionUtil")
         .Exported()
-        .StaticProperty("ALL_DIRECTIONS", [] { return std::vector(Util::ALL_DIRECTIONS.begin(), Util::ALL_DIRECTIONS.end()); })
+        .StaticProperty("ALL_DIRECTIONS",
+                        [] { return std::vector(Util::ALL_DIRECTIONS.begin(), Util::ALL_DIRECTIONS.end()); })
         .Static("GetOppositeDirection", &Util::GetOppositeDirection)
         .Static("GetCopyDirection", &Util::GetCopyDirection)
         .Static("GetPreviousDirection", &Util::GetPreviousDirection)

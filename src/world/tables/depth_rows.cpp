@@ -10,7 +10,8 @@ int PartDepthCFG::GetDepthOrder(std::string_view partName) const {
 }
 
 void ActionDirectionDepthCFG::FillData(const TableLine& line) {
-  static constexpr std::string_view kTitles[] = {"NONE", "UP", "RIGHT_UP", "RIGHT", "RIGHT_DOWN", "DOWN", "LEFT_DOWN", "LEFT", "LEFT_UP"};
+  static constexpr std::string_view kTitles[] = {"NONE", "UP",        "RIGHT_UP", "RIGHT",  "RIGHT_DOWN",
+                                                 "DOWN", "LEFT_DOWN", "LEFT",     "LEFT_UP"};
   line.Read("Desc", Desc);
   for (size_t i = 0; i < _byDirection.size(); ++i) line.Read(kTitles[i], _byDirection[i]);
 }

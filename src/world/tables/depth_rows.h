@@ -22,7 +22,9 @@ struct ActionDirectionDepthCFG : ITxtDataTable {
   void FillData(const TableLine& line) override;
 
   // An unknown direction takes the column "NONE".
-  int GetPartDepthId(int direction) const { return _byDirection[direction >= 1 && direction <= 8 ? direction : 0]; }
+  int GetPartDepthId(int direction) const {
+    return _byDirection[direction >= 1 && direction <= 8 ? direction : 0];
+  }
 
   std::string Desc;
 

@@ -30,12 +30,15 @@ void ActionResCFG::FillData(const TableLine& line) {
   soundEffects.Fill(Sounds, 0);
 }
 
-float ActionResCFG::GetMaxAnimTime() const { return (static_cast<float>(MaxFrame) + 1) * KGlobals::ANIMATOR_INTERVAL; }
+float ActionResCFG::GetMaxAnimTime() const {
+  return (static_cast<float>(MaxFrame) + 1) * KGlobals::ANIMATOR_INTERVAL;
+}
 
 Rect ActionResCFG::GetRect() const {
   const int64_t x = -int64_t{Width} / 2 - OffsetX;
   const int64_t y = -(int64_t{Height} + OffsetY);
-  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(Width), static_cast<float>(Height)};
+  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(Width),
+          static_cast<float>(Height)};
 }
 
 void RoleResCFG::FillData(const TableLine& line) {
@@ -49,7 +52,8 @@ const std::map<int, Row<ActionResCFG>>& RoleResCFG::GetActions() const {
   _actions.emplace();
   for (const std::string& element : Actions) {
     const std::vector<int> pieces = ReadSubFields(element, 2);
-    if (auto row = pieces.empty() ? nullptr : FindRow<ActionResCFG>(pieces[1])) (*_actions)[pieces[0]] = std::move(row);
+    if (auto row = pieces.empty() ? nullptr : FindRow<ActionResCFG>(pieces[1]))
+      (*_actions)[pieces[0]] = std::move(row);
   }
   return *_actions;
 }
@@ -75,7 +79,9 @@ void EffectResCFG::FillData(const TableLine& line) {
 
 int EffectResCFG::GetMaxFrame() const { return Saturate(GetMaxAnimTime() / KGlobals::ANIMATOR_INTERVAL); }
 
-std::string EffectResCFG::GetEffectUrl() const { return fmt::format("{}{}.ab", KFileHelper::EFFECT_DIR, FileName); }
+std::string EffectResCFG::GetEffectUrl() const {
+  return fmt::format("{}{}.ab", KFileHelper::EFFECT_DIR, FileName);
+}
 
 void AudioResCFG::FillData(const TableLine& line) {
   line.Read("Desc", Desc);
@@ -83,6 +89,8 @@ void AudioResCFG::FillData(const TableLine& line) {
   line.Read("FileName", FileName);
 }
 
-std::string AudioResCFG::GetAudioUrl() const { return fmt::format("{}{}.ab", KFileHelper::AUDIO_DIR, FileName); }
+std::string AudioResCFG::GetAudioUrl() const {
+  return fmt::format("{}{}.ab", KFileHelper::AUDIO_DIR, FileName);
+}
 
 }  // namespace lantern

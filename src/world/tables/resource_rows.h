@@ -11,8 +11,8 @@ namespace lantern {
 // The tables may hold other action numbers too.
 struct RoleActionType {
   static constexpr int NONE = 0, IDLE = 1, WALK = 2, RUN = 3, ATTACK = 4, SKILL = 5, BE_ATTACK = 6, DEAD = 7,
-                       PREPARE = 8, COLLECT = 9, CRASH = 101, IDLE_UNACTIVE = 103, ACTIVE = 104, RIDE_IDLE = 105,
-                       RIDE_RUN = 106;
+                       PREPARE = 8, COLLECT = 9, CRASH = 101, IDLE_UNACTIVE = 103, ACTIVE = 104,
+                       RIDE_IDLE = 105, RIDE_RUN = 106;
 };
 
 struct AudioType {

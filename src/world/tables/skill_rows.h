@@ -72,7 +72,9 @@ struct SkillCFG : ITxtDataTable {
   bool IsSelectPosition() const { return TargetSelect == 2; }
   bool IsSelectDirection() const { return TargetSelect == 3; }
   bool IsDistanceSkill() const { return (IsSelectTarget() || IsSelectPosition()) && MaxDis > 0; }
-  bool CheckDistance(int distance) const { return IsSelfPositionSkill() || (MinDis <= distance && distance <= MaxDis); }
+  bool CheckDistance(int distance) const {
+    return IsSelfPositionSkill() || (MinDis <= distance && distance <= MaxDis);
+  }
 
   // The columns, in order. Times are milliseconds.
   int Quality = 0;

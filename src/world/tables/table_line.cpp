@@ -6,11 +6,13 @@
 
 namespace lantern {
 
-TableLine::TableLine(const TitleIndex& titles, std::string_view line) : _titles(titles), _cells(Split(line, '\t')) {}
+TableLine::TableLine(const TitleIndex& titles, std::string_view line)
+    : _titles(titles), _cells(Split(line, '\t')) {}
 
 std::string_view TableLine::Cell(std::string_view title) const {
   const auto column = _titles.find(title);
-  return column != _titles.end() && column->second < _cells.size() ? _cells[column->second] : std::string_view();
+  return column != _titles.end() && column->second < _cells.size() ? _cells[column->second]
+                                                                   : std::string_view();
 }
 
 std::vector<std::string_view> TableLine::Pieces(std::string_view title) const {

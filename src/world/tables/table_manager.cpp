@@ -24,8 +24,8 @@ std::shared_ptr<ITxtDataTable> MakeRowAmong(std::string_view name) {
   return row;
 }
 
-constexpr auto MakeRow = &MakeRowAmong<ActionResCFG, SkillResCFG, EffectResCFG, RoleResCFG, AudioResCFG, SkillCFG,
-                                       ActionDirectionDepthCFG, PartDepthCFG>;
+constexpr auto MakeRow = &MakeRowAmong<ActionResCFG, SkillResCFG, EffectResCFG, RoleResCFG, AudioResCFG,
+                                       SkillCFG, ActionDirectionDepthCFG, PartDepthCFG>;
 
 }  // namespace
 

@@ -13,8 +13,14 @@ namespace lantern {
 
 struct Tables {
   // In the order in which start-up reads them.
-  static constexpr std::array<std::string_view, 8> allTables{
-      "ActionResCFG", "SkillResCFG", "EffectResCFG", "RoleResCFG", "AudioResCFG", "SkillCFG", "ActionDirectionDepthCFG", "PartDepthCFG"};
+  static constexpr std::array<std::string_view, 8> allTables{"ActionResCFG",
+                                                             "SkillResCFG",
+                                                             "EffectResCFG",
+                                                             "RoleResCFG",
+                                                             "AudioResCFG",
+                                                             "SkillCFG",
+                                                             "ActionDirectionDepthCFG",
+                                                             "PartDepthCFG"};
 };
 
 // Rows are shared, so that whoever holds one across a restart still can.
