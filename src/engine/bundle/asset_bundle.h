@@ -1,7 +1,9 @@
 // A named archive of assets, which it makes on first request and can unload together.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,7 +45,6 @@ class AssetBundle final : public Asset {
 
   // In the archive's order. A texture and its sprites may share a name.
   std::vector<std::string> GetAllAssetNames() const;
-  bool Contains(std::string_view name) const;
 
   // All of these give null for what is missing. An asset that cannot be made is logged once and counts as
   // missing. A template is a Holon. Sprites are found by their own names. Case matters only where two names
@@ -70,19 +71,26 @@ class AssetBundle final : public Asset {
   // Destroys the bundle. Without `withLoadedAssets`, each of its assets stays while something else holds it.
   void Unload(bool withLoadedAssets);
 
-  // Grows as assets are made; complete after LoadAllAssets.
-  const BundleReport& GetReport() const { return _report; }
+  // For tools: from now on, faults go into the report instead of the log. LoadAllAssets completes it.
+  void StartReport() { _report.emplace(); }
+  const BundleReport& GetReport() const { return _report.value(); }
 
  private:
   friend class BundleRequest;
+  friend class BundleSlot;
+  friend class JsonReader;
 
-  static Ref<AssetBundle> Register(BundleContents contents);
+  // Logs what `read` throws.
+  static Ref<AssetBundle> Open(std::string_view path, const std::function<BundleContents()>& read);
   Object* FindAsset(std::string_view name, const Kind& kind, bool exactCase);
-  Object* Make(BundleSlot& slot);
+  Object* FindSprite(std::string_view name);
+  void ReportReference(const std::string& bundleName);
+  void ReportMissingAsset(const std::string& message);
+  void ReportFailure(const std::string& message);
   void Dismantle() override;
 
   std::vector<BundleSlot> _slots;
-  BundleReport _report;
+  std::optional<BundleReport> _report;
 };
 
 }  // namespace lantern

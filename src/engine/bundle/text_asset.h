@@ -10,8 +10,8 @@ class TextAsset final : public Asset {
   explicit TextAsset(std::string bytes) : _bytes(std::move(bytes)) {}
 
   const std::string& GetBytes() const { return _bytes; }
-  // Without a byte-order mark.
-  std::string_view GetText() const;
+  // As UTF-8, without a byte-order mark.
+  std::string GetText() const;
 
  private:
   std::string _bytes;
