@@ -17,6 +17,9 @@ class KAssetInfo;
 // Audio is a bundle too, but waits in a queue of its own.
 enum class KAssetType { Bundle = 0, Audio = 1, Bytes = 2, Text = 3 };
 
+// Its name, or its number when it has none.
+std::string ToString(KAssetType type);
+
 // The asset is null when the load failed, and for a preload.
 using KLoadingCallback = Callback<void(const std::string& path, const std::shared_ptr<KAsset>& asset)>;
 using KAssetDestoryCallback =

@@ -33,6 +33,9 @@ class KAssetInfo : public std::enable_shared_from_this<KAssetInfo> {
   // Empties the chain and calls it; with `smoothLoading`, one callback a frame.
   Tasklet InvokeCallbacks(bool smoothLoading) { return InvokeCallbacks(shared_from_this(), smoothLoading); }
 
+  // Ends the load without a result.
+  void Fail() { error = completed = true; }
+
   // Calls the destroy hooks, then releases everything. An error of theirs is passed on afterwards.
   void Destory();
 
@@ -60,6 +63,8 @@ class KAssetInfo : public std::enable_shared_from_this<KAssetInfo> {
 
  private:
   static Tasklet InvokeCallbacks(std::shared_ptr<KAssetInfo> info, bool smoothLoading);
+  // Returns the seconds that the callback took.
+  double Answer(const KLoadingCallback& callback, bool failed);
   void Release();
 
   std::weak_ptr<KAsset> _assetRef;

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "assets/asset_info.h"
+#include "engine/base/clock.h"
 #include "engine/base/string_map.h"
 
 namespace lantern {
@@ -62,7 +63,7 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   int64_t GetRequestBytes() const;
   // Of finished downloads, plus what those in flight have received.
   int64_t GetLoadedBytes() const;
-  void SetLoadedBytes(int64_t bytes) { _loadedBytes = bytes; }
+  void SetLoadedBytes(int bytes) { _loadedBytes = bytes; }
   std::optional<std::string> GetLoadingFile() const;
 
  private:
@@ -70,6 +71,8 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
 
   // Scheduling.
   void Enqueue(const std::string& path, int priority);
+  void Reload(const Record& info, KAssetType type, int priority);
+  Record TakeWaiting(std::deque<std::string>& paths);
   void StartLocalLoads();
   void StartQueuedLoads();
   void StartLoad(const Record& info);
@@ -77,8 +80,8 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   void Dispatch();
   void LogStatistics();
   void AbandonStalledLoads();
-  static Tasklet UpdateAssets(std::weak_ptr<KAssetLoader> loader);
-  static Tasklet LoadAudios(std::weak_ptr<KAssetLoader> loader);
+  static Tasklet UpdateAssets(std::weak_ptr<KAssetLoader> weakLoader);
+  static Tasklet LoadAudios(std::weak_ptr<KAssetLoader> weakLoader);
 
   // Loading one record. Only Load holds the loader; the others run inside it.
   static Tasklet Load(Self loader, Record info);
@@ -91,7 +94,7 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   bool MergeVersions(const KAsset* asset);
   void OnVersionsLoaded(int targetVersion, const KLoadingCallback& callback,
                         const std::shared_ptr<KAsset>& asset);
-  static Tasklet RetryVersions(std::weak_ptr<KAssetLoader> loader, int targetVersion,
+  static Tasklet RetryVersions(std::weak_ptr<KAssetLoader> weakLoader, int targetVersion,
                                KLoadingCallback callback);
 
   StringMap<Record> _assetDict;
@@ -111,7 +114,7 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   int64_t _loadedBytes = 0;
   int _requestAssetTotal = 0;
   int _deadAssetTotal = 0;
-  int _statisticsPeriod = -1;
+  int _statisticsFrame = Clock::Frame();
 };
 
 }  // namespace lantern

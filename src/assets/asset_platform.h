@@ -20,6 +20,7 @@ struct AssetPlatform {
   // Must replace the target in one step, as WriteFileAtomically does.
   std::function<bool(const std::string& file, const std::string& targetPath)> copyAssetFile;
 
+  std::function<std::string()> getDeviceModel;
   std::function<std::string()> getDeviceId;
   std::function<void(const std::string& step)> reportGameLog;
   std::function<void(int customerServiceSwitch)> setKf;

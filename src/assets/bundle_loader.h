@@ -24,9 +24,11 @@ class KAssetBundleLoader : public std::enable_shared_from_this<KAssetBundleLoade
 
  private:
   struct Request;
+  struct Descent;
 
   void TakeManifest(const std::string& path, const KAsset* asset);
-  void LoadWithin(std::vector<std::string> dependents, const std::shared_ptr<Request>& request);
+  void LoadWithDependencies(const std::shared_ptr<Request>& request, Descent& descent);
+  std::vector<std::string> FindDependencies(std::string_view bundleName, Descent& descent) const;
   void OnDependencyLoaded(const std::shared_ptr<Request>& request, const std::string& path,
                           const std::shared_ptr<KAsset>& asset);
   void RequestBundle(const std::shared_ptr<Request>& request);

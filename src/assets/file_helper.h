@@ -82,6 +82,9 @@ class KFileHelper {
                         std::string_view header);
 
  private:
+  static void LoadFileMap();
+  static std::optional<std::string> AsText(std::optional<std::string> bytes);
+
   static inline bool SYNC_WRITE_FILE = false;
 };
 

@@ -11,6 +11,7 @@
 namespace lantern {
 
 class LoadingView;
+struct VersionReply;
 
 // Hold it in a shared_ptr. Dropping it ends the update and closes its view.
 class KUpdater : public std::enable_shared_from_this<KUpdater> {
@@ -25,8 +26,7 @@ class KUpdater : public std::enable_shared_from_this<KUpdater> {
   // The packs that must be in the data directory, separated by ';'. An empty text changes nothing.
   static void SetExtractFiles(std::string_view names);
 
-  // `codeVersion` is the program's own version, for the version text.
-  KUpdater(std::shared_ptr<KAssetLoader> loader, std::string codeVersion);
+  explicit KUpdater(std::shared_ptr<KAssetLoader> loader);
   ~KUpdater();
 
   // Calls back once the packs are whole and every write is on disk.
@@ -38,7 +38,7 @@ class KUpdater : public std::enable_shared_from_this<KUpdater> {
   std::string GetVersionText() const;
 
   // The network dialog. Its button closes it and runs `action`; without a dialog, that runs after a second.
-  void ShowNetworkAnomalyView(std::function<void()> action);
+  void ShowNetworkAnomalyView(Callback<void()> action);
 
   // The sequence itself uses none of these.
   bool UpdateApp();
@@ -53,24 +53,28 @@ class KUpdater : public std::enable_shared_from_this<KUpdater> {
   Tasklet ShowLoadingView();
 
   Tasklet CheckMainVersion();
+  Tasklet RequestByUrl(std::string url, VersionReply& reply);
   Tasklet WaitForConfirmation();
-  int ReadAnnouncedVersion(const std::string& reply);
-  void LoadVersions(int announcedVersion);
-  void OnVersionsLoaded(int announcedVersion);
+  void ResumeCheck() { _pauseCheckVersion = false; }
+  void ReadAnnouncement(const std::string& reply);
+  bool ApplyGameVersion(const std::string& json);
 
+  void LoadVersions();
+  void OnVersionsLoaded(const std::string& path, const std::shared_ptr<KAsset>& asset);
   void LoadFileList();
   void OnFileListLoaded(const std::string& path, const std::shared_ptr<KAsset>& asset);
-  void FetchFiles(const std::vector<std::string>& paths);
+  void FetchFiles();
+  void FinishFetching();
   void OnFileFetched(const std::string& path, const std::shared_ptr<KAsset>& asset);
   void ShowProgressOfRequests();
 
   void OnUpdateCompleted();
   bool VerifyPack(const std::string& name);
   void RetryUpdate();
+
   bool InstallApp();
 
   const std::shared_ptr<KAssetLoader> _loader;
-  const std::string _codeVersion;
   KUpdateCallback _callback;
   std::vector<TaskletHandle> _routines;
 
@@ -83,12 +87,13 @@ class KUpdater : public std::enable_shared_from_this<KUpdater> {
 
   int _currentMainVersion = 0;
   int _currentAppVersion = 0;
+  int _announcedVersion = 0;
   bool _pauseCheckVersion = false;
   bool _isAppUpdated = false;
   std::string _appUpdateMode = "restart";
   int _retryUpdateTimes = 0;
-  size_t _filesAwaited = 0;
-  bool _everyFileArrived = true;
+  std::vector<std::string> _updateList;
+  size_t _filesAnswered = 0;
 };
 
 }  // namespace lantern

@@ -38,7 +38,7 @@ struct AssetMaker {
 
   Ref<Object> operator()(BundleEntry::Failure& failure) const { throw Error(failure.message); }
   Ref<Object> operator()(BundleEntry::Text& text) const { return Named(MakeAsset<TextAsset>(std::move(text.bytes))); }
-  Ref<Object> operator()(BundleEntry::FontFile& file) const { return Font::Create(std::move(file.bytes), name); }
+  Ref<Object> operator()(BundleEntry::FontFile& file) const { return Font::FromBytes(name, std::move(file.bytes)); }
   Ref<Object> operator()(Bitmap& bitmap) const { return Texture::Create(std::move(bitmap), name); }
   Ref<Object> operator()(AudioSamples& samples) const { return AudioClip::Create(std::move(samples), name); }
   Ref<Object> operator()(BundleEntry::Document& document) const {

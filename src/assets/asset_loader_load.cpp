@@ -1,0 +1,177 @@
+// Loading one record: choosing its source, reading it, and downloading it into the cache.
+#include <algorithm>
+
+#include "assets/asset_loader.h"
+#include "assets/file_helper.h"
+#include "assets/file_writer.h"
+#include "core/logger.h"
+#include "engine/base/compression.h"
+#include "engine/base/files.h"
+#include "engine/base/number_text.h"
+#include "engine/base/scope_exit.h"
+#include "engine/http/web_request.h"
+
+namespace lantern {
+namespace {
+
+constexpr int kMinTimeout = 20;
+constexpr float kRetryPause = 3;
+constexpr double kSlowDownloadSeconds = 5;
+constexpr int kHttpOk = 200;
+constexpr int kHttpNotFound = 404;
+
+std::string CachePathOf(const KAssetInfo& info) { return KFileHelper::GetPersistentDataPath() + info.path; }
+
+// Null when the packaged bytes cannot be read.
+std::shared_ptr<BundleRequest> OpenBundle(const KAssetInfo& info, bool packaged) {
+  if (!packaged) return AssetBundle::LoadFromFileAsync(CachePathOf(info), info.ver.crc);
+  if (!KFileHelper::IsFileMapped()) {
+    return AssetBundle::LoadFromFileAsync(KFileHelper::GetStreamingAssetsPath() + info.path, info.ver.crc);
+  }
+  std::optional<std::string> bytes = KFileHelper::ReadStreamingAssetFile(info.path);
+  return bytes ? AssetBundle::LoadFromMemoryAsync(info.path, std::move(*bytes), info.ver.crc) : nullptr;
+}
+
+Tasklet LoadBundle(KAssetLoader::Record info, bool packaged) {
+  // A record that changed its type and back still has its bundle, whose assets may be in use.
+  if (!info->bundle) {
+    const std::shared_ptr<BundleRequest> request = OpenBundle(*info, packaged);
+    co_await request;
+    if (request) info->bundle = request->GetBundle();
+  }
+  info->error = !info->bundle;
+}
+
+void LoadPlainFile(KAssetInfo& info, bool packaged) {
+  if (info.type == KAssetType::Bytes) {
+    info.bytes = packaged ? KFileHelper::ReadStreamingAssetFile(info.path) : KFileHelper::ReadFile(CachePathOf(info));
+    info.error = !info.bytes;
+  } else if (info.type == KAssetType::Text) {
+    info.text =
+        packaged ? KFileHelper::ReadTextStreamingAssetFile(info.path) : KFileHelper::ReadTextFile(CachePathOf(info));
+    info.error = !info.text;
+  } else {
+    Logger::Error("Asset load file with error type ", ToString(info.type));
+    info.error = true;
+  }
+}
+
+Tasklet LoadFile(KAssetLoader::Record info, bool streamingAsset) {
+  if (info->type == KAssetType::Bundle || info->type == KAssetType::Audio) {
+    co_await LoadBundle(info, streamingAsset);
+  } else {
+    LoadPlainFile(*info, streamingAsset);
+  }
+  info->completed = true;
+}
+
+// Why the reply is not the file; nothing when it is. The table's size may be a placeholder and proves nothing.
+std::optional<std::string> FindFault(const WebRequest& request, const KVersionInfo& expected) {
+  if (request.HasFailed() || request.GetStatus() != kHttpOk) return request.GetError();
+  if (expected.crc != 0 && Crc32(request.GetReply()) != expected.crc) return "CRC mismatch";
+  return std::nullopt;
+}
+
+void LogDownload(const WebRequest& request, const KVersionInfo& expected, double seconds) {
+  QZE::Log(seconds > kSlowDownloadSeconds ? LogLevelType::Warning : LogLevelType::Info,
+           fmt::format("Load completed url={}, size={}/{}, cost={}s", request.GetUrl(), request.GetReceivedBytes(),
+                       expected.size, FixedText(seconds, 2)));
+}
+
+}  // namespace
+
+Tasklet KAssetLoader::Load(Self loader, Record info) {
+  const ScopeExit finish([&] { loader->FinishLoad(info); });
+  Logger::Info("load asset ", info->path);
+  try {
+    co_await loader->LoadFromBestSource(info);
+  } catch (const std::exception& error) {
+    Logger::Excepation("load asset " + info->path, error);
+    info->Fail();
+  }
+  // Releases what the load has put into a record that went meanwhile.
+  if (info->destroyed) info->Destory();
+}
+
+void KAssetLoader::FinishLoad(const Record& info) {
+  info->startLoadingTime = 0;
+  info->loadingTasklet = {};
+  info->www = nullptr;
+  std::erase(_loadingList, info);
+  MarkDue(info);
+}
+
+Tasklet KAssetLoader::LoadFromBestSource(Record info) {
+  // The path may come from the server.
+  if (!StaysInsideFolder(info->path)) throw Error("the path leaves the data directory");
+  info->ver = GetVersionInfo(info->path).value_or(KVersionInfo());
+
+  bool packaged = false;
+  bool isLocal;
+  if (info->ver.version != 0) {
+    isLocal = GetCachedFileVersion(info->path, &packaged) == info->ver.version;
+  } else {
+    isLocal = KFileHelper::ExistsFile(CachePathOf(*info));
+    if (!isLocal) isLocal = packaged = KFileHelper::ExistStreamingAssetFile(info->path);
+  }
+
+  if (isLocal) {
+    co_await TryLoadFromFile(info, packaged);
+  } else {
+    co_await DownloadAsset(info);
+  }
+}
+
+Tasklet KAssetLoader::TryLoadFromFile(Record info, bool streamingAssetFile) {
+  co_await LoadFile(info, streamingAssetFile);
+  if (!info->error) co_return;
+
+  Logger::Error("Load ", info->path, " from file failed, clear cached files");
+  if (!streamingAssetFile) DeleteCachedFile(info->path);
+  info->error = info->completed = false;
+  co_await DownloadAsset(info);
+}
+
+Tasklet KAssetLoader::DownloadAsset(Record info) {
+  const std::string url = KFileHelper::GetDownloadUrl(info->path, info->ver.version);
+  const int timeout = std::max(static_cast<int>(info->ver.size / MIN_DOWNLOAD_SPEED), kMinTimeout);
+
+  for (int attempt = 0;; ++attempt) {
+    const double startTime = Clock::PreciseRealTime();
+    const auto request = info->www = std::make_shared<WebRequest>(url);
+    request->SetTimeout(timeout);
+    request->Send();
+    co_await request;
+    info->www = nullptr;
+
+    const std::optional<std::string> fault = FindFault(*request, info->ver);
+    if (!fault) {
+      LogDownload(*request, info->ver, Clock::PreciseRealTime() - startTime);
+      _loadedBytes += request->GetReceivedBytes();
+      co_await CacheAndLoad(info, request->TakeReply());
+      co_return;
+    }
+
+    const bool isFinal = attempt + 1 == MAX_RETRY_TIMES || request->GetStatus() == kHttpNotFound;
+    Logger::WriteLog(isFinal ? LogLevelType::Error : LogLevelType::Warning, "Load file failed ", url, " retry times ",
+                     attempt, ", ", *fault, " code ", request->GetStatus(), " timeout ", timeout);
+    if (isFinal) co_return info->Fail();
+    co_await Seconds(kRetryPause);
+  }
+}
+
+Tasklet KAssetLoader::CacheAndLoad(Record info, std::string body) {
+  // The old version goes first, so that no kill leaves it beside the new content. An empty body is never written.
+  if (!body.empty()) SetCachedFileVersion(info->path, 0);
+  const std::shared_ptr<KFileWriter> writer = KFileHelper::WriteFile(CachePathOf(*info), std::move(body));
+  co_await writer->Join();
+  if (writer->HasError()) {
+    Logger::Error("Write cache file ", writer->GetPath(), " failed.");
+    co_return info->Fail();
+  }
+
+  SetCachedFileVersion(info->path, info->ver.version);
+  if (!info->destroyed) co_await LoadFile(info, false);
+}
+
+}  // namespace lantern

@@ -1,0 +1,120 @@
+// The table of current versions, and the versions of the local copies.
+#include "assets/asset_loader.h"
+#include "assets/file_helper.h"
+#include "core/logger.h"
+#include "engine/base/files.h"
+#include "engine/base/number_text.h"
+
+namespace lantern {
+namespace {
+
+// No table lists the versions file itself. This guess gives it a generous time-out.
+constexpr int kAssumedVersionsFileSize = 1 << 20;
+constexpr size_t kShortestVersionsFile = 4;
+constexpr float kRetryPause = 3;
+
+std::string CachedCompanionOf(const std::string& path) {
+  return CompanionOf(KFileHelper::GetPersistentDataPath() + path);
+}
+
+}  // namespace
+
+void KAssetLoader::LoadVersionInfo(int targetVersion, KLoadingCallback callback) {
+  const std::string& path = KFileHelper::VERSIONS_FILE;
+  const Record earlier = GetAssetInfo(path);
+  if (earlier && earlier->completed && earlier->ver.version != targetVersion) RemoveAsset(earlier);
+
+  _currentVersions[path] = {targetVersion, kAssumedVersionsFileSize};
+  const auto answer = [weak = weak_from_this(), targetVersion, callback](const auto&, const auto& asset) {
+    if (const Self loader = weak.lock()) loader->OnVersionsLoaded(targetVersion, callback, asset);
+  };
+  LoadAsset(KAssetType::Bytes, path, answer, MAX_PRIORITY);
+}
+
+void KAssetLoader::OnVersionsLoaded(int targetVersion, const KLoadingCallback& callback,
+                                    const std::shared_ptr<KAsset>& asset) {
+  const std::string& path = KFileHelper::VERSIONS_FILE;
+  if (MergeVersions(asset.get())) {
+    if (callback) Logger::Guard("Load version failed", [&] { callback(path, asset); });
+    Logger::Info("load versions completed:", targetVersion);
+    return;
+  }
+
+  RemoveAsset(GetAssetInfo(path));
+  // Version 0 asks for no companion, so a bad copy would be read again for ever.
+  if (asset) DeleteCachedFile(path);
+  SetCachedFileVersion(path, 0);
+  _retryVersionsTasklet = StartTasklet(RetryVersions(weak_from_this(), targetVersion, callback));
+  Logger::Warn("load version failed, clear cache and retry ...");
+}
+
+bool KAssetLoader::MergeVersions(const KAsset* asset) {
+  if (!asset || !asset->GetBytes()) {
+    Logger::Error("load versions failed, asset = null");
+    return false;
+  }
+  const std::string& bytes = *asset->GetBytes();
+  if (bytes.size() < kShortestVersionsFile) {
+    Logger::Error("load versions failed, length = ", bytes.size());
+    return false;
+  }
+  if (!IsPlainVersionsFile(bytes)) Logger::Info("decode versions file");
+  return Logger::Guard("Load version failed", [&] {
+    VersionTable table = ParseVersionsFile(bytes);
+    table.merge(_currentVersions);
+    _currentVersions = std::move(table);
+  });
+}
+
+Tasklet KAssetLoader::RetryVersions(std::weak_ptr<KAssetLoader> weakLoader, int targetVersion,
+                                    KLoadingCallback callback) {
+  co_await Seconds(kRetryPause);
+  if (const Self loader = weakLoader.lock()) loader->LoadVersionInfo(targetVersion, callback);
+}
+
+std::optional<KVersionInfo> KAssetLoader::GetVersionInfo(std::string_view path) const {
+  const auto found = _currentVersions.find(path);
+  if (found == _currentVersions.end()) return std::nullopt;
+  return found->second;
+}
+
+int KAssetLoader::GetCachedFileVersion(const std::string& path, bool* streamingAssetFile) const {
+  if (streamingAssetFile) *streamingAssetFile = false;
+  if (!StaysInsideFolder(path)) return 0;
+  if (const auto cached = KFileHelper::ReadFile(CachedCompanionOf(path))) return ParseInt(*cached).value_or(0);
+
+  const std::optional<int> packaged = ParseInt(KFileHelper::ReadStreamingAssetFile(CompanionOf(path)).value_or(""));
+  if (streamingAssetFile) *streamingAssetFile = packaged.has_value();
+  return packaged.value_or(0);
+}
+
+void KAssetLoader::SetCachedFileVersion(const std::string& path, int version) {
+  if (version == 0) {
+    KFileHelper::DeleteFile(CachedCompanionOf(path));
+  } else {
+    KFileHelper::WriteFile(CachedCompanionOf(path), version);
+  }
+}
+
+void KAssetLoader::DeleteCachedFile(const std::string& path) {
+  SetCachedFileVersion(path, 0);
+  KFileHelper::DeleteFile(KFileHelper::GetPersistentDataPath() + path);
+}
+
+int KAssetLoader::GetMainVersion() const { return GetCachedFileVersion(KFileHelper::VERSIONS_FILE); }
+int KAssetLoader::GetAppVersion() const { return GetCachedFileVersion(KFileHelper::APP_FILE); }
+
+bool KAssetLoader::IsFileUpdated(const std::string& path) const {
+  const std::optional<KVersionInfo> listed = GetVersionInfo(path);
+  return listed && listed->version != GetCachedFileVersion(path);
+}
+
+bool KAssetLoader::HasAssetInLocal(const std::string& path) const {
+  const std::optional<KVersionInfo> listed = GetVersionInfo(path);
+  if (!listed || listed->version == 0 || !StaysInsideFolder(path)) return false;
+  const bool exists = KFileHelper::ExistsFile(KFileHelper::GetPersistentDataPath() + path) ||
+                      KFileHelper::ExistStreamingAssetFile(path);
+  return exists && GetCachedFileVersion(path) == listed->version;
+}
+
+}  // namespace lantern
