@@ -2,6 +2,7 @@
 
 #include "assets/asset_platform.h"
 #include "platform/device/device_identity.h"
+#include "platform/device/machine.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/vorn_sdk_android.h"
 #include "platform/telemetry/reports.h"
@@ -18,6 +19,7 @@ void BindAssetPlatform() {
           [](const std::string& file, const std::string& targetPath) {
             return VornSDKAndroid::Instance()->CopyAssetFile(file, targetPath);
           },
+      .getDeviceModel = &Machine::GetModel,
       .getDeviceId = &GetDeviceId,
       .reportGameLog = &ReportGameLog,
       .setKf = [](int customerServiceSwitch) { SDKManager::Kf = customerServiceSwitch; },

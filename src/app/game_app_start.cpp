@@ -62,7 +62,7 @@ void GameApp::Start() {
   Logger::Warn("Code Version:", CodeVersion::version);
 
   Services::loader = std::make_shared<KAssetLoader>();
-  Services::updater = std::make_shared<KUpdater>(Services::loader, std::string(CodeVersion::version));
+  Services::updater = std::make_shared<KUpdater>(Services::loader);
   Services::updater->Start([] { Instance().OnUpdateCompleted(); });
   _started = true;
   ReportInitGameLog();

@@ -66,7 +66,8 @@ double KAssetInfo::Answer(const KLoadingCallback& callback, bool failed) {
 Tasklet KAssetInfo::InvokeCallbacks(std::shared_ptr<KAssetInfo> info, bool smoothLoading) {
   info->_lastAliveTime = Clock::Time();
   const std::vector<KLoadingCallback> chain = std::exchange(info->callbacks, {});
-  // A callback that asks again clears the record's flag, but those after it are still owed this load's failure.
+  // A callback that asks again clears the record's flag, but those after it are still owed this load's
+  // failure.
   const bool failed = info->error;
 
   double seconds = 0;
@@ -76,8 +77,8 @@ Tasklet KAssetInfo::InvokeCallbacks(std::shared_ptr<KAssetInfo> info, bool smoot
     if (smoothLoading) co_await NextFrame();
   }
   if (seconds > kSlowCallbackSeconds) {
-    Logger::Warn("Loading asset ", info->path, " complete callback cost too mush time ", FixedText(seconds * 1000, 0),
-                 "ms");
+    Logger::Warn("Loading asset ", info->path, " complete callback cost too mush time ",
+                 FixedText(seconds * 1000, 0), "ms");
   }
 }
 

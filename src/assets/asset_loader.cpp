@@ -15,8 +15,9 @@ constexpr float kIdleSweepPause = 5;
 
 }  // namespace
 
-KAssetLoader::Record KAssetLoader::LoadAsset(KAssetType type, std::string_view path, KLoadingCallback callback,
-                                             int priority, bool preload, bool immediately) {
+KAssetLoader::Record KAssetLoader::LoadAsset(KAssetType type, std::string_view path,
+                                             KLoadingCallback callback, int priority, bool preload,
+                                             bool immediately) {
   const std::string normalPath = KFileHelper::NormalPath(path);
   Record info = GetAssetInfo(normalPath);
   if (!info || info->destroyed) {
@@ -96,7 +97,8 @@ void KAssetLoader::Update() {
   AbandonStalledLoads();
 }
 
-// Takes the first path. Gives its record, unless that is gone, was queued twice or belongs to the audio routine.
+// Takes the first path. Gives its record, unless that is gone, was queued twice or belongs to the audio
+// routine.
 KAssetLoader::Record KAssetLoader::TakeWaiting(std::deque<std::string>& paths) {
   Record info = GetAssetInfo(paths.front());
   paths.pop_front();
@@ -176,9 +178,9 @@ Tasklet KAssetLoader::UpdateAssets(std::weak_ptr<KAssetLoader> weakLoader) {
 void KAssetLoader::LogStatistics() {
   if (Clock::Frame() / kStatisticsFrames == _statisticsFrame / kStatisticsFrames) return;
   _statisticsFrame = Clock::Frame();
-  QZE::Log(LogLevelType::Info,
-           fmt::format("asset loader cached state: request {}, dead {}, alive {}", std::exchange(_requestAssetTotal, 0),
-                       std::exchange(_deadAssetTotal, 0), _assetList.size()));
+  QZE::Log(LogLevelType::Info, fmt::format("asset loader cached state: request {}, dead {}, alive {}",
+                                           std::exchange(_requestAssetTotal, 0),
+                                           std::exchange(_deadAssetTotal, 0), _assetList.size()));
 }
 
 void KAssetLoader::AbandonStalledLoads() {

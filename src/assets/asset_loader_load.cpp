@@ -44,11 +44,12 @@ Tasklet LoadBundle(KAssetLoader::Record info, bool packaged) {
 
 void LoadPlainFile(KAssetInfo& info, bool packaged) {
   if (info.type == KAssetType::Bytes) {
-    info.bytes = packaged ? KFileHelper::ReadStreamingAssetFile(info.path) : KFileHelper::ReadFile(CachePathOf(info));
+    info.bytes =
+        packaged ? KFileHelper::ReadStreamingAssetFile(info.path) : KFileHelper::ReadFile(CachePathOf(info));
     info.error = !info.bytes;
   } else if (info.type == KAssetType::Text) {
-    info.text =
-        packaged ? KFileHelper::ReadTextStreamingAssetFile(info.path) : KFileHelper::ReadTextFile(CachePathOf(info));
+    info.text = packaged ? KFileHelper::ReadTextStreamingAssetFile(info.path)
+                         : KFileHelper::ReadTextFile(CachePathOf(info));
     info.error = !info.text;
   } else {
     Logger::Error("Asset load file with error type ", ToString(info.type));
@@ -65,7 +66,8 @@ Tasklet LoadFile(KAssetLoader::Record info, bool streamingAsset) {
   info->completed = true;
 }
 
-// Why the reply is not the file; nothing when it is. The table's size may be a placeholder and proves nothing.
+// Why the reply is not the file; nothing when it is. The table's size may be a placeholder and proves
+// nothing.
 std::optional<std::string> FindFault(const WebRequest& request, const KVersionInfo& expected) {
   if (request.HasFailed() || request.GetStatus() != kHttpOk) return request.GetError();
   if (expected.crc != 0 && Crc32(request.GetReply()) != expected.crc) return "CRC mismatch";
@@ -74,8 +76,8 @@ std::optional<std::string> FindFault(const WebRequest& request, const KVersionIn
 
 void LogDownload(const WebRequest& request, const KVersionInfo& expected, double seconds) {
   QZE::Log(seconds > kSlowDownloadSeconds ? LogLevelType::Warning : LogLevelType::Info,
-           fmt::format("Load completed url={}, size={}/{}, cost={}s", request.GetUrl(), request.GetReceivedBytes(),
-                       expected.size, FixedText(seconds, 2)));
+           fmt::format("Load completed url={}, size={}/{}, cost={}s", request.GetUrl(),
+                       request.GetReceivedBytes(), expected.size, FixedText(seconds, 2)));
 }
 
 }  // namespace
@@ -153,15 +155,17 @@ Tasklet KAssetLoader::DownloadAsset(Record info) {
     }
 
     const bool isFinal = attempt + 1 == MAX_RETRY_TIMES || request->GetStatus() == kHttpNotFound;
-    Logger::WriteLog(isFinal ? LogLevelType::Error : LogLevelType::Warning, "Load file failed ", url, " retry times ",
-                     attempt, ", ", *fault, " code ", request->GetStatus(), " timeout ", timeout);
+    Logger::WriteLog(isFinal ? LogLevelType::Error : LogLevelType::Warning, "Load file failed ", url,
+                     " retry times ", attempt, ", ", *fault, " code ", request->GetStatus(), " timeout ",
+                     timeout);
     if (isFinal) co_return info->Fail();
     co_await Seconds(kRetryPause);
   }
 }
 
 Tasklet KAssetLoader::CacheAndLoad(Record info, std::string body) {
-  // The old version goes first, so that no kill leaves it beside the new content. An empty body is never written.
+  // The old version goes first, so that no kill leaves it beside the new content. An empty body is never
+  // written.
   if (!body.empty()) SetCachedFileVersion(info->path, 0);
   const std::shared_ptr<KFileWriter> writer = KFileHelper::WriteFile(CachePathOf(*info), std::move(body));
   co_await writer->Join();

@@ -81,9 +81,11 @@ std::optional<KVersionInfo> KAssetLoader::GetVersionInfo(std::string_view path) 
 int KAssetLoader::GetCachedFileVersion(const std::string& path, bool* streamingAssetFile) const {
   if (streamingAssetFile) *streamingAssetFile = false;
   if (!StaysInsideFolder(path)) return 0;
-  if (const auto cached = KFileHelper::ReadFile(CachedCompanionOf(path))) return ParseInt(*cached).value_or(0);
+  if (const auto cached = KFileHelper::ReadFile(CachedCompanionOf(path)))
+    return ParseInt(*cached).value_or(0);
 
-  const std::optional<int> packaged = ParseInt(KFileHelper::ReadStreamingAssetFile(CompanionOf(path)).value_or(""));
+  const std::optional<int> packaged =
+      ParseInt(KFileHelper::ReadStreamingAssetFile(CompanionOf(path)).value_or(""));
   if (streamingAssetFile) *streamingAssetFile = packaged.has_value();
   return packaged.value_or(0);
 }

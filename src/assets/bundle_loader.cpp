@@ -40,7 +40,8 @@ void KAssetBundleLoader::TakeManifest(const std::string& path, const KAsset* ass
   AssetBundle* bundle = asset->GetAssetBundle();
   if (!bundle) return Logger::Error("Load ui manifest file but asset bundle = null ");
   Object* mainAsset = bundle->GetMainAsset();
-  if (const Manifest* manifest = mainAsset ? mainAsset->As<Manifest>() : nullptr) _manifest = manifest->Copy();
+  if (const Manifest* manifest = mainAsset ? mainAsset->As<Manifest>() : nullptr)
+    _manifest = manifest->Copy();
 }
 
 void KAssetBundleLoader::Load(const std::string& path, KLoadingCallback callback, int priority) {
@@ -48,10 +49,12 @@ void KAssetBundleLoader::Load(const std::string& path, KLoadingCallback callback
   LoadWithDependencies(std::make_shared<Request>(Request{path, std::move(callback), priority}), descent);
 }
 
-std::vector<std::string> KAssetBundleLoader::FindDependencies(std::string_view bundleName, Descent& descent) const {
+std::vector<std::string> KAssetBundleLoader::FindDependencies(std::string_view bundleName,
+                                                              Descent& descent) const {
   if (!_manifest || descent.expansionsLeft == 0) return {};
   std::vector<std::string> names = _manifest->GetAllDependencies(bundleName);
-  std::erase_if(names, [&](const std::string& name) { return std::ranges::count(descent.dependents, name) > 0; });
+  std::erase_if(names,
+                [&](const std::string& name) { return std::ranges::count(descent.dependents, name) > 0; });
   if (!names.empty()) --descent.expansionsLeft;
   return names;
 }
@@ -68,7 +71,8 @@ void KAssetBundleLoader::LoadWithDependencies(const std::shared_ptr<Request>& re
   };
   descent.dependents.push_back(bundleName);
   for (const std::string& name : names) {
-    LoadWithDependencies(std::make_shared<Request>(Request{folder + name, arrive, request->priority}), descent);
+    LoadWithDependencies(std::make_shared<Request>(Request{folder + name, arrive, request->priority}),
+                         descent);
   }
   descent.dependents.pop_back();
 }
@@ -90,11 +94,13 @@ void KAssetBundleLoader::RequestBundle(const std::shared_ptr<Request>& request) 
     if (request->callback) request->callback(request->path, asset);
     self->CallLoadingHook(normalPath, asset);
   };
-  const auto info = Require(Services::loader).LoadAsset(KAssetType::Bundle, request->path, finish, request->priority);
+  const auto info =
+      Require(Services::loader).LoadAsset(KAssetType::Bundle, request->path, finish, request->priority);
   if (destoryCallback) info->destoryCallback.push_back(destoryCallback);
 }
 
-void KAssetBundleLoader::CallLoadingHook(const std::string& path, const std::shared_ptr<KAsset>& asset) const {
+void KAssetBundleLoader::CallLoadingHook(const std::string& path,
+                                         const std::shared_ptr<KAsset>& asset) const {
   if (const KLoadingCallback hook = loadingCallback) hook(path, asset);
 }
 

@@ -75,10 +75,11 @@ std::string KFileHelper::GetMainVersionRequest() {
   const std::string deviceId = AssetPlatform::Get().getDeviceId();
   const std::string time = DateTime::Now().Format("yyyyMMddHHmmss");
   if (ApiRequest::UseApiRequest()) {
-    return fmt::format(R"({{"pack": "{}", "dev":"{}", "deviceid":"{}", "t":"{}" }})", pack, kDeviceKind, deviceId,
-                       time);
+    return fmt::format(R"({{"pack": "{}", "dev":"{}", "deviceid":"{}", "t":"{}" }})", pack, kDeviceKind,
+                       deviceId, time);
   }
-  return fmt::format("{}?pack={}&&dev={}&&deviceid={}&&t={}", mainVersionEndpoint, pack, kDeviceKind, deviceId, time);
+  return fmt::format("{}?pack={}&&dev={}&&deviceid={}&&t={}", mainVersionEndpoint, pack, kDeviceKind,
+                     deviceId, time);
 }
 
 std::string KFileHelper::GetDownloadUrl(std::string_view path, int version) {
@@ -120,7 +121,9 @@ std::optional<std::string> KFileHelper::ReadFile(const std::string& path) {
   return pending ? pending->GetBytes() : ReadWholeFile(path);
 }
 
-std::optional<std::string> KFileHelper::ReadTextFile(const std::string& path) { return AsText(ReadFile(path)); }
+std::optional<std::string> KFileHelper::ReadTextFile(const std::string& path) {
+  return AsText(ReadFile(path));
+}
 
 std::optional<std::string> KFileHelper::AsText(std::optional<std::string> bytes) {
   if (bytes) bytes = ToValidUtf8(*bytes);

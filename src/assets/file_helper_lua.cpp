@@ -43,7 +43,8 @@ const Kind& kFileHelperClass =
         .Static("DirectWriteFile", &KFileHelper::DirectWriteFile)
         .Static("DeleteDir", &KFileHelper::DeleteDir)
         .Static("WriteFile", Overload<Writer(std::string, int)>(&KFileHelper::WriteFile))
-        .Static("WriteFile", Overload<Writer(std::string, std::optional<std::string>)>(&KFileHelper::WriteFile))
+        .Static("WriteFile",
+                Overload<Writer(std::string, std::optional<std::string>)>(&KFileHelper::WriteFile))
         .Static("ReadFile", &KFileHelper::ReadFile)
         .Static("ReadTextFile", &KFileHelper::ReadTextFile)
         .Static("DeleteFile", &KFileHelper::DeleteFile)

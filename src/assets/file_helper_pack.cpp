@@ -16,7 +16,8 @@ constexpr size_t kMaxEntrySize = 1 << 20;
 
 // Only '*' and '?' are special, and "*.*" also takes names without a dot.
 bool Matches(const std::string& name, const std::string& pattern) {
-  return pattern == "*.*" || fnmatch(ReplaceAll(pattern, "[", "[[]").c_str(), name.c_str(), FNM_NOESCAPE) == 0;
+  return pattern == "*.*" ||
+         fnmatch(ReplaceAll(pattern, "[", "[[]").c_str(), name.c_str(), FNM_NOESCAPE) == 0;
 }
 
 void PackFile(BinaryWriter& writer, const std::string& folder, const std::string& name) {

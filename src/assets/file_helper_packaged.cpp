@@ -24,7 +24,8 @@ void KFileHelper::LoadFileMap() {
 bool KFileHelper::IsFileMapped() { return fileMapping.has_value(); }
 
 bool KFileHelper::ExistStreamingAssetFile(const std::string& file) {
-  return fileMapping ? fileMapping->FindStoredName(file) != nullptr : AssetPlatform::Get().existAssetFile(file);
+  return fileMapping ? fileMapping->FindStoredName(file) != nullptr
+                     : AssetPlatform::Get().existAssetFile(file);
 }
 
 std::optional<std::string> KFileHelper::ReadStreamingAssetFile(const std::string& file) {

@@ -21,7 +21,8 @@ void LoadTexture::OnStart() {
   if (!target) return EngineLog::Error("LoadTexture Start Error, target == null, name:" + GetName());
   if (texturePath.empty()) return;
   Require(Services::loader)
-      .LoadAsset(KAssetType::Bundle, KFileHelper::TEXTURE_AB_DIR + texturePath, {this, &LoadTexture::OnLoaded});
+      .LoadAsset(KAssetType::Bundle, KFileHelper::TEXTURE_AB_DIR + texturePath,
+                 {this, &LoadTexture::OnLoaded});
 }
 
 void LoadTexture::OnLoaded(const std::string&, const std::shared_ptr<KAsset>& loaded) {

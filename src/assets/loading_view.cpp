@@ -71,7 +71,8 @@ LoadingView::~LoadingView() {
 
 // No other canvas exists yet, and a dialog that takes no clicks would hold the update up for ever.
 void LoadingView::EnsureCanvas() {
-  if (!_root->GetComponentInChildren<Canvas>(true)) _root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
+  if (!_root->GetComponentInChildren<Canvas>(true))
+    _root->AddComponent<Canvas>()->SetSortingOrder(kSortingOrder);
   for (Canvas* canvas : _root->GetComponentsInChildren<Canvas>(true)) {
     canvas->GetHolon()->GetOrAddComponent<GraphicRaycaster>();
   }

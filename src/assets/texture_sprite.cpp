@@ -25,7 +25,8 @@ const Kind& kTextureSpriteKind =
 Ref<Sprite> ParseSprite(std::string_view line, Texture& texture) {
   const std::vector<std::string_view> fields = Split(line, ';');
   const auto number = [&](size_t index) {
-    const std::optional<float> value = fields.size() >= kFieldCount ? ParseFloat(fields[index]) : std::nullopt;
+    const std::optional<float> value =
+        fields.size() >= kFieldCount ? ParseFloat(fields[index]) : std::nullopt;
     if (!value) throw Error("bad index line \"{}\"", line);
     return *value;
   };
@@ -48,11 +49,13 @@ void KTextureSprite::Load(const std::string& name, KAsset* asset) {
 
   _texture = bundle->Load<Texture>(named(TEXTURE_SUFFIX));
   if (!_texture) {
-    return Logger::Error("load texture2d ", named(TEXTURE_SUFFIX), " failed by assetbundle ", bundle->GetName());
+    return Logger::Error("load texture2d ", named(TEXTURE_SUFFIX), " failed by assetbundle ",
+                         bundle->GetName());
   }
   _alphaTexture = bundle->Load<Texture>(named(ALPHA_TEXTURE_SUFFIX));
   const TextAsset* index = bundle->Load<TextAsset>(named(PARAM_SUFFIX));
-  if (!index) return Logger::Error("load text ", named(PARAM_SUFFIX), " failed by assetbundle ", bundle->GetName());
+  if (!index)
+    return Logger::Error("load text ", named(PARAM_SUFFIX), " failed by assetbundle ", bundle->GetName());
 
   const std::string text = index->GetText();
   std::vector<std::string_view> lines = Split(text, kLineEnd);
@@ -89,7 +92,8 @@ Sprite* KTextureSprite::GetSprite(std::string_view name) const {
   return found == _spriteDict.end() ? nullptr : found->second.Get();
 }
 
-std::shared_ptr<KTextureSprite> KAssetTextureSprite::GetTextureSprite(KAsset* asset, const std::string& name) {
+std::shared_ptr<KTextureSprite> KAssetTextureSprite::GetTextureSprite(KAsset* asset,
+                                                                      const std::string& name) {
   if (!asset) return nullptr;
   if (asset->GetObj().GetInstanceKind() == &KindOf<KTextureSprite>()) {
     return Unpack<KTextureSprite>(asset->GetObj()).shared_from_this();

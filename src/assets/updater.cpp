@@ -67,7 +67,8 @@ Tasklet KUpdater::ShowLoadingView() {
 void KUpdater::Update() {
   if (!_loadingView) return;
   // First, since it may rewrite the tips.
-  const std::optional<float> progress = _getloadingProgress ? std::optional(_getloadingProgress()) : std::nullopt;
+  const std::optional<float> progress =
+      _getloadingProgress ? std::optional(_getloadingProgress()) : std::nullopt;
   _loadingView->ShowStep(_loadingTips, progress);
   _loadingView->ShowVersion(_versionTips);
   if (std::exchange(_showLoadingProgress, false)) _loadingView->ShowProgressPanel();
@@ -92,7 +93,8 @@ std::string KUpdater::GetVersionText() const {
 }
 
 float KUpdater::CalcSimulateProgress() {
-  constexpr std::pair<float, float> kStepBelow[] = {{0.3f, 0.1f}, {0.5f, 0.05f}, {0.7f, 0.03f}, {0.95f, 0.01f}};
+  constexpr std::pair<float, float> kStepBelow[] = {
+      {0.3f, 0.1f}, {0.5f, 0.05f}, {0.7f, 0.03f}, {0.95f, 0.01f}};
   for (const auto& [limit, step] : kStepBelow) {
     if (_simulateProgress < limit) return _simulateProgress += step;
   }

@@ -19,7 +19,8 @@ constexpr std::chrono::seconds kSettleTime(3);
 
 // On a phone, the data directory is "<application id>/files".
 std::string InstalledAppPath() {
-  return fmt::format("/data/data/{}/files/app.bin", FileNameOf(FolderOf(Application::GetPersistentDataPath())));
+  return fmt::format("/data/data/{}/files/app.bin",
+                     FileNameOf(FolderOf(Application::GetPersistentDataPath())));
 }
 
 // A download is a new file, so it was created when it was last written.

@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kAutomaticRetries = 2;
 
-// Exists from before a new table is cached until every file of its list is, so that the next start finishes an
-// update that was cut short.
+// Exists from before a new table is cached until every file of its list is, so that the next start finishes
+// an update that was cut short.
 std::string UnfinishedMarkerPath() {
   return KFileHelper::GetPersistentDataPath() + KFileHelper::GetOsDir() + "/update.pending";
 }
@@ -55,7 +55,8 @@ void KUpdater::OnVersionsLoaded(const std::string&, const std::shared_ptr<KAsset
 
 void KUpdater::LoadFileList() {
   _loadingTips = "更新资源列表 ... ";
-  _loader->LoadAsset(KAssetType::Text, KFileHelper::GetOsDir() + "/files.txt", {this, &KUpdater::OnFileListLoaded});
+  _loader->LoadAsset(KAssetType::Text, KFileHelper::GetOsDir() + "/files.txt",
+                     {this, &KUpdater::OnFileListLoaded});
   ShowProgressOfRequests();
 }
 
@@ -86,7 +87,8 @@ void KUpdater::FetchFiles() {
   _loader->SetLoadedBytes(0);
   _filesAnswered = 0;
   for (const std::string& path : _updateList) {
-    _loader->LoadAsset(KAssetType::Bytes, path, {this, &KUpdater::OnFileFetched}, KAssetLoader::MAX_PRIORITY, true);
+    _loader->LoadAsset(KAssetType::Bytes, path, {this, &KUpdater::OnFileFetched}, KAssetLoader::MAX_PRIORITY,
+                       true);
   }
   _getloadingProgress = [this, requested = _loader->GetRequestBytes()] {
     const int64_t loaded = _loader->GetLoadedBytes();

@@ -5,6 +5,7 @@
 #include "engine/scene/holon.h"
 #include "platform/crash/crash_guard.h"
 #include "platform/device/device_identity.h"
+#include "platform/device/machine.h"
 #include "platform/sdk/sdk_call_back.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/sdk/vorn_sdk_android.h"
@@ -23,6 +24,7 @@ void ConnectAssetPipeline() {
           [](const std::string& file, const std::string& target) {
             return VornSDKAndroid::Instance()->CopyAssetFile(file, target);
           },
+      .getDeviceModel = &Machine::GetModel,
       .getDeviceId = &GetDeviceId,
       .reportGameLog = &ReportGameLog,
       .setKf = [](int kf) { SDKManager::Kf = kf; },

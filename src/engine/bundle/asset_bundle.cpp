@@ -15,7 +15,8 @@ const Kind& kAssetBundleKind =
     Describe<AssetBundle, Asset>("AssetBundle")
         .ReadOnly("mainAsset", &AssetBundle::GetMainAsset)
         .Method("GetAllAssetNames", &AssetBundle::GetAllAssetNames)
-        .Method("LoadAsset", [](AssetBundle& bundle, std::string_view name) { return bundle.LoadAsset(name); })
+        .Method("LoadAsset",
+                [](AssetBundle& bundle, std::string_view name) { return bundle.LoadAsset(name); })
         .Method("LoadAllAssets", [](AssetBundle& bundle) { return bundle.LoadAllAssets(); })
         .Method("Unload", &AssetBundle::Unload);
 
@@ -44,7 +45,8 @@ std::shared_ptr<BundleRequest> AssetBundle::LoadFromFileAsync(std::string path, 
   return std::make_shared<BundleRequest>(path, [=] { return BundleContents::ReadFile(path, crc); });
 }
 
-std::shared_ptr<BundleRequest> AssetBundle::LoadFromMemoryAsync(std::string path, std::string bytes, uint32_t crc) {
+std::shared_ptr<BundleRequest> AssetBundle::LoadFromMemoryAsync(std::string path, std::string bytes,
+                                                                uint32_t crc) {
   return std::make_shared<BundleRequest>(path, [path, bytes = std::move(bytes), crc]() mutable {
     return BundleContents::Read(path, std::move(bytes), crc);
   });

@@ -26,7 +26,8 @@ BundleEntry::Data Decode(std::string_view suffix, std::string bytes) {
   try {
     if (suffix == ".png" || suffix == ".jpg") return DecodeImage(bytes);
     if (suffix == ".txt" || suffix == ".bytes") return BundleEntry::Text{std::move(bytes)};
-    if (suffix == ".ttf" || suffix == ".otf" || suffix == ".ttc") return BundleEntry::FontFile{std::move(bytes)};
+    if (suffix == ".ttf" || suffix == ".otf" || suffix == ".ttc")
+      return BundleEntry::FontFile{std::move(bytes)};
     if (suffix == ".wav" || suffix == ".ogg") return DecodeAudio(bytes);
     if (suffix == ".json") return ParseDocument(bytes);
     return BundleEntry::Failure{"no kind of asset has this suffix"};
@@ -54,7 +55,8 @@ BundleContents BundleContents::Read(std::string_view path, std::string bytes, ui
     const std::string suffix = ToLower(ExtensionOf(fileName));
     std::string entryBytes = *archive.Read(fileName);
     if (suffix == ".json") documentText += entryBytes.size();
-    if (documentText > kMaxDocumentText) throw Error("it holds more than {} MiB of JSON", kMaxDocumentText >> 20);
+    if (documentText > kMaxDocumentText)
+      throw Error("it holds more than {} MiB of JSON", kMaxDocumentText >> 20);
 
     contents.entries.push_back({fileName, Decode(suffix, std::move(entryBytes))});
     decodedSize += DecodedSize(contents.entries.back().data);

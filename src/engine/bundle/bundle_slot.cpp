@@ -37,8 +37,12 @@ struct AssetMaker {
   JsonReader& reader;
 
   Ref<Object> operator()(BundleEntry::Failure& failure) const { throw Error(failure.message); }
-  Ref<Object> operator()(BundleEntry::Text& text) const { return Named(MakeAsset<TextAsset>(std::move(text.bytes))); }
-  Ref<Object> operator()(BundleEntry::FontFile& file) const { return Font::FromBytes(name, std::move(file.bytes)); }
+  Ref<Object> operator()(BundleEntry::Text& text) const {
+    return Named(MakeAsset<TextAsset>(std::move(text.bytes)));
+  }
+  Ref<Object> operator()(BundleEntry::FontFile& file) const {
+    return Font::FromBytes(name, std::move(file.bytes));
+  }
   Ref<Object> operator()(Bitmap& bitmap) const { return Texture::Create(std::move(bitmap), name); }
   Ref<Object> operator()(AudioSamples& samples) const { return AudioClip::Create(std::move(samples), name); }
   Ref<Object> operator()(BundleEntry::Document& document) const {
@@ -73,7 +77,8 @@ Object* BundleSlot::Make(AssetBundle& bundle) {
   ++referenceChain;
   const ScopeExit leave([] { --referenceChain; });
   try {
-    if (referenceChain > kMaxReferenceChain) throw Error("the chain of references that leads here is too long");
+    if (referenceChain > kMaxReferenceChain)
+      throw Error("the chain of references that leads here is too long");
     _asset = std::visit(AssetMaker{_name, _kind, reader}, data);
   } catch (const std::exception& error) {
     bundle.ReportFailure(reader.Locate(error.what()));

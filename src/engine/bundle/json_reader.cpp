@@ -55,7 +55,8 @@ Value ReadScalar(const Json& json) {
 Value ReadKey(const std::string& key, const Type& type) {
   if (type.shape == Shape::Text || type.shape == Shape::Any) return Value::Text(key);
   const std::optional<double> number = ParseDouble(key);
-  const bool numeric = type.shape == Shape::Integer || type.shape == Shape::Enum || type.shape == Shape::Number;
+  const bool numeric =
+      type.shape == Shape::Integer || type.shape == Shape::Enum || type.shape == Shape::Number;
   if (!numeric || !number) throw Error("\"{}\" is no key of this map", key);
   return Value::Number(*number);
 }
@@ -127,7 +128,8 @@ void JsonReader::CheckKeys(const Kind& kind, const Json& object, Keys ownKeys) {
 void JsonReader::Write(const Value& instance, const Kind& kind, const Json& object, Properties which) {
   const size_t depth = _propertyPath.size();
   for (const Property* property : kind.AllProperties()) {
-    if (property->stored != (which == Properties::Stored) || !property->setter || property->isStatic) continue;
+    if (property->stored != (which == Properties::Stored) || !property->setter || property->isStatic)
+      continue;
     const auto json = object.find(property->name);
     if (json == object.end()) continue;
 
@@ -191,7 +193,8 @@ Value JsonReader::ReadReference(const std::string& reference, const Kind& kind) 
     return Value::Of(part);
   }
   if (reference.empty()) return {};
-  if (Shader* shader = &kind == &KindOf<Shader>() ? Shader::Find(reference) : nullptr) return Value::Of(shader);
+  if (Shader* shader = &kind == &KindOf<Shader>() ? Shader::Find(reference) : nullptr)
+    return Value::Of(shader);
 
   std::string_view name = reference;
   if (const size_t colon = name.find(':'); colon != std::string_view::npos) {
@@ -211,7 +214,8 @@ Value JsonReader::ReadForeignAsset(const std::string& bundleName, std::string_vi
   const Ref<Object> asset = bundle ? FindAsset(*bundle, name, kind) : nullptr;
   if (!asset) {
     const std::string_view reason = bundle ? "" : ": that bundle is not loaded";
-    _bundle.ReportMissingAsset(Locate(fmt::format("there is no {} \"{}:{}\"{}", kind.name, bundleName, name, reason)));
+    _bundle.ReportMissingAsset(
+        Locate(fmt::format("there is no {} \"{}:{}\"{}", kind.name, bundleName, name, reason)));
   }
   return Value::Holding(asset.Get());
 }

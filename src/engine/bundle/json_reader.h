@@ -29,8 +29,8 @@ class JsonReader {
   // The message, preceded by the bundle, the entry, the element and the property.
   std::string Locate(std::string_view message) const;
 
-  // Writes the stored properties that `object` gives, then the derived ones. Each of its keys must be a writable
-  // property or one of `ownKeys`.
+  // Writes the stored properties that `object` gives, then the derived ones. Each of its keys must be a
+  // writable property or one of `ownKeys`.
   void Fill(const Value& instance, const Kind& kind, const Json& object, Keys ownKeys = {});
   // The steps of Fill, for a caller that has work to do between them.
   void CheckKeys(const Kind& kind, const Json& object, Keys ownKeys);

@@ -17,7 +17,8 @@ std::vector<std::string> Manifest::GetAllDependencies(std::string_view bundleNam
   // A stack of its own, since a downloaded manifest may hold a chain of any length.
   std::vector<std::string_view> pending;
   const auto pushDependenciesOf = [&](std::string_view name) {
-    if (const auto* direct = FindDirect(name)) pending.insert(pending.end(), direct->rbegin(), direct->rend());
+    if (const auto* direct = FindDirect(name))
+      pending.insert(pending.end(), direct->rbegin(), direct->rend());
   };
 
   pushDependenciesOf(bundleName);

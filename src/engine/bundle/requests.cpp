@@ -32,7 +32,8 @@ class Readers {
 
  private:
   Readers() {
-    for (std::jthread& thread : _threads) thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
+    for (std::jthread& thread : _threads)
+      thread = std::jthread([this](std::stop_token stop) { Serve(stop); });
   }
 
   void Serve(std::stop_token stop) {
@@ -72,7 +73,8 @@ BundleRequest::BundleRequest(std::string path, std::function<BundleContents()> r
 bool BundleRequest::IsDone() {
   if (!_job) return true;
   if (Clock::Frame() == _startFrame) return false;
-  if (!inLockstep && _job->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  if (!inLockstep && _job->result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return false;
 
   const std::shared_ptr<Job> job = std::move(_job);
   _bundle = AssetBundle::Open(_path, [&] { return job->result.get(); });

@@ -15,7 +15,8 @@ const Kind& kEntryKind = Describe<SpriteSheet::Entry>("SpritesEntry")
 Ref<Sprite> MakeSprite(Texture& texture, const SpriteSheet::Entry& entry) {
   try {
     const Rect rect = entry.rect.value_or(Rect::FromCorners({}, texture.GetSize()));
-    Ref<Sprite> sprite = Sprite::Create(texture, rect, entry.pivot, Sprite::kDefaultPixelsPerUnit, entry.border);
+    Ref<Sprite> sprite =
+        Sprite::Create(texture, rect, entry.pivot, Sprite::kDefaultPixelsPerUnit, entry.border);
     sprite->SetName(entry.name);
     return sprite;
   } catch (const Error& error) {
