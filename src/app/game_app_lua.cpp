@@ -15,6 +15,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "script/lua_stack.h"
 #include "script/lua_tasklet.h"
+#include "ui/view_manager.h"
 
 namespace lantern {
 namespace {
@@ -55,6 +56,7 @@ const Kind& kGameAppClass =
         .StaticProperty("Holon", [] { return GameApp::Instance().GetHolon(); })
         .StaticProperty("LuaManager", [] { return Services::luaManager; })
         .StaticProperty("TimerManager", [] { return Services::timerManager; })
+        .StaticProperty("ViewManager", [] { return Services::viewManager; })
         .StaticProperty("_SDKManager", [] { return Services::sdkManager; })
         .StaticProperty("MobilePhoneModel", [] { return Services::mobilePhoneModel; })
         .StaticProperty("loader", [] { return Services::loader; })

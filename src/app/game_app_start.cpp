@@ -20,6 +20,8 @@
 #include "platform/sdk/sdk_manager.h"
 #include "platform/telemetry/reports.h"
 #include "world/tables/table_manager.h"
+#include "ui/deco_load_helper.h"
+#include "ui/view_manager.h"
 
 namespace lantern {
 namespace {
@@ -119,6 +121,7 @@ void GameApp::InitManagers() {
   InitManager(Services::sdkManager);
   InitManager(Services::mobilePhoneModel);
   Services::tableManager->LoadAllTables();
+  InitManager(Services::viewManager);
 }
 
 void GameApp::Reset(std::optional<std::string> userdata) {
@@ -142,6 +145,7 @@ void GameApp::TearDown() {
   const ScopeExit done([this] { _changingManagers = false; });
 
   Release(Services::loader, &KAssetLoader::Clear);
+  TearDownStep(&KUIDecoLoadHelper::Clear);
   GameLuaHelper::UnInit();
 
   const auto managers = std::exchange(_managerList, {});

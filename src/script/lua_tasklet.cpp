@@ -1,6 +1,7 @@
 #include "script/lua_tasklet.h"
 
 #include "engine/base/scope_exit.h"
+#include "engine/reflect/describe.h"
 #include "script/lua_stack.h"
 
 namespace lantern {
@@ -101,6 +102,15 @@ int WaitSeconds(lua_State* L) {
   return LuaThread::Yield(L, {.seconds = static_cast<float>(luaL_checknumber(L, 1))});
 }
 
+const Kind& kHostRoutineKind = Describe<HostRoutine>("HostRoutine");
+
+Tasklet TakeRoutine(HostRoutine& routine) {
+  if (!routine.unstarted) throw Error("this routine has been started already");
+  Tasklet taken = std::move(*routine.unstarted);
+  routine.unstarted.reset();
+  return taken;
+}
+
 }  // namespace
 
 void OpenTaskletLibrary(lua_State* L) {
@@ -110,6 +120,7 @@ void OpenTaskletLibrary(lua_State* L) {
 }
 
 Tasklet MakeLuaTasklet(lua_State* L, int index) {
+  if (lua_isuserdata(L, index)) return TakeRoutine(Require(lua::Read<HostRoutine*>(L, index)));
   if (!lua_isfunction(L, index)) throw Error("a tasklet needs a function, not a {}", luaL_typename(L, index));
   return Drive(std::make_shared<LuaThread>(L, index));
 }

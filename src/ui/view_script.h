@@ -16,6 +16,8 @@ namespace lantern {
 
 class KAsset;
 class LuaFunction;
+class LuaManager;
+class Tasklet;
 
 // Scripts may drop a view at once: its template request owns it, and after that its root object does.
 // What else scripts can do with a view is added by the view_*_lua.cpp files, here and in later folders.
@@ -49,7 +51,7 @@ class ViewScript : public std::enable_shared_from_this<ViewScript> {
   void Front();
   void Back();
   // Calls a function of the view's Lua table with the view.
-  void CallScript(std::string_view function);
+  void CallScript(std::string_view function) { CallScript(_viewName, function); }
 
   // Child views.
   std::shared_ptr<ViewScript> GetParentView() const { return _parentView.lock(); }
@@ -93,15 +95,21 @@ class ViewScript : public std::enable_shared_from_this<ViewScript> {
  private:
   static const Kind& kKind;
 
+  void CallScript(std::string_view table, std::string_view function);
   void AttachRoot(Holon& root);
   void AdoptParkedChildren();
-  void ShowIfWanted();
+  static Tasklet ShowNextFrame(std::shared_ptr<ViewScript> view);
+  void ShowNow();
   void OnShow();
+  void PlayEntryTween(Holon& root);
+  void FinishEntryTween();
   void HideChildren();
+  void OnRootDestroyed();
   void ClearEvent();
 
   std::string _viewName;
   ViewLayerType _layerType;
+  std::weak_ptr<LuaManager> _scripts;  // of the run that made the view, which outlives a restart for a moment
   Handle<Holon> _viewGoRoot;
   std::shared_ptr<KAsset> _asset;
   ComponentRegistry _registry;
