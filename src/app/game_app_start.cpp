@@ -19,9 +19,9 @@
 #include "platform/sdk/sdk_call_back.h"
 #include "platform/sdk/sdk_manager.h"
 #include "platform/telemetry/reports.h"
-#include "world/tables/table_manager.h"
 #include "ui/deco_load_helper.h"
 #include "ui/view_manager.h"
+#include "world/tables/table_manager.h"
 
 namespace lantern {
 namespace {

@@ -8,42 +8,15 @@ namespace lantern {
 namespace {
 
 // By name, because the widgets among them belong to later layers.
-constexpr std::string_view kNamedKinds[] = {"RectTransform",
-                                            "Canvas",
-                                            "CanvasScaler",
-                                            "CanvasGroup",
-                                            "Text",
-                                            "InlineText",
-                                            "InlineManager",
-                                            "Image",
-                                            "RawImage",
-                                            "Mask",
-                                            "RectMask2D",
-                                            "Shadow",
-                                            "Outline",
-                                            "ItemBox",
-                                            "FloatingWord",
-                                            "AtkGlide",
-                                            "Selectable",
-                                            "Button",
-                                            "Toggle",
-                                            "ToggleGroup",
-                                            "Slider",
-                                            "Scrollbar",
-                                            "Dropdown",
-                                            "ScrollRect",
-                                            "InputField",
-                                            "LayoutElement",
-                                            "ContentSizeFitter",
-                                            "AspectRatioFitter",
-                                            "HorizontalLayoutGroup",
-                                            "VerticalLayoutGroup",
-                                            "GridLayoutGroup",
-                                            "GridScrollRectHelper",
-                                            "Griditem",
-                                            "Joystick",
-                                            "AutoPlayImageCD",
-                                            "FadeOpentToFadeOut"};
+// clang-format off
+constexpr std::string_view kNamedKinds[] = {
+    "RectTransform", "Canvas", "CanvasScaler", "CanvasGroup", "Text", "InlineText", "InlineManager",
+    "Image", "RawImage", "Mask", "RectMask2D", "Shadow", "Outline", "ItemBox", "FloatingWord", "AtkGlide",
+    "Selectable", "Button", "Toggle", "ToggleGroup", "Slider", "Scrollbar", "Dropdown", "ScrollRect",
+    "InputField", "LayoutElement", "ContentSizeFitter", "AspectRatioFitter", "HorizontalLayoutGroup",
+    "VerticalLayoutGroup", "GridLayoutGroup", "GridScrollRectHelper", "Griditem", "Joystick",
+    "AutoPlayImageCD", "FadeOpentToFadeOut"};
+// clang-format on
 // Registered like the others, but GetTypeByName does not know it.
 constexpr std::string_view kUnnamedKind = "CarouselScrollRect";
 

@@ -6,29 +6,34 @@ namespace lantern {
 namespace {
 
 using Relay = NVUIEventListener;
-
-struct EventNames {
-  std::string_view handler, add, remove, action, functions;
-};
+using FunctionList = std::shared_ptr<Relay::Functions>;
 
 template <RelayEvent kEvent>
-void DescribeEventMembers(auto handler, const EventNames& names) {
+struct EventMembers {
+  static void Add(ViewScript* view, Holon& holon, LuaFunction function) {
+    Relay::Get(view, holon)->Add(kEvent, std::move(function));
+  }
+  static void Remove(ViewScript* view, Holon& holon, const LuaFunction& function) {
+    Relay::Get(view, holon)->Remove(kEvent, function);
+  }
+  static Relay::Action GetAction(Relay& relay) { return relay.GetAction(kEvent); }
+  static void SetAction(Relay& relay, Relay::Action action) { relay.SetAction(kEvent, std::move(action)); }
+  static FunctionList GetFunctions(Relay& relay) { return relay.GetFunctions(kEvent); }
+  static void SetFunctions(Relay& relay, FunctionList list) { relay.SetFunctions(kEvent, std::move(list)); }
+};
+
+// "OnDrag" and "onDrag" give AddOnDrag, RemoveOnDrag, onDrag and onDragFunctions.
+template <RelayEvent kEvent>
+void DescribeEventMembers(const std::string& binding, const char* action) {
+  using Members = EventMembers<kEvent>;
+  static const std::string add = "Add" + binding;
+  static const std::string remove = "Remove" + binding;
+  static const std::string functions = std::string(action) + "Functions";
   Extend<Relay>()
-      .Method(names.handler, handler)
-      .Static(names.add,
-              [](ViewScript* view, Holon& holon, LuaFunction function) {
-                Relay::Get(view, holon)->Add(kEvent, std::move(function));
-              })
-      .Static(names.remove, [](ViewScript* view, Holon& holon,
-                               LuaFunction function) { Relay::Get(view, holon)->Remove(kEvent, function); })
-      .Derived(
-          names.action, [](Relay& relay) { return relay.GetAction(kEvent); },
-          [](Relay& relay, Relay::Action action) { relay.SetAction(kEvent, std::move(action)); })
-      .Derived(
-          names.functions, [](Relay& relay) { return relay.GetFunctions(kEvent); },
-          [](Relay& relay, std::shared_ptr<Relay::Functions> list) {
-            relay.SetFunctions(kEvent, std::move(list));
-          });
+      .Static(add, &Members::Add)
+      .Static(remove, &Members::Remove)
+      .Derived(action, &Members::GetAction, &Members::SetAction)
+      .Derived(functions, &Members::GetFunctions, &Members::SetFunctions);
 }
 
 void ClearFuncEvent(ViewScript* view, Holon& holon, const LuaFunction& function) {
@@ -37,40 +42,38 @@ void ClearFuncEvent(ViewScript* view, Holon& holon, const LuaFunction& function)
 
 const Kind& DescribeRelay() {
   using enum RelayEvent;
-  DescribeEventMembers<Click>(&Relay::OnPointerClick, {"OnPointerClick", "AddOnClick", "RemoveOnClick",
-                                                       "onClick", "onClickFunctions"});
-  DescribeEventMembers<Down>(&Relay::OnPointerDown, {"OnPointerDown", "AddOnPointerDown",
-                                                     "RemoveOnPointerDown", "onDown", "onDownFunctions"});
-  DescribeEventMembers<Enter>(
-      &Relay::OnPointerEnter,
-      {"OnPointerEnter", "AddOnPointerEnter", "RemoveOnPointerEnter", "onEnter", "onEnterFunctions"});
-  DescribeEventMembers<Exit>(&Relay::OnPointerExit, {"OnPointerExit", "AddOnPointerExit",
-                                                     "RemoveOnPointerExit", "onExit", "onExitFunctions"});
-  DescribeEventMembers<Up>(&Relay::OnPointerUp,
-                           {"OnPointerUp", "AddOnPointerUp", "RemoveOnPointerUp", "onUp", "onUpFunctions"});
-  DescribeEventMembers<Select>(
-      &Relay::OnSelect, {"OnSelect", "AddOnSelect", "RemoveOnSelect", "onSelect", "onSelectFunctions"});
-  DescribeEventMembers<UpdateSelected>(&Relay::OnUpdateSelected,
-                                       {"OnUpdateSelected", "AddOnUpdateSelected", "RemoveOnUpdateSelected",
-                                        "onUpdateSelect", "onUpdateSelectFunctions"});
-  DescribeEventMembers<Deselect>(&Relay::OnDeselect, {"OnDeselect", "AddOnDeselect", "RemoveOnDeselect",
-                                                      "onDeSelect", "onDeSelectFunctions"});
-  DescribeEventMembers<BeginDrag>(&Relay::OnBeginDrag, {"OnBeginDrag", "AddOnBeginDrag", "RemoveOnBeginDrag",
-                                                        "onDragBegin", "onDragBeginFunctions"});
-  DescribeEventMembers<Drag>(&Relay::OnDrag,
-                             {"OnDrag", "AddOnDrag", "RemoveOnDrag", "onDrag", "onDragFunctions"});
-  DescribeEventMembers<EndDrag>(
-      &Relay::OnEndDrag, {"OnEndDrag", "AddOnEndDrag", "RemoveOnEndDrag", "onDragEnd", "onDragEndFunctions"});
-  DescribeEventMembers<Drop>(&Relay::OnDrop,
-                             {"OnDrop", "AddOnDrop", "RemoveOnDrop", "onDrop", "onDropFunctions"});
-  DescribeEventMembers<Scroll>(
-      &Relay::OnScroll, {"OnScroll", "AddOnScroll", "RemoveOnScroll", "onScroll", "onScrollFunctions"});
-  DescribeEventMembers<Move>(&Relay::OnMove,
-                             {"OnMove", "AddOnMove", "RemoveOnMove", "onMove", "onMoveFunctions"});
+  DescribeEventMembers<Click>("OnClick", "onClick");
+  DescribeEventMembers<Down>("OnPointerDown", "onDown");
+  DescribeEventMembers<Enter>("OnPointerEnter", "onEnter");
+  DescribeEventMembers<Exit>("OnPointerExit", "onExit");
+  DescribeEventMembers<Up>("OnPointerUp", "onUp");
+  DescribeEventMembers<Select>("OnSelect", "onSelect");
+  DescribeEventMembers<UpdateSelected>("OnUpdateSelected", "onUpdateSelect");
+  DescribeEventMembers<Deselect>("OnDeselect", "onDeSelect");
+  DescribeEventMembers<BeginDrag>("OnBeginDrag", "onDragBegin");
+  DescribeEventMembers<Drag>("OnDrag", "onDrag");
+  DescribeEventMembers<EndDrag>("OnEndDrag", "onDragEnd");
+  DescribeEventMembers<Drop>("OnDrop", "onDrop");
+  DescribeEventMembers<Scroll>("OnScroll", "onScroll");
+  DescribeEventMembers<Move>("OnMove", "onMove");
   return Describe<Relay, Component>("NVUIEventListener")
       .Exported()
       .Static("Get", &Relay::Get)
       .Static("ClearFuncEvent", &ClearFuncEvent)
+      .Method("OnPointerClick", &Relay::OnPointerClick)
+      .Method("OnPointerDown", &Relay::OnPointerDown)
+      .Method("OnPointerEnter", &Relay::OnPointerEnter)
+      .Method("OnPointerExit", &Relay::OnPointerExit)
+      .Method("OnPointerUp", &Relay::OnPointerUp)
+      .Method("OnSelect", &Relay::OnSelect)
+      .Method("OnUpdateSelected", &Relay::OnUpdateSelected)
+      .Method("OnDeselect", &Relay::OnDeselect)
+      .Method("OnBeginDrag", &Relay::OnBeginDrag)
+      .Method("OnDrag", &Relay::OnDrag)
+      .Method("OnEndDrag", &Relay::OnEndDrag)
+      .Method("OnDrop", &Relay::OnDrop)
+      .Method("OnScroll", &Relay::OnScroll)
+      .Method("OnMove", &Relay::OnMove)
       .Method("RemoveInAllFunctions", &Relay::RemoveInAllFunctions)
       .Derived("ViewScript", &Relay::GetViewScript, &Relay::SetViewScript);
 }

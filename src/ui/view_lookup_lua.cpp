@@ -5,34 +5,13 @@ namespace lantern {
 namespace {
 
 // The kinds that have the accessors Get<Kind>ByName, Get<Kind>ByPath and Get<Kind>ByOrgin.
-constexpr std::string_view kAccessorKinds[] = {"AspectRatioFitter",
-                                               "Button",
-                                               "Canvas",
-                                               "CanvasGroup",
-                                               "CanvasScaler",
-                                               "ContentSizeFitter",
-                                               "Dropdown",
-                                               "GraphicRaycaster",
-                                               "GridLayoutGroup",
-                                               "HorizontalLayoutGroup",
-                                               "Image",
-                                               "InputField",
-                                               "ItemBox",
-                                               "LayoutElement",
-                                               "Mask",
-                                               "Outline",
-                                               "RawImage",
-                                               "RectMask2D",
-                                               "RectTransform",
-                                               "Scrollbar",
-                                               "ScrollRect",
-                                               "Selectable",
-                                               "Shadow",
-                                               "Slider",
-                                               "Text",
-                                               "Toggle",
-                                               "ToggleGroup",
-                                               "VerticalLayoutGroup"};
+// clang-format off
+constexpr std::string_view kAccessorKinds[] = {
+    "AspectRatioFitter", "Button", "Canvas", "CanvasGroup", "CanvasScaler", "ContentSizeFitter", "Dropdown",
+    "GraphicRaycaster", "GridLayoutGroup", "HorizontalLayoutGroup", "Image", "InputField", "ItemBox",
+    "LayoutElement", "Mask", "Outline", "RawImage", "RectMask2D", "RectTransform", "Scrollbar",
+    "ScrollRect", "Selectable", "Shadow", "Slider", "Text", "Toggle", "ToggleGroup", "VerticalLayoutGroup"};
+// clang-format on
 
 template <size_t kIndex>
 Component* Access(ViewScript& view, const ElementAddress& address) {
