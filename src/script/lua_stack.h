@@ -47,6 +47,11 @@ struct RawFunction {
   RawFunction(const Kind& kind, const char* name, lua_CFunction body);
 };
 
+// Declare one to register kinds that are made from other descriptions. It runs once, before the first state opens.
+struct ClassSource {
+  explicit ClassSource(void (*registerKinds)());
+};
+
 // Restores the height of the stack.
 class [[nodiscard]] StackGuard {
  public:

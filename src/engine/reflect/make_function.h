@@ -13,6 +13,12 @@ Target TargetOf(const Function& function) {
   return target;
 }
 
+template <class Target>
+void SetTarget(Function& function, Target target) {
+  static_assert(sizeof(Target) <= sizeof(function.target));
+  __builtin_memcpy(function.target.data(), &target, sizeof(Target));
+}
+
 template <class Target, class Result, class... Params>
 struct Invoker {
   static_assert(sizeof...(Params) <= Function::kMaxParameters);
@@ -20,7 +26,7 @@ struct Invoker {
 
   static Function Make(std::string_view name, Target target, Value (*invoke)(const Function&, const Value*)) {
     Function function{name, &TypeOf<Result>(), kParameters, {}, invoke};
-    __builtin_memcpy(function.target.data(), &target, sizeof(Target));
+    SetTarget(function, target);
     return function;
   }
 

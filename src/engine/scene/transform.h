@@ -72,6 +72,9 @@ class Transform : public Component {
   bool HasChanged() const { return _hasChanged; }
   void SetHasChanged(bool changed);
 
+  // Stored for scripts, on a root; nothing acts on it.
+  int hierarchyCapacity = 0;
+
  protected:
   void StoreLocalPosition(Vector3 position);
   // The parent is another one, or its rectangle has changed.

@@ -16,6 +16,7 @@ struct RawEntry {
 };
 
 constinit std::vector<RawEntry> rawFunctions;
+constinit std::vector<void (*)()> pendingSources;
 
 // Functions grouped by name.
 class FunctionTable {
@@ -135,7 +136,10 @@ RawFunction::RawFunction(const Kind& kind, const char* name, lua_CFunction body)
   rawFunctions.push_back({&kind, name, body});
 }
 
+ClassSource::ClassSource(void (*registerKinds)()) { pendingSources.push_back(registerKinds); }
+
 void OpenClasses(lua_State* L) {
+  for (const auto registerKinds : std::exchange(pendingSources, {})) registerKinds();
   for (const Kind* kind : Kind::All()) {
     if (!kind->exported) continue;
     Assemble(L, "ExportClass", *kind, Members::Of(*kind).ofClass);

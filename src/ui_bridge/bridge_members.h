@@ -1,0 +1,43 @@
+// The script class of one bridge, and the one place where a member gets its three addressing forms.
+#pragma once
+
+#include <string>
+
+#include "engine/reflect/kind.h"
+
+namespace lantern {
+
+// What a bridge function does once its component is found.
+struct BridgeMember {
+  // `arguments` are the script's own, after the address.
+  using Access = Value (*)(const BridgeMember& member, const Value& component, const Value* arguments);
+
+  Access access;
+  const Function* function = nullptr;  // the getter or operation behind it
+  const Function* setter = nullptr;
+  int axis = 0;
+
+  const Type* result;
+  std::vector<const Type*> parameters;
+  std::vector<Value> defaults;
+};
+
+class BridgeMembers {
+ public:
+  BridgeMembers(const Kind& componentKind, std::string className);
+
+  // As `name` + "_ByName", "_ByPath" and "_ByOrgin".
+  void AddAddressed(std::string_view name, BridgeMember member);
+  // Takes no view, and so never misses.
+  void AddUnaddressed(std::string_view name, BridgeMember member);
+  void AddPlain(Function function) { _class.functions.push_back(std::move(function)); }
+
+ private:
+  const Kind& _componentKind;
+  Kind& _class;
+};
+
+// The result type of a member that gives one axis or channel, which misses as -1.
+inline constexpr Type kAxisType{Shape::Number};
+
+}  // namespace lantern
