@@ -1,0 +1,109 @@
+local t = require "testing"
+local node = t.node
+local R = ViewScriptRectTransformHelper
+
+t.view("Shapes", {
+  { kind = "RectTransform", sizeDelta = { 800, 400 } },
+  { kind = "FullScreen" },
+  node("Panel", {
+    { kind = "RectTransform", sizeDelta = { 800, 400 } },
+    node("Box", { { kind = "RectTransform", sizeDelta = { 100, 50 } }, { kind = "Image", color = { 1, 0, 0, 1 } } }),
+    node("Other", { { kind = "RectTransform" } }),
+  }),
+})
+
+local view
+local function open()
+  if view then view:Hide() end
+  local shown
+  Shapes = { OnShow = function() shown = true end }
+  view = ViewScript.New("Shapes", 4)
+  t.wait(function() return shown end, "the view")
+end
+
+t.case("a vector's family reads and writes one property", function()
+  open()
+  R.SetRectTransformSizeDelta_X_ByName(view, "Box", 30)
+  t.near(R.GetRectTransformSizeDelta_ByPath(view, "Panel/Box"), { 30, 50 })
+  R.SetRectTransformSizeDelta_XY_ByOrgin(view, "Panel", "Box", { 1, 2, 3 })
+  local size = R.GetRectTransformSizeDelta_XY_ByName(view, "Box")
+  t.deep({ #size, size[0], size[1] }, { 2, 1, 2 })
+  t.raises("out of bounds", function() return size[2] end)
+  R.SetRectTransformPivot_XY_ByName(view, "Other", size)
+  t.equal(R.GetRectTransformPivot_Y_ByName(view, "Other"), 2)
+
+  t.raises("out of bounds", R.SetRectTransformSizeDelta_XY_ByName, view, "Box", { 9 })
+  t.raises("null reference", R.SetRectTransformSizeDelta_XY_ByName, view, "Box", nil)
+  t.near(R.GetRectTransformSizeDelta_ByName(view, "Box"), { 1, 2 })
+end)
+
+t.case("arguments are checked before the lookup, and arrays after it", function()
+  open()
+  t.raises("null reference", R.GetRectTransformPivot_ByName, nil, "Box")
+  t.raises("number expected", R.SetRectTransformPivot_X_ByName, view, "nope", {})
+  t.raises("no overload for method takes '3' arguments", R.GetRectTransformPivot_ByName, view, "Box", 1)
+  t.raises("invalid arguments to method: ViewScriptRectTransformHelper.RectTransform_Translate_ByName",
+    R.RectTransform_Translate_ByName, view, "Box", { 1, 2, 3 }, "own")
+  t.logs("nope", R.SetRectTransformPivot_XY_ByName, view, "nope", { "short" })
+  t.logs("nope", R.RectTransform_Translate_ByName, view, "nope", nil)
+  t.equal(t.logs("nope", R.GetRectTransformPivot_X_ByName, view, "nope"), -1)
+  t.near(t.logs("nope", R.GetRectTransformRotation_ByName, view, "nope"), { 0, 0, 0, 0 })
+  t.equal(t.logs("nope", R.GetRectTransformLocalToWorldMatrix_ByName, view, "nope").m00, 0)
+end)
+
+t.case("an element is sized against its parent, and drawn there", function()
+  open()
+  R.RectTransform_SetInsetAndSizeFromParentEdge_ByName(view, "Box", 1, 10, 100)
+  t.near(R.GetRectTransformAnchorMin_ByName(view, "Box"), { 1, 0.5 })
+  t.near(R.GetRectTransformAnchoredPosition_ByName(view, "Box"), { -60, 0 })
+  local shot = t.screenshot("inset")
+  shot:expect(640 + 400 - 15, 360, "FF0000")
+  t.ok(shot:pixel(640 + 400 - 5, 360) < 200)
+
+  local corners = Vector3Array.New(4)
+  R.RectTransform_GetLocalCorners_ByName(view, "Box", corners)
+  t.deep({ corners[0].x, corners[1].y, corners[2].x, corners[3].y }, { -50, 25, 50, -25 })
+
+  R.SetRectTransformAnchorMin_X_ByName(view, "Box", 0)
+  R.RectTransform_SetSizeWithCurrentAnchors_ByName(view, "Box", 0, 200)
+  t.equal(R.GetRectTransformSizeDelta_X_ByName(view, "Box"), -600)
+  t.raises("out of bounds", R.RectTransform_SetSizeWithCurrentAnchors_ByName, view, "Box", 2, 200)
+end)
+
+t.case("an element turns and moves in either space", function()
+  open()
+  R.SetRectTransformEulerAngles_Z_ByName(view, "Box", -90)
+  t.equal(R.GetRectTransformEulerAngles_Z_ByName(view, "Box"), 270)
+  R.SetRectTransformRight_ByName(view, "Box", Vector3.New(0, 1, 0))
+  t.near(R.GetRectTransformUp_ByName(view, "Box"), { -1, 0, 0 })
+  t.near(R.GetRectTransformRotation_WXYZ_ByName(view, "Box"):Items(), { 0.7071, 0, 0, 0.7071 }, 0.001)
+
+  R.RectTransform_Translate_ByName(view, "Box", 10, 0, 0, 2)
+  R.RectTransform_Translate_ByName(view, "Box", { 1, 0, 0 }, 0)
+  R.RectTransform_Translate_ByName(view, "Box", { 2, 0, 0 }, nil)
+  t.near(R.GetRectTransformLocalPosition_ByName(view, "Box"), { 3, 10, 0 }, 0.001)
+  t.near(R.RectTransform_TransformPoint_Y_ByName(view, "Box", 5, 0, 0), 375, 0.001)
+  t.near(R.RectTransform_InverseTransformDirection_ByName(view, "Box", { 0, 1, 0 }), { 1, 0, 0 }, 0.001)
+
+  R.RectTransform_Rotate_ByName(view, "Box", { 0, 0, 1 }, 90)
+  t.equal(R.GetRectTransformLocalEulerAngles_Z_ByName(view, "Box"), 180)
+  R.RectTransform_LookAt_ByName(view, "Other", { 1000, 360, 0 })
+  t.near(R.GetRectTransformForward_ByName(view, "Other"), { 1, 0, 0 }, 0.001)
+end)
+
+t.case("the hierarchy changes under the registry", function()
+  open()
+  local box = R.GetRectTransformTransform_ByName(view, "Box")
+  local children, names = R.RectTransform_GetEnumerator_ByName(view, "Panel"), {}
+  R.RectTransform_SetSiblingIndex_ByName(view, "Box", 99)
+  while children:MoveNext() do names[#names + 1] = children.Current.name end
+  t.deep(names, { "Other", "Box" })
+  t.raises("out of bounds", R.RectTransform_GetChild_ByName, view, "Panel", 2)
+
+  t.allowError("cycle")
+  R.RectTransform_SetParent_ByName(view, "Panel", box)
+  t.ok(R.RectTransform_IsChildOf_ByName(view, "Box", R.GetRectTransformTransform_ByName(view, "Panel")))
+  R.SetRectTransformParent_ByName(view, "Box", nil)
+  t.equal(R.GetRectTransformRoot_ByName(view, "Box"), box)
+  t.near(R.GetRectTransformPosition_ByName(view, "Box"), { 640, 360, 0 })
+end)
