@@ -47,7 +47,8 @@ struct RawFunction {
   RawFunction(const Kind& kind, const char* name, lua_CFunction body);
 };
 
-// Declare one to register kinds that are made from other descriptions. It runs once, before the first state opens.
+// Declare one to register kinds that are made from other descriptions. It runs once, before the first state
+// opens.
 struct ClassSource {
   explicit ClassSource(void (*registerKinds)());
 };

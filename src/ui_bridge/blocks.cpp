@@ -18,9 +18,13 @@ bool IsActive(Component& component) {
 }  // namespace
 
 constinit const BridgeClass::Block kObject = [](BridgeClass& bridge) {
-  bridge.Getter("Transform").Getter("Holon").Property("Tag").Property("Name").Property(
-      "HideFlags", [](Component& self) { return HideFlags(self.GetHideFlags()); },
-      [](Component& self, int flags) { self.SetHideFlags(flags); });
+  bridge.Getter("Transform")
+      .Getter("Holon")
+      .Property("Tag")
+      .Property("Name")
+      .Property(
+          "HideFlags", [](Component& self) { return HideFlags(self.GetHideFlags()); },
+          [](Component& self, int flags) { self.SetHideFlags(flags); });
 };
 
 constinit const BridgeClass::Block kBehaviour = [](BridgeClass& bridge) {

@@ -2,11 +2,12 @@
 //
 //   const auto& kSliderBridge = Bridge<Slider>("Slider")   // the script class ViewScriptSliderHelper
 //       .Blocks(kComponent, kSelectable)
-//       .Property("Value")                                 // GetSliderValue_ByName, SetSliderValue_ByPath, ...
-//       .Operation("SetDirection");                        // Slider_SetDirection_ByOrgin, ...
+//       .Property("Value")                                 // GetSliderValue_ByName, SetSliderValue_ByPath,
+//       ... .Operation("SetDirection");                        // Slider_SetDirection_ByOrgin, ...
 //
-// A word names a property (with either first letter) or a method of the kind's description. The rest follows from
-// the types: the three addressing forms, the result of a miss, and the families of vectors and colours (`_X`, `_XY`,
+// A word names a property (with either first letter) or a method of the kind's description. The rest follows
+// from the types: the three addressing forms, the result of a miss, and the families of vectors and colours
+// (`_X`, `_XY`,
 // `_RGBA`, `_HexString`). An operation takes its vectors and colours as float arrays.
 #pragma once
 
@@ -36,7 +37,9 @@ class BridgeClass {
   BridgeClass& Property(std::string_view word, auto get, auto set) {
     return Note({Role::Property, word, MakeFunction<void>(word, get), MakeFunction<void>(word, set)});
   }
-  BridgeClass& Getter(std::string_view word, auto get) { return Note({Role::Getter, word, MakeFunction<void>(word, get)}); }
+  BridgeClass& Getter(std::string_view word, auto get) {
+    return Note({Role::Getter, word, MakeFunction<void>(word, get)});
+  }
   // Repeat the word for each further argument list.
   BridgeClass& Operation(std::string_view word, auto operation, std::vector<Value> defaults = {}) {
     Function function = MakeFunction<void>(word, operation);

@@ -47,16 +47,19 @@ Value ZeroOf(const Type& type) {
   }
 }
 
-Value MissOf(const Type& type) { return type.shape == Shape::Enum || &type == &kAxisType ? Value::Number(-1) : ZeroOf(type); }
+Value MissOf(const Type& type) {
+  return type.shape == Shape::Enum || &type == &kAxisType ? Value::Number(-1) : ZeroOf(type);
+}
 
 template <Form kForm>
 Value CallAddressed(const Function& function, const Value* arguments) {
   const Entry& entry = *detail::TargetOf<const Entry*>(function);
   const ViewScript& view = Unpack<ViewScript>(arguments[0]);
   const std::string_view first = arguments[1].GetText();
-  const ElementAddress address = kForm == Form::Name   ? ElementAddress::ByName(first)
-                                 : kForm == Form::Path ? ElementAddress::ByPath(first)
-                                                       : ElementAddress::ByOrgin(first, arguments[2].GetText());
+  const ElementAddress address = kForm == Form::Name ? ElementAddress::ByName(first)
+                                 : kForm == Form::Path
+                                     ? ElementAddress::ByPath(first)
+                                     : ElementAddress::ByOrgin(first, arguments[2].GetText());
   const Value component = Value::Of(view.Find(*entry.kind, address));
   if (component.IsNil()) return MissOf(*entry.member.result);
   return entry.member.access(entry.member, component, arguments + (kForm == Form::Origin ? 3 : 2));
@@ -68,7 +71,8 @@ Value CallUnaddressed(const Function& function, const Value* arguments) {
 }
 
 Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,
-                        std::span<const Type* const> parameters, Value (*invoke)(const Function&, const Value*)) {
+                        std::span<const Type* const> parameters,
+                        Value (*invoke)(const Function&, const Value*)) {
   std::string& fullName = GetStorage().names.emplace_back();
   fullName.reserve(name.size() + suffix.size());
   fullName.append(name).append(suffix);

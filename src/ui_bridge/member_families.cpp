@@ -15,7 +15,10 @@ const Type& kArrayResult = TypeOf<std::vector<float>>();
 
 // The letters of a family, as its suffixes spell them.
 std::string_view AxesOf(Shape shape) {
-  return shape == Shape::Vector2 ? "XY" : shape == Shape::Vector3 ? "XYZ" : shape == Shape::Color ? "RGBA" : "";
+  return shape == Shape::Vector2   ? "XY"
+         : shape == Shape::Vector3 ? "XYZ"
+         : shape == Shape::Color   ? "RGBA"
+                                   : "";
 }
 
 Value FromArray(const Value& array, Shape shape) {
@@ -32,7 +35,9 @@ Value FromArray(const Value& array, Shape shape) {
 
 // The sources of a result: each takes the same arguments as an Access.
 
-Value Get(const BridgeMember& member, const Value& component, const Value*) { return (*member.function)(&component); }
+Value Get(const BridgeMember& member, const Value& component, const Value*) {
+  return (*member.function)(&component);
+}
 
 Value Operate(const BridgeMember& member, const Value& component, const Value* arguments) {
   const auto parameters = member.function->parameters;
@@ -52,7 +57,8 @@ Value AxisOf(const BridgeMember& member, const Value& component, const Value* ar
 template <Access kSource>
 Value ArrayOf(const BridgeMember& member, const Value& component, const Value* arguments) {
   const Value whole = kSource(member, component, arguments);
-  return Pack(std::vector<float>(whole.GetFloats().begin(), whole.GetFloats().begin() + FloatCount(whole.GetShape())));
+  return Pack(std::vector<float>(whole.GetFloats().begin(),
+                                 whole.GetFloats().begin() + FloatCount(whole.GetShape())));
 }
 
 Value GetRotationArray(const BridgeMember& member, const Value& component, const Value*) {
@@ -81,7 +87,8 @@ Value SetArray(const BridgeMember& member, const Value& component, const Value* 
 }
 
 Value SetEulerArray(const BridgeMember& member, const Value& component, const Value* arguments) {
-  return Write(member, component, Pack(RotationFromEuler(Unpack<Vector3>(FromArray(arguments[0], Shape::Vector3)))));
+  return Write(member, component,
+               Pack(RotationFromEuler(Unpack<Vector3>(FromArray(arguments[0], Shape::Vector3)))));
 }
 
 Value SetHexString(const BridgeMember& member, const Value& component, const Value* arguments) {
@@ -110,7 +117,8 @@ void AddResultFamily(BridgeMembers& members, Adder add, const std::string& name,
 
 BridgeMember MemberOf(const Function& operation, std::span<const Type* const> scriptParameters) {
   BridgeMember member{.function = &operation, .defaults = operation.defaults};
-  for (const Type* type : scriptParameters) member.parameters.push_back(AxesOf(type->shape).empty() ? type : &kArrayArgument);
+  for (const Type* type : scriptParameters)
+    member.parameters.push_back(AxesOf(type->shape).empty() ? type : &kArrayArgument);
   return member;
 }
 
@@ -121,7 +129,8 @@ void AddGetters(BridgeMembers& members, const std::string& name, const Function&
 }
 
 void AddOperation(BridgeMembers& members, const std::string& name, const Function& operation) {
-  AddResultFamily<&Operate>(members, &BridgeMembers::AddAddressed, name, MemberOf(operation, operation.parameters.subspan(1)));
+  AddResultFamily<&Operate>(members, &BridgeMembers::AddAddressed, name,
+                            MemberOf(operation, operation.parameters.subspan(1)));
 }
 
 void AddStatic(BridgeMembers& members, const Function& function) {
@@ -129,7 +138,8 @@ void AddStatic(BridgeMembers& members, const Function& function) {
                             MemberOf(function, function.parameters));
 }
 
-void AddSetters(BridgeMembers& members, const std::string& name, const Function& getter, const Function& setter) {
+void AddSetters(BridgeMembers& members, const std::string& name, const Function& getter,
+                const Function& setter) {
   const auto addAs = [&](std::string_view suffix, Access access, const Type& argument, int axis = 0) {
     members.AddAddressed(suffix.empty() ? name : fmt::format("{}_{}", name, suffix),
                          {access, &getter, &setter, axis, &TypeOf<void>(), {&argument}});
@@ -140,7 +150,8 @@ void AddSetters(BridgeMembers& members, const std::string& name, const Function&
   if (!axes.empty()) addAs(axes, &SetArray, kArrayArgument);
   if (type.shape == Shape::Quaternion) addAs("XYZ", &SetEulerArray, kArrayArgument);
   if (type.shape == Shape::Color) addAs("HexString", &SetHexString, TypeOf<std::string_view>());
-  for (int axis = 0; axis < std::ssize(axes); ++axis) addAs(axes.substr(axis, 1), &SetAxis, TypeOf<float>(), axis);
+  for (int axis = 0; axis < std::ssize(axes); ++axis)
+    addAs(axes.substr(axis, 1), &SetAxis, TypeOf<float>(), axis);
 }
 
 }  // namespace lantern

@@ -23,13 +23,15 @@ const Kind& kEnumeratorKind =
         .ReadOnly("Current", [](ChildEnumerator& self) { return self.parent->GetChild(self.index); });
 
 struct Vector3Array {};
-const Kind& kCornersClass = Describe<Vector3Array>("Vector3Array").Exported().Static("New", [](uint16_t length) {
-  return std::vector<Vector3>(length);
-});
+const Kind& kCornersClass =
+    Describe<Vector3Array>("Vector3Array").Exported().Static("New", [](uint16_t length) {
+      return std::vector<Vector3>(length);
+    });
 
 template <auto kGetCorners>
 void FillCorners(RectTransform& self, Corners corners) {
-  if (!corners || corners->size() < 4) return EngineLog::Error("the corners need an array of at least 4 elements");
+  if (!corners || corners->size() < 4)
+    return EngineLog::Error("the corners need an array of at least 4 elements");
   std::ranges::copy((self.*kGetCorners)(), corners->begin());
 }
 
@@ -39,7 +41,8 @@ void SetSize(RectTransform& self, int axis, float size) {
 }
 
 void DetachChildren(Transform& self) {
-  for (Transform* child : std::vector(self.Children().begin(), self.Children().end())) child->SetParent(nullptr);
+  for (Transform* child : std::vector(self.Children().begin(), self.Children().end()))
+    child->SetParent(nullptr);
 }
 
 int CountHierarchy(Transform& self) {
@@ -104,8 +107,9 @@ void Placement(BridgeClass& bridge) {
       .Getter("LocalToWorldMatrix");
 }
 
-const auto& kRectTransformBridge = Bridge<RectTransform>("RectTransform")
-                                       .Blocks(kObject, &Geometry, &Hierarchy, &Placement, kMotion, kSpaceConversions);
+const auto& kRectTransformBridge =
+    Bridge<RectTransform>("RectTransform")
+        .Blocks(kObject, &Geometry, &Hierarchy, &Placement, kMotion, kSpaceConversions);
 
 }  // namespace
 }  // namespace lantern

@@ -13,13 +13,18 @@ void TranslateAlong(Transform& self, Vector3 by, Transform* axes) {
   self.SetPosition(self.GetPosition() + (axes ? axes->GetRotation() * by : by));
 }
 
-void TranslateIn(Transform& self, Vector3 by, Space space) { TranslateAlong(self, by, space == Space::World ? nullptr : &self); }
-
-void Turn(Transform& self, Quaternion turn, Space space) {
-  space == Space::Own ? self.SetLocalRotation(self.GetLocalRotation() * turn) : self.SetRotation(turn * self.GetRotation());
+void TranslateIn(Transform& self, Vector3 by, Space space) {
+  TranslateAlong(self, by, space == Space::World ? nullptr : &self);
 }
 
-void RotateByAngles(Transform& self, Vector3 degrees, Space space) { Turn(self, RotationFromEuler(degrees), space); }
+void Turn(Transform& self, Quaternion turn, Space space) {
+  space == Space::Own ? self.SetLocalRotation(self.GetLocalRotation() * turn)
+                      : self.SetRotation(turn * self.GetRotation());
+}
+
+void RotateByAngles(Transform& self, Vector3 degrees, Space space) {
+  Turn(self, RotationFromEuler(degrees), space);
+}
 
 void RotateAboutAxis(Transform& self, Vector3 axis, float degrees, Space space) {
   Turn(self, RotationAroundAxis(axis, degrees), space);
@@ -49,11 +54,15 @@ Vector3 PointToLocal(Transform& self, Vector3 point) { return self.InverseTransf
 Vector3 VectorToWorld(Transform& self, Vector3 vector) { return self.GetLocalToWorld() * Vector4(vector, 0); }
 Vector3 VectorToLocal(Transform& self, Vector3 vector) { return self.GetWorldToLocal() * Vector4(vector, 0); }
 Vector3 DirectionToWorld(Transform& self, Vector3 direction) { return self.GetRotation() * direction; }
-Vector3 DirectionToLocal(Transform& self, Vector3 direction) { return Inverse(self.GetRotation()) * direction; }
+Vector3 DirectionToLocal(Transform& self, Vector3 direction) {
+  return Inverse(self.GetRotation()) * direction;
+}
 
 template <auto kConvert>
 void AddConversion(BridgeClass& bridge, std::string_view word) {
-  bridge.Operation(word, kConvert).Operation(word, [](Transform& self, float x, float y, float z) { return kConvert(self, {x, y, z}); });
+  bridge.Operation(word, kConvert).Operation(word, [](Transform& self, float x, float y, float z) {
+    return kConvert(self, {x, y, z});
+  });
 }
 
 }  // namespace
@@ -63,11 +72,25 @@ constinit const BridgeClass::Block kMotion = [](BridgeClass& bridge) {
   bridge.Operation("SetPositionAndRotation", &SetPositionAndRotation)
       .Operation("Translate", &TranslateAlong)
       .Operation("Translate", &TranslateIn, Defaults(Space::Own))
-      .Operation("Translate", [](Transform& self, float x, float y, float z, Transform* axes) { TranslateAlong(self, {x, y, z}, axes); })
-      .Operation("Translate", [](Transform& self, float x, float y, float z, Space space) { TranslateIn(self, {x, y, z}, space); }, Defaults(Space::Own))
-      .Operation("Rotate", [](Transform& self, Vector3 degrees) { RotateByAngles(self, degrees, Space::Own); })
+      .Operation("Translate",
+                 [](Transform& self, float x, float y, float z, Transform* axes) {
+                   TranslateAlong(self, {x, y, z}, axes);
+                 })
+      .Operation(
+          "Translate",
+          [](Transform& self, float x, float y, float z, Space space) {
+            TranslateIn(self, {x, y, z}, space);
+          },
+          Defaults(Space::Own))
+      .Operation("Rotate",
+                 [](Transform& self, Vector3 degrees) { RotateByAngles(self, degrees, Space::Own); })
       .Operation("Rotate", &RotateAboutAxis, Defaults(Space::Own))
-      .Operation("Rotate", [](Transform& self, float x, float y, float z, Space space) { RotateByAngles(self, {x, y, z}, space); }, Defaults(Space::Own))
+      .Operation(
+          "Rotate",
+          [](Transform& self, float x, float y, float z, Space space) {
+            RotateByAngles(self, {x, y, z}, space);
+          },
+          Defaults(Space::Own))
       .Operation("RotateAround", &RotateAround)
       .Operation("LookAt", [](Transform& self, Vector3 point) { LookAtPoint(self, point, kWorldUp); })
       .Operation("LookAt", [](Transform& self, Transform* target) { LookAtTarget(self, target, kWorldUp); })
