@@ -6,9 +6,12 @@
 #include "engine/base/engine_log.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/sibling_order.h"
 
 namespace lantern {
 namespace {
+
+uint64_t siblingOrderVersion = 0;
 
 void NotifyTree(Holon& root, void (Component::*callback)()) {
   std::vector<Holon*> tree;
@@ -122,8 +125,11 @@ void Transform::SetSiblingIndex(int index) {
   if (from == to) return;
   siblings.erase(siblings.begin() + from);
   siblings.insert(siblings.begin() + to, this);
+  ++siblingOrderVersion;
   _parent->GetHolon()->Notify(&Component::OnChildrenChanged);
 }
+
+uint64_t GetSiblingOrderVersion() { return siblingOrderVersion; }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 

@@ -11,6 +11,8 @@
 
 namespace lantern {
 
+class TextLayout;
+
 struct TextVertex {
   Vector2 position;
   Vector2 uv;
@@ -60,6 +62,8 @@ class TextGenerator {
     std::string text;
     std::optional<TextGenerationSettings> settings;
   };
+
+  void Place(const TextLayout& layout, const TextGenerationSettings& settings);
 
   Request _drawn;
   Request _measuredWidth;

@@ -1,6 +1,8 @@
 // How a string is to be laid out.
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/types.h"
 #include "engine/text/font.h"
 
@@ -45,6 +47,8 @@ struct TextGenerationSettings {
   Vector2 pivot;
   bool generateOutOfBounds = false;  // nothing is truncated
 
+  // The scale factor, or 1 where that is of no use.
+  float GetScale() const { return scaleFactor > 0 && std::isfinite(scaleFactor) ? scaleFactor : 1; }
   bool operator==(const TextGenerationSettings&) const = default;
 };
 

@@ -18,12 +18,18 @@ enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 // screen space drives its own rectangle, and gives it back when it stops being one.
 class Canvas final : public Component, public Drawable {
  public:
+  static constexpr float kDefaultPixelsPerUnit = 100;
+
   // The nearest active and enabled one, on the element or above it.
   static Canvas* FindFor(const Transform& element);
   // The roots and the canvases that override sorting, from the bottom up. Valid until the next call.
   static std::span<Canvas* const> InDrawOrder();
   // For the canvas update: has every root canvas follow the screen and its camera.
   static void FollowScreen();
+  // Likewise: has the graphics that moved on a pixel-perfect canvas snap again.
+  static void FollowPixelGrid();
+  // Whether the object has a canvas that overrides sorting. The masks above such an object do not reach it.
+  static bool SortsApart(const Holon& holon);
 
   bool IsRootCanvas() const { return GetParentCanvas() == nullptr; }
   Canvas* GetRootCanvas() const;
@@ -31,11 +37,11 @@ class Canvas final : public Component, public Drawable {
   Canvas* GetParentCanvas() const;
 
   RenderMode GetRenderMode() const { return GetRootCanvas()->_renderMode; }
-  void SetRenderMode(RenderMode mode);
+  void SetRenderMode(RenderMode mode) { Change(_renderMode, mode); }
   Camera* GetWorldCamera() const;
-  void SetWorldCamera(Camera* camera);
+  void SetWorldCamera(Camera* camera) { Change(_worldCamera, Handle(camera)); }
   float GetPlaneDistance() const { return _planeDistance; }
-  void SetPlaneDistance(float distance);
+  void SetPlaneDistance(float distance) { _planeDistance = distance; }
   // In overlay mode, and in camera mode without a camera.
   bool IsOverlay() const;
   // What pointers are seen through: null for an overlay, else the canvas's camera or the main one.
@@ -44,21 +50,22 @@ class Canvas final : public Component, public Drawable {
   Rect GetPixelRect() const;
 
   float GetScaleFactor() const { return GetRootCanvas()->_scaleFactor; }
-  void SetScaleFactor(float factor);
+  void SetScaleFactor(float factor) { Change(_scaleFactor, factor); }
   float GetReferencePixelsPerUnit() const { return GetRootCanvas()->_referencePixelsPerUnit; }
-  void SetReferencePixelsPerUnit(float pixels);
-  // A nested canvas follows its parent unless it overrides this.
+  void SetReferencePixelsPerUnit(float pixels) { Change(_referencePixelsPerUnit, pixels); }
+  // What is in force: a nested canvas follows its parent unless it overrides this.
   bool IsPixelPerfect() const;
-  void SetPixelPerfect(bool pixelPerfect);
+  bool GetPixelPerfect() const { return _pixelPerfect; }
+  void SetPixelPerfect(bool pixelPerfect) { Change(_pixelPerfect, pixelPerfect); }
   bool GetOverridePixelPerfect() const { return _overridePixelPerfect; }
-  void SetOverridePixelPerfect(bool override);
+  void SetOverridePixelPerfect(bool overrides) { Change(_overridePixelPerfect, overrides); }
 
   bool GetOverrideSorting() const { return _overrideSorting; }
-  void SetOverrideSorting(bool override);
+  void SetOverrideSorting(bool overrides) { Change(_overrideSorting, overrides); }
   int GetSortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int order);
+  void SetSortingOrder(int order) { _sortingOrder = order; }
   int GetSortingLayerId() const { return _sortingLayerId; }
-  void SetSortingLayerId(int id);
+  void SetSortingLayerId(int id) { _sortingLayerId = id; }
   std::string GetSortingLayerName() const;
   void SetSortingLayerName(std::string_view name);
   int GetSortingLayerValue() const;
@@ -84,8 +91,21 @@ class Canvas final : public Component, public Drawable {
     Quaternion rotation;
   };
 
+  struct WorldPlacement {
+    Vector3 position;
+    Quaternion rotation;
+    float scale = 0;
+    bool operator==(const WorldPlacement&) const = default;
+  };
+
   static const Kind& kKind;
 
+  template <class T>
+  void Change(T& field, T value) {
+    if (std::exchange(field, value) != value) NotifyChanged();
+  }
+
+  void UpdateRect();
   void DriveRect();
   void ReleaseRect();
   void NotifyChanged();
@@ -95,13 +115,15 @@ class Canvas final : public Component, public Drawable {
   Handle<Camera> _worldCamera;
   float _planeDistance = 100;
   float _scaleFactor = 1;
-  float _referencePixelsPerUnit = 100;
+  float _referencePixelsPerUnit = kDefaultPixelsPerUnit;
   int _sortingOrder = 0;
   int _sortingLayerId = 0;
   bool _pixelPerfect = false;
   bool _overridePixelPerfect = false;
   bool _overrideSorting = false;
   std::optional<Placement> _ownPlacement;  // while the rectangle is driven
+  WorldPlacement _drivenTo;
+  uint32_t _drivenVersion = 0;
 
   // Stored for scripts; nothing acts on them.
   int _targetDisplay = 0;

@@ -15,16 +15,15 @@ class Graphic;
 class GraphicRaycaster;
 class Holon;
 
-// The tree is walked only after the hierarchy or a UI component's activity has changed, so the pointers in
-// here hold until scripts run again.
+// The tree is walked only after the hierarchy or a UI component's activity has changed.
 class CanvasContent {
  public:
   static constexpr int kNoGroup = -1;
 
   struct Item {
-    Graphic* graphic;
-    CanvasRenderer* renderer;
-    const GraphicRaycaster* raycaster;  // null when none serves it
+    Handle<Graphic> graphic;
+    Handle<CanvasRenderer> renderer;
+    Handle<GraphicRaycaster> raycaster;  // null when none serves it
     int group;
     Stencil stencil;  // a mask's graphic has a second item, which pops
   };
@@ -38,14 +37,14 @@ class CanvasContent {
 
  private:
   struct Group {
-    const CanvasGroup* component;
+    Handle<CanvasGroup> component;
     int parent;
     float alpha;  // with that of the parents
   };
 
   // What an object inherits from those above it.
   struct Scope {
-    const GraphicRaycaster* raycaster = nullptr;
+    GraphicRaycaster* raycaster = nullptr;
     int group = kNoGroup;
     uint8_t maskDepth = 0;
   };

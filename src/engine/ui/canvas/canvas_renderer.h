@@ -16,8 +16,6 @@ class CanvasRenderer final : public Component {
   std::span<const DrawVertex> Vertices() const { return _vertices; }
   void SetMaterial(Material* material, Texture* texture, Texture* alphaTexture = nullptr);
   Material* GetMaterial() const { return _material.Get(); }
-  // Drops mesh and material.
-  void Clear();
 
   // The tint multiplies the colours of the mesh.
   Color GetColor() const { return _tint; }
@@ -40,7 +38,25 @@ class CanvasRenderer final : public Component {
   // For the canvas. `alpha` is that of the groups above.
   void Draw(Batcher& batcher, const Matrix4x4& canvasToWorld, Stencil stencil, float alpha) const;
 
+  // For the frame loop.
+  static void StepFades();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
+  struct Fade {
+    // The tint with the channels that take part set for that progress, from 0 to 1.
+    Color Apply(Color tint, float progress) const;
+
+    Color from, to;
+    float elapsed, duration;
+    bool ignoreTimeScale, useAlpha, useRgb;
+  };
+
+  // Returns whether the fade goes on.
+  bool StepFade();
+
   std::vector<DrawVertex> _vertices;
   std::vector<uint32_t> _indices;
   Rect _bounds;
@@ -49,6 +65,10 @@ class CanvasRenderer final : public Component {
   Handle<Texture> _alphaTexture;
   Color _tint = Color::White();
   std::optional<Rect> _clipRect;
+  std::optional<Fade> _fade;
+  bool _isListedAsFading = false;
+  bool _isFlat = true;
+  bool _isTextured = false;
   bool _culled = false;
 };
 

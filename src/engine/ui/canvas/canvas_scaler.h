@@ -35,6 +35,8 @@ class CanvasScaler final : public Component {
 
  private:
   float GetScreenScale(Vector2 screen) const;
+
+  bool _hasScaled = false;
 };
 
 }  // namespace lantern

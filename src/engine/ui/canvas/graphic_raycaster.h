@@ -26,6 +26,8 @@ class GraphicRaycaster final : public Component {
  public:
   enum class BlockingObjects { None, TwoD, ThreeD, All };
 
+  ~GraphicRaycaster() override;
+
   // Appends the graphics that contain the point and pass every filter above them, topmost first.
   void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
 
@@ -36,13 +38,15 @@ class GraphicRaycaster final : public Component {
   int GetRenderOrderPriority() const;
   std::string ToString() const;
 
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
 
   // Skips graphics that are turned away from the viewer.
   bool ignoreReversedGraphics = true;
   // Stored for scripts; there is nothing that could block.
   BlockingObjects blockingObjects = BlockingObjects::None;
+
+ private:
+  const Canvas* GetOverlayCanvas() const;
 };
 
 // The same over every enabled ray-caster.

@@ -22,5 +22,6 @@ Camera* FindEventCamera(const Transform& element);
 
 // The box round the element's rectangle in another transform's space.
 Rect GetRectIn(const RectTransform& element, const Transform& space);
+Rect GetRectIn(const RectTransform& element, const Matrix4x4& worldToSpace);
 
 }  // namespace lantern

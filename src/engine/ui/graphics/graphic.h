@@ -75,7 +75,12 @@ class Graphic : public Component, public CanvasElement {
   void SetClipRect(const Rect& clipRect, bool validRect);
   void OnCullingChanged();
   void RecalculateClipping();
-  void RecalculateMasking() { SetMaterialDirty(); }
+  void RecalculateMasking();
+  // For rectangle masks: one has decided whether it shows, or has let go of it.
+  void SetCulled(bool culled);
+  void ReleaseClipping();
+  // How it is drawn below that many stencil masks.
+  Stencil GetStencil(uint8_t masksAbove) const;
   // Raised with true when the graphic is culled and with false when it shows again. May be null.
   std::shared_ptr<CullStateEvent> GetOnCullStateChanged();
   void SetOnCullStateChanged(std::shared_ptr<CullStateEvent> event) {
@@ -88,6 +93,8 @@ class Graphic : public Component, public CanvasElement {
   // These snap to screen pixels on a pixel-perfect canvas, and change nothing on any other.
   Vector2 PixelAdjustPoint(Vector2 point) const;
   Rect GetPixelAdjustedRect() const;
+  // For the canvas: has the mesh snap again if the graphic has moved.
+  void FollowPixelGrid();
 
   // These fade the renderer's tint; the colour keeps its value.
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha, bool useRgb = true);
@@ -109,6 +116,8 @@ class Graphic : public Component, public CanvasElement {
   virtual void UpdateGeometry();
   // Has the mesh rebuilt without telling the dirty callbacks.
   void QueueMeshRebuild();
+  // Collapses the anchors and sets the size.
+  void ResizeTo(Vector2 size);
   // The material that was set, or null.
   Material* GetOwnMaterial() const { return _material.Get(); }
   // The main texture of the material, or else the white one.
@@ -133,6 +142,7 @@ class Graphic : public Component, public CanvasElement {
   Event<> _onDirtyVertices;
   Event<> _onDirtyMaterial;
   std::optional<std::shared_ptr<CullStateEvent>> _onCullStateChanged;  // made when it is first asked for
+  uint32_t _snappedVersion = 0;
   bool _raycastTarget = true;
   bool _maskable = true;
   bool _verticesDirty = false;

@@ -9,8 +9,11 @@ namespace lantern {
 // Masks nest, as far up as a canvas that overrides sorting.
 class Mask : public Component, public RaycastFilter {
  public:
+  // Masks below this many others clip nothing more.
+  static constexpr uint8_t kDeepest = 254;
+
   // How many masks are in force above the element, its own not counted.
-  static int CountAbove(const Transform& element);
+  static uint8_t CountAbove(const Transform& element);
 
   bool GetShowMaskGraphic() const { return _showMaskGraphic; }
   void SetShowMaskGraphic(bool show);
@@ -19,6 +22,8 @@ class Mask : public Component, public RaycastFilter {
   // Active and enabled, with a graphic.
   bool MaskEnabled() const { return IsActiveAndEnabled() && GetGraphic(); }
 
+  // How its graphic is drawn below that many other masks.
+  Stencil GetStencil(uint8_t masksAbove) const;
   // The variant of the material that writes the mask's shape into the stencil buffer.
   Material* GetModifiedMaterial(Material* baseMaterial) const;
   bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) override;

@@ -1,6 +1,8 @@
 // Clips an object's descendants to its rectangle, and culls those that lie wholly outside.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/ui/canvas/raycast_filter.h"
 #include "engine/ui/graphics/graphic.h"
 
@@ -16,6 +18,7 @@ class RectMask2D : public Component, public RaycastFilter {
   Rect GetCanvasRect() const;
   // Each canvas update does this. It passes over the graphics that have not moved.
   void PerformClipping();
+  static void PerformAllClipping();
 
   // Maskable graphics below it add themselves. Both accept null.
   void AddClippable(Graphic* graphic);
@@ -33,12 +36,14 @@ class RectMask2D : public Component, public RaycastFilter {
     bool isClipped = false;
     uint32_t worldVersion = 0;
     Rect rect;
+    bool operator==(const Clippable&) const = default;
   };
 
   Rect GetCompoundRect() const;
-  void RecalculateDescendants();
+  void DropRemoved();
 
   std::vector<Clippable> _clippables;
+  std::unordered_map<int, size_t> _places;  // in that list, by instance id
   Rect _appliedRect;
 };
 

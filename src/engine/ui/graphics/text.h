@@ -60,8 +60,8 @@ class Text : public Graphic, public LayoutInput {
   float MeasureWidth(std::string_view text);
   float MeasureHeight(std::string_view text);
 
-  void OnEnable() override;
-  void OnDisable() override;
+  // For the canvas update: has every label rebuilt if the glyph atlas has grown or started afresh.
+  static void FollowAtlas();
 
  protected:
   void OnPopulateMesh(MeshBuilder& builder) override { PopulateText(builder, _text); }
@@ -69,8 +69,7 @@ class Text : public Graphic, public LayoutInput {
   void PopulateText(MeshBuilder& builder, std::string_view text);
 
  private:
-  // Growing or clearing the glyph atlas moves the glyphs of every label.
-  static void FollowAtlas();
+  Font* GetDrawnFont() const;
 
   template <class T>
   void ChangeLayout(T& field, T value) {
