@@ -54,11 +54,13 @@ class LuaThread {
   lua_State* _thread;
   int _reference;
   Pause _pause;
+  bool _started = false;
 };
 
 bool LuaThread::Step() {
   const auto state = _state.lock();
-  if (!state) return false;
+  // A script can resume the coroutine itself, and so bring it to its end.
+  if (!state || (std::exchange(_started, true) && lua_status(_thread) != LUA_YIELD)) return false;
   if (_nesting >= kMaxNesting) throw Error("tasklets are nested too deeply");
   LuaState::CountEntry();
 

@@ -85,6 +85,13 @@ class Client:
                 return line
         raise AssertionError(f"the client ended without printing {part!r}\n{self.finish().report()}")
 
+    def wait_until(self, condition):
+        """For what the client does not print, such as a request or a line in its log."""
+        while not condition():
+            if self.process.poll() is not None or time.monotonic() > self._deadline:
+                assert condition(), f"waited in vain\n{self.kill().report()}"
+            time.sleep(0.005)
+
     def send(self, *lines):
         with self._input_path.open("a") as file:
             file.write("".join(f"{line}\n" for line in lines))

@@ -1,0 +1,66 @@
+local t = require "testing"
+
+t.case("a routine starts inside the call and waits for frames or seconds", function()
+  local start, seen = Clock.frame, {}
+  local function note() seen[#seen + 1] = Clock.frame - start end
+  GameApp.CreateTasklet(function()
+    note()
+    Tasklet.WaitFrames(3)
+    note()
+    pcall(Tasklet.Wait, 0.49)
+    note()
+    coroutine.yield()
+    note()
+  end)
+  t.deep(seen, { 0 })
+  collectgarbage()
+  t.frames(40)
+  t.deep(seen, { 0, 3, 33, 34 })
+end)
+
+t.case("a routine can be stopped, also by itself", function()
+  local steps, own = 0, nil
+  local function count(afterStep)
+    while true do
+      Tasklet.WaitFrames(1)
+      steps = steps + 1
+      if afterStep then afterStep() end
+    end
+  end
+  GameApp.DestoryTasklet(GameApp.CreateTasklet(count))
+  own = GameApp.CreateTasklet(function() count(function() GameApp.DestoryTasklet(own) end) end)
+  t.frames(5)
+  t.equal(steps, 1)
+  GameApp.DestoryTasklet(own)
+  t.logs("stop tasklet : ", GameApp.DestoryTasklet, nil)
+end)
+
+t.case("an error ends only its own routine", function()
+  t.logs("routine failed", GameApp.CreateTasklet, function() error("routine failed") end)
+  t.logs("not a text", GameApp.CreateTasklet, function() error({}) end)
+  local function endless() GameApp.CreateTasklet(endless) end
+  t.logs("nested too deeply", endless)
+  t.raises("needs a function", GameApp.CreateTasklet, 7)
+  t.raises("Tasklet waits work only", coroutine.wrap(function() Tasklet.Wait(1) end))
+
+  -- The routine's coroutine is a Lua value, so a script can run it to its end behind the host's back.
+  local stolen
+  GameApp.CreateTasklet(function()
+    stolen = coroutine.running()
+    Tasklet.WaitFrames(1)
+  end)
+  coroutine.resume(stolen)
+  t.frames(2)
+end)
+
+t.case("a byte buffer holds any bytes", function()
+  local buffer = ByteBuffer.New("a\0b")
+  t.deep({ #buffer, buffer:Get(), #ByteBuffer.New() }, { 3, "a\0b", 0 })
+  buffer:Set("\255")
+  t.deep({ #buffer, buffer:Get() }, { 1, "\255" })
+end)
+
+t.case("print reaches the log", function()
+  print("one", 2, nil, setmetatable({}, { __tostring = function() return "{0}" end }))
+  t.contains(t.log(), "one\t2\tnil\t{0}\n")
+end)
