@@ -22,7 +22,8 @@ TEST_F(TarnTest, PositionsTravelAsHundredthsWithTheHeightLast) {
   EXPECT_EQ(TarnUtils::GetPosFromCMStr(150, 325, 200), Vector3(1.5f, 2, 3.25f));
   EXPECT_EQ(TarnUtils::GetPosFromStr("100,0,0,9", ','), Vector3(1, 0, 0));
   EXPECT_THROW(TarnUtils::GetPosFromStr("1,2", ','), Error);
-  EXPECT_THAT(TakeErrors(), ElementsAre("GetPosFromStr error posStr = 100,0,0,9", "GetPosFromStr error posStr = 1,2"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("GetPosFromStr error posStr = 100,0,0,9", "GetPosFromStr error posStr = 1,2"));
 
   EXPECT_THAT(TarnUtils::StringToIntArray("1;-2", ';'), ElementsAre(1, -2));
   EXPECT_THAT(TarnUtils::StringToFloatArray("", ';'), ElementsAre());
