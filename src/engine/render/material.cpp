@@ -87,9 +87,9 @@ Material* Material::SplitAlphaUi() {
   return Shared(material, Shader::kUiSplitAlpha);
 }
 
-Material* Material::DefaultSprite() {
+Material* Material::Additive() {
   static Handle<Material> material;
-  return Shared(material, Shader::kSpriteDefault);
+  return Shared(material, Shader::kAdditive);
 }
 
 }  // namespace lantern

@@ -15,7 +15,7 @@ class Material final : public Asset {
   // Shared.
   static Material* DefaultUi();
   static Material* SplitAlphaUi();
-  static Material* DefaultSprite();
+  static Material* Additive();
 
   Shader* GetShader() const { return _shader.Get(); }
   void SetShader(Shader* shader) { _shader = shader; }

@@ -22,7 +22,6 @@ const Kind& kShaderKind = Describe<Shader, Asset>("Shader");
 
 const ShaderSource kUiDefaultSource(Shader::kUiDefault);
 const ShaderSource kUiSplitAlphaSource(Shader::kUiSplitAlpha);
-const ShaderSource kSpriteDefaultSource(Shader::kSpriteDefault);
 const ShaderSource kAdditiveSource(Shader::kAdditive, ShaderSource::kPlain, Blend::Additive);
 const ShaderSource kUiGreySource(
     Shader::kUiGrey, "vec4 Shade(vec4 color) { return vec4(vec3(dot(color.rgb, kLuma)), color.a); }");

@@ -36,7 +36,6 @@ class Shader final : public Asset {
   static constexpr std::string_view kUiDefault = "UI/Default";
   static constexpr std::string_view kUiSplitAlpha = "UI/DefaultSplitAlpha";
   static constexpr std::string_view kUiGrey = "UI/DefaultUIGrey";
-  static constexpr std::string_view kSpriteDefault = "Sprites/Default";
   static constexpr std::string_view kAdditive = "Particles/Additive";
   static constexpr std::string_view kSheet = "Framework/TextureExt";
   static constexpr std::string_view kShadow = "Framework/TextureExtShadow";  // a dark, translucent silhouette

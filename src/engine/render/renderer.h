@@ -1,0 +1,51 @@
+// The base of what draws in the world: sprites, quads and particles.
+#pragma once
+
+#include "engine/render/batcher.h"
+#include "engine/render/drawable.h"
+#include "engine/scene/holon.h"
+
+namespace lantern {
+
+// Draws while it is active and enabled.
+class Renderer : public Component, public Drawable {
+ public:
+  // Shared with whoever else has it. Null draws plainly.
+  Material* GetMaterial() const { return _material.Get(); }
+  void SetMaterial(Material* material) { _material = material; }
+  // This renderer's own values, laid over the material's. Clones do not take them along.
+  ShaderValues& Values() { return _values; }
+
+  int GetSortingOrder() const { return _sortingOrder; }
+  void SetSortingOrder(int order) { _sortingOrder = order; }
+  // An unknown name gives "Default".
+  const std::string& GetSortingLayerName() const;
+  void SetSortingLayerName(std::string_view name);
+
+  void OnEnable() override { StartDrawing(*this); }
+  void OnDisable() override { StopDrawing(); }
+
+ protected:
+  // Tells an asset that has gone, which draws as nothing, from one that was never given.
+  template <class T>
+  static bool WasUnloaded(const Ref<T>& asset) { return !asset && asset.GetId() != ObjectId(); }
+
+  DrawState GetDrawState() const { return {.material = GetMaterial(), .values = &_values}; }
+
+ private:
+  DrawPlace GetDrawPlace() const final { return {.sortingLayerId = _sortingLayerId, .sortingOrder = _sortingOrder}; }
+
+  int _sortingLayerId = 0;
+  int _sortingOrder = 0;
+  Ref<Material> _material;
+  ShaderValues _values;
+};
+
+// A square of one unit around the object's origin, showing the whole "_MainTex". Once that texture is unloaded it
+// shows nothing.
+class QuadRenderer final : public Renderer {
+ private:
+  void Draw(Batcher& batcher) override;
+};
+
+}  // namespace lantern

@@ -1,0 +1,40 @@
+// Draws a sprite in the world.
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+
+namespace lantern {
+
+// The sprite's pivot lies on the object's origin.
+class SpriteRenderer final : public Renderer {
+ public:
+  enum class DrawMode {
+    Simple,  // at the sprite's own size
+    Sliced,  // at the renderer's size, with the border unstretched
+  };
+
+  Sprite* GetSprite() const { return _sprite.Get(); }
+  void SetSprite(Sprite* sprite) { _sprite = sprite; }
+  Color GetColor() const { return _color; }
+  void SetColor(Color color) { _color = color; }
+  DrawMode GetDrawMode() const { return _drawMode; }
+  void SetDrawMode(DrawMode mode) { _drawMode = mode; }
+  // In units.
+  Vector2 GetSize() const { return _size; }
+  void SetSize(Vector2 size) { _size = size; }
+
+  // What it covers in the object's own space; empty without a sprite.
+  Rect GetLocalBounds() const;
+
+ private:
+  void Draw(Batcher& batcher) override;
+  void DrawSliced(Batcher& batcher, const DrawState& state, const Sprite& sprite) const;
+
+  Ref<Sprite> _sprite;
+  Color _color = Color::White();
+  DrawMode _drawMode = DrawMode::Simple;
+  Vector2 _size{1, 1};
+};
+
+}  // namespace lantern
