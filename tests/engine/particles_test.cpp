@@ -73,7 +73,8 @@ TEST_F(ParticlesTest, DrawsWhereSpeedTiltAndGravityLead) {
 }
 
 TEST_F(ParticlesTest, ACloneWithASeedRepeatsThePicture) {
-  Holon* original = Make({.seed = 7, .rate = 100, .shape = ParticleShape::Circle, .speed = {20, 100}})->GetHolon();
+  Holon* original =
+      Make({.seed = 7, .rate = 100, .shape = ParticleShape::Circle, .speed = {20, 100}})->GetHolon();
   RunFrames(3, 0.25);
   const Bitmap first = Capture();
   original->SetActive(false);

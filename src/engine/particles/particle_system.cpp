@@ -107,8 +107,8 @@ void ParticleSystem::Emit(double from, double to) {
   if (rate > 0) EmitSeries(0, 1.0 / rate, 1, from, to);
 }
 
-// Emits `count` particles at each of the times first, first + interval, ... that lie in [from, to). The work is
-// bounded by the most particles, however long the frame was.
+// Emits `count` particles at each of the times first, first + interval, ... that lie in [from, to). The work
+// is bounded by the most particles, however long the frame was.
 void ParticleSystem::EmitSeries(double first, double interval, int count, double from, double to) {
   if (count < 1) return;
   from = std::max(from, _time - std::max(lifetime.x, lifetime.y));
@@ -142,7 +142,9 @@ bool ParticleSystem::HasMoreToEmit() const {
   return left > 0 && (rate > 0 || std::ranges::any_of(bursts, isToCome));
 }
 
-double ParticleSystem::GetRoundLength() const { return duration > kShortestRound ? duration : kShortestRound; }
+double ParticleSystem::GetRoundLength() const {
+  return duration > kShortestRound ? duration : kShortestRound;
+}
 
 // A counter through an integer hash: four bytes of state, and the same sequence on every platform.
 float ParticleSystem::Random(Vector2 range) {
@@ -172,7 +174,8 @@ void ParticleSystem::Draw(Batcher& batcher) {
     facing[3] = toWorld * Vector4(particle.origin + particle.velocity * particle.age, 1);
     facing[3].y -= gravity * scale * particle.age * particle.age / 2;
     const float life = particle.age / particle.lifetime;
-    const float width = particle.size * scale * (sizeOverLife.GetKeys().empty() ? 1 : sizeOverLife.Evaluate(life));
+    const float width =
+        particle.size * scale * (sizeOverLife.GetKeys().empty() ? 1 : sizeOverLife.Evaluate(life));
     const Vector2 half = Vector2(width, width * aspect) / 2.0f;
     batcher.DrawRect(state, Rect::FromCorners(-half, half), uv, facing, color * colorOverLife.Evaluate(life));
   }

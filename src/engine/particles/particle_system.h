@@ -20,7 +20,8 @@ enum class ParticleShape {
   Circle,  // outwards in the xy plane
 };
 
-// Seconds of game time and units of the object's own space. Each particle draws a number from each [least, most].
+// Seconds of game time and units of the object's own space. Each particle draws a number from each [least,
+// most].
 struct ParticleSettings {
   float duration = 1;
   bool loop = false;
@@ -45,13 +46,14 @@ struct ParticleSettings {
   bool additive = false;
 };
 
-// Particles move with the object and turn with it in 3D, but always face the screen. Disabling the system or hiding
-// its object removes them.
+// Particles move with the object and turn with it in 3D, but always face the screen. Disabling the system or
+// hiding its object removes them.
 class ParticleSystem final : public Renderer, public ParticleSettings {
  public:
   // Starts this system and those below it, unless they are emitting already.
   void Play();
-  // Nothing more will be emitted and the last particle has died, here and in the systems below that do not loop.
+  // Nothing more will be emitted and the last particle has died, here and in the systems below that do not
+  // loop.
   bool IsStopped() const;
   int GetParticleCount() const { return static_cast<int>(_particles.size()); }
 

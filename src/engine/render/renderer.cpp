@@ -16,9 +16,13 @@ const Kind& kQuadRendererKind = Describe<QuadRenderer, Renderer>("QuadRenderer")
 
 }  // namespace
 
-const std::string& Renderer::GetSortingLayerName() const { return SortingLayer::FromId(_sortingLayerId).name; }
+const std::string& Renderer::GetSortingLayerName() const {
+  return SortingLayer::FromId(_sortingLayerId).name;
+}
 
-void Renderer::SetSortingLayerName(std::string_view name) { _sortingLayerId = SortingLayer::FromName(name).id; }
+void Renderer::SetSortingLayerName(std::string_view name) {
+  _sortingLayerId = SortingLayer::FromName(name).id;
+}
 
 void QuadRenderer::Draw(Batcher& batcher) {
   const Material* material = GetMaterial();

@@ -28,12 +28,16 @@ class Renderer : public Component, public Drawable {
  protected:
   // Tells an asset that has gone, which draws as nothing, from one that was never given.
   template <class T>
-  static bool WasUnloaded(const Ref<T>& asset) { return !asset && asset.GetId() != ObjectId(); }
+  static bool WasUnloaded(const Ref<T>& asset) {
+    return !asset && asset.GetId() != ObjectId();
+  }
 
   DrawState GetDrawState() const { return {.material = GetMaterial(), .values = &_values}; }
 
  private:
-  DrawPlace GetDrawPlace() const final { return {.sortingLayerId = _sortingLayerId, .sortingOrder = _sortingOrder}; }
+  DrawPlace GetDrawPlace() const final {
+    return {.sortingLayerId = _sortingLayerId, .sortingOrder = _sortingOrder};
+  }
 
   int _sortingLayerId = 0;
   int _sortingOrder = 0;
@@ -41,8 +45,8 @@ class Renderer : public Component, public Drawable {
   ShaderValues _values;
 };
 
-// A square of one unit around the object's origin, showing the whole "_MainTex". Once that texture is unloaded it
-// shows nothing.
+// A square of one unit around the object's origin, showing the whole "_MainTex". Once that texture is
+// unloaded it shows nothing.
 class QuadRenderer final : public Renderer {
  private:
   void Draw(Batcher& batcher) override;

@@ -7,16 +7,19 @@
 namespace lantern {
 namespace {
 
-const Kind& kSpriteRendererKind = Describe<SpriteRenderer, Renderer>("SpriteRenderer")
-                                      .Property("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite)
-                                      .Property("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor)
-                                      .Property("drawMode", &SpriteRenderer::GetDrawMode, &SpriteRenderer::SetDrawMode)
-                                      .Property("size", &SpriteRenderer::GetSize, &SpriteRenderer::SetSize);
+const Kind& kSpriteRendererKind =
+    Describe<SpriteRenderer, Renderer>("SpriteRenderer")
+        .Property("sprite", &SpriteRenderer::GetSprite, &SpriteRenderer::SetSprite)
+        .Property("color", &SpriteRenderer::GetColor, &SpriteRenderer::SetColor)
+        .Property("drawMode", &SpriteRenderer::GetDrawMode, &SpriteRenderer::SetDrawMode)
+        .Property("size", &SpriteRenderer::GetSize, &SpriteRenderer::SetSize);
 
 // The corners along the diagonal of a three by three grid.
 using Grid = std::array<Vector2, 4>;
 
-Grid GridOf(const Rect& outer, const Rect& inner) { return {outer.Min(), inner.Min(), inner.Max(), outer.Max()}; }
+Grid GridOf(const Rect& outer, const Rect& inner) {
+  return {outer.Min(), inner.Min(), inner.Max(), outer.Max()};
+}
 
 Rect CellOf(const Grid& grid, int column, int row) {
   return Rect::FromCorners({grid[column].x, grid[row].y}, {grid[column + 1].x, grid[row + 1].y});
@@ -55,7 +58,8 @@ void SpriteRenderer::Draw(Batcher& batcher) {
   if (_drawMode == DrawMode::Sliced) {
     DrawSliced(batcher, state, *sprite);
   } else {
-    batcher.DrawRect(state, sprite->GetBounds(), sprite->GetOuterUv(), GetTransform()->GetLocalToWorld(), _color);
+    batcher.DrawRect(state, sprite->GetBounds(), sprite->GetOuterUv(), GetTransform()->GetLocalToWorld(),
+                     _color);
   }
 }
 

@@ -71,8 +71,8 @@ void KeyframeAnimation::Bind(const AnimationTrack& track) {
   const Property* property = target ? target->GetKind().FindProperty(track.property) : nullptr;
   const bool writable = property && property->setter && !property->isStatic;
   if (!writable || track.curves.empty() || track.curves.size() > PartCount(property->GetType().shape)) {
-    EngineLog::Error(fmt::format("the animation on {} cannot drive {}.{} of \"{}\"", GetName(), track.component,
-                                 track.property, track.path));
+    EngineLog::Error(fmt::format("the animation on {} cannot drive {}.{} of \"{}\"", GetName(),
+                                 track.component, track.property, track.path));
     return;
   }
   _bindings.push_back({target, property, track.curves});
@@ -86,7 +86,8 @@ void KeyframeAnimation::Show() {
   for (size_t i = 0; i < _bindings.size(); ++i) {
     const Binding& binding = _bindings[i];
     const Value target = Value::Of(binding.target.Get());
-    if (!target.IsNil()) binding.property->Set(target, Sample(binding.property->Get(target), binding.curves, _time));
+    if (!target.IsNil())
+      binding.property->Set(target, Sample(binding.property->Get(target), binding.curves, _time));
   }
 }
 

@@ -10,7 +10,8 @@ struct AnimationTrack {
   std::string path;  // from the animation's own object
   std::string component = "Transform";
   std::string property;
-  // One for a number or a flag, and one for each part of a vector or colour. A curve without keys leaves its part.
+  // One for a number or a flag, and one for each part of a vector or colour. A curve without keys leaves its
+  // part.
   std::vector<Curve> curves;
 };
 
