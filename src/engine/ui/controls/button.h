@@ -10,11 +10,16 @@ class Button : public Selectable, public PointerClickHandler, public SubmitHandl
  public:
   void OnPointerClick(PointerEventData* event) override;
   void OnSubmit(BaseEventData* event) override;
+  void OnDisable() override;
 
   SharedEvent<> onClick = std::make_shared<Event<>>();
 
  private:
+  State GetState() const override;
   Tasklet ShowPress();
+
+  TaskletHandle _pressShow;
+  bool _showsPress = false;
 };
 
 }  // namespace lantern

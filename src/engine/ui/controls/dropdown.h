@@ -63,14 +63,15 @@ class Dropdown : public Selectable, public PointerClickHandler, public SubmitHan
   void OnCancel(BaseEventData* event) override;
 
   void OnCreate() override;
-  void OnEnable() override;
   void OnDisable() override;
 
   SharedEvent<int> onValueChanged = std::make_shared<Event<int>>();
 
  private:
+  int ClampIndex(int index) const;
+  template <class T>
+  void SetPart(Handle<T>& part, T* element);
   void Pick(int index);
-  void CloseList();
 
   std::shared_ptr<Options> _options = std::make_shared<Options>();
   int _value = 0;

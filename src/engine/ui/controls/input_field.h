@@ -10,6 +10,8 @@
 
 namespace lantern {
 
+class InputCaret;
+
 // Positions and the character limit count 16-bit units.
 class InputField : public Selectable,
                    public PointerClickHandler,
@@ -31,9 +33,8 @@ class InputField : public Selectable,
   void SetPlaceholder(Graphic* placeholder);
   char16_t GetAsteriskChar() const { return _asterisk; }
   void SetAsteriskChar(char16_t asterisk);
-  // The text's colour unless `customCaretColor` is set; throws when there is neither.
+  // The colour that the caret is drawn in: the text's, unless it is custom. Throws when there is neither.
   Color GetCaretColor() const;
-  void SetCaretColor(Color color) { _caretColor = color; }
 
   int GetCharacterLimit() const { return _editor.limit; }
   void SetCharacterLimit(int limit) { _editor.limit = limit; }
@@ -78,18 +79,16 @@ class InputField : public Selectable,
   void OnEnable() override;
   void OnLateFrame() override;
   void OnDisable() override;
-  void OnRectChanged() override;
 
   bool readOnly = false;
   bool shouldHideMobileInput = false;  // only stored: there is no on-screen keyboard here
   float caretBlinkRate = 0.85f;        // blinks a second; a caret with 0 or less is steady
   int caretWidth = 1;
   bool customCaretColor = false;
+  Color caretColor{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1};  // used while the flag above is set
   Color selectionColor{168 / 255.0f, 206 / 255.0f, 1, 192 / 255.0f};
   SharedEvent<std::string> onValueChanged = std::make_shared<Event<std::string>>();
   SharedEvent<std::string> onEndEdit = std::make_shared<Event<std::string>>();
-
-  static const Kind& kKind;
 
  private:
   State GetState() const override;
@@ -97,9 +96,10 @@ class InputField : public Selectable,
   // Redraws, and notifies when the text is no longer `before`.
   void FinishEdit(const std::u16string& before);
   void MoveCaret(int position, bool extendSelection);
-  void MoveCaretToPointer(Vector2 screenPoint, bool extendSelection);
 
-  bool HandleShortcut(Key key);
+  void HandleShortcut(Key key);
+  void HandleReturn();
+  void CancelEditing();
   void HandleCaretKey(Key key, KeyModifiers modifiers);
   void Type(std::u16string_view text);
   // Erases the selection, or else the text between the caret and `position`.
@@ -107,14 +107,17 @@ class InputField : public Selectable,
 
   // Masked, and with what is being composed.
   std::u16string GetShownText() const;
+  int GetShownCaret() const;
+  void QueueLabelUpdate() { QueueGraphicRebuild(*this); }
   void UpdateCaret();
+  void RemoveCaret();
 
   TextEditor _editor;
   InputLabel _label;
+  Handle<InputCaret> _caret;
   Handle<Graphic> _placeholder;
   ContentType _contentType = ContentType::Standard;
   char16_t _asterisk = u'*';
-  Color _caretColor{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1};
 
   std::u16string _textBeforeEditing;
   std::u16string _composition;

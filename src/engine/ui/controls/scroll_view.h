@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/ui/canvas/canvas_update.h"
 #include "engine/ui/controls/shared_event.h"
@@ -104,15 +105,23 @@ class ScrollView : public Component,
   void RememberState() { _reported = MeasureState(); }
 
  private:
+  // Distances up to this come from the trip through world space, and count as none.
+  static constexpr float kRoundingNoise = 0.01f;
+
+  struct BarReading {
+ float size;
+ float value;
+ };
   struct Bar {
     Handle<Scrollbar> control;
     ScrollbarVisibility visibility = ScrollbarVisibility::Permanent;
     float spacing = 0;
+    std::optional<BarReading> shown;  // what the view last told it
   };
   struct State {
     Vector2 position;
-    Rect view;
-    Rect content;
+    Vector2 viewSize;
+    Vector2 contentSize;
     bool operator==(const State&) const = default;
   };
 
@@ -130,16 +139,18 @@ class ScrollView : public Component,
   State MeasureState() const;
   // The move that would bring the content back to the edges of the view.
   Vector2 GetWayBack() const;
-  void ScrollTo(Vector2 position);
+  void MoveContent(Vector2 move);
   void Coast(float seconds);
 
   template <int kAxis>
   void OnBarMoved(float value);
   bool Overflows(int axis) const;
-  // The room that the bar takes from the viewport while it shows; 0 unless it is set to expand the viewport.
+  // The bar of that axis, if it is set to make room for itself beside the viewport.
+  RectTransform* FindExpandingBar(int axis) const;
   float GetBarRoom(int axis) const;
   void UpdateBars();
-  void ShowNeededBars();
+  void ShowBarIfNeeded(int axis);
+  void PlaceBarHandle(int axis);
 
   Handle<RectTransform> _content;
   Handle<RectTransform> _viewport;

@@ -22,8 +22,6 @@ class Scrollbar : public TrackControl, public BeginDragHandler {
   void OnBeginDrag(PointerEventData* event) override;
   void OnDrag(PointerEventData* event) override;
 
-  void OnDisable() override;
-
   // Raised before the value-changed event. Scroll views listen here, where no script can unhook them.
   Event<float> onMoved;
 
@@ -31,8 +29,10 @@ class Scrollbar : public TrackControl, public BeginDragHandler {
   void PlaceParts() override;
   void Step(int sign) override;
   float GetHandleStart() const { return _value * (1 - _size); }
-  // Moves a page at a time until the handle is under the point.
-  Tasklet PageTowards(Vector2 screenPoint);
+  float GetHandleCentre() const { return GetHandleStart() + _size / 2; }
+  float AtLeastOneStep(float distance) const;
+  // Moves a handle's length at a time until the handle covers that place of the track.
+  Tasklet PageTowards(float share);
 
   float _value = 0;
   float _size = 0.2f;

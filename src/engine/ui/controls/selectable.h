@@ -3,6 +3,7 @@
 
 #include <span>
 
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/selectable_settings.h"
 #include "engine/ui/controls/shared_event.h"
 #include "engine/ui/events/handlers.h"
@@ -20,7 +21,8 @@ class Selectable : public Component,
                    public PointerExitHandler,
                    public SelectHandler,
                    public DeselectHandler,
-                   public MoveHandler {
+                   public MoveHandler,
+ public CanvasGroupListener {
  public:
   enum class Transition { None, ColorTint, SpriteSwap, Animation };
   enum class State { Normal, Highlighted, Pressed, Disabled };
@@ -70,7 +72,8 @@ class Selectable : public Component,
   void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override;
-  void OnParentChanged() override;
+  void OnParentChanged() override { ShowState(); }
+  void OnCanvasGroupChanged() override { ShowState(); }
 
  protected:
   bool IsUsable() const { return IsActiveAndEnabled() && IsInteractable(); }
@@ -78,7 +81,8 @@ class Selectable : public Component,
   bool Accepts(const PointerEventData* event) const { return Require(event).IsPrimary() && IsUsable(); }
 
   virtual State GetState() const;
-  void ShowState(bool instant = false);
+  // Shows the present state, if that is not the one shown already.
+  void ShowState();
   // Shows a state in the way that the transition names, through one of the three steps below.
   virtual void DoStateTransition(State state, bool instant);
   // Does nothing without a target graphic.
@@ -87,6 +91,8 @@ class Selectable : public Component,
   void TriggerAnimation(const std::string& trigger);
 
  private:
+  // Shows the present state afresh, after a change of how states look.
+  void RedrawState(bool instant);
   // Takes back what the present transition has done to the target graphic.
   void ClearTransition();
 
@@ -98,6 +104,7 @@ class Selectable : public Component,
   Handle<Graphic> _targetGraphic;
   bool _interactable = true;
 
+  State _shownState = State::Normal;
   bool _hovered = false;
   bool _pressed = false;
   bool _selectedByKeys = false;  // or by code; a selection made with the pointer does not highlight

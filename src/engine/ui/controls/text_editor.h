@@ -15,6 +15,8 @@ class TextEditor {
   const std::u16string& GetText() const { return _text; }
   // Takes what the rules and the limit let through, and keeps the selection within it.
   void SetText(std::u16string_view text);
+  // Puts back an earlier text as it was, whatever the rules have become since.
+  void Restore(std::u16string text);
 
   int GetLength() const { return static_cast<int>(_text.size()); }
   int GetAnchor() const { return _anchor; }

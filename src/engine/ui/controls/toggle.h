@@ -31,7 +31,6 @@ class Toggle : public Selectable, public PointerClickHandler, public SubmitHandl
 
  private:
   void JoinGroup();
-  void ApplyGroupRules();
   void ShowMark(bool instant);
 
   Handle<ToggleGroup> _group;

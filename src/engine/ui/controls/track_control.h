@@ -38,9 +38,9 @@ class TrackControl : public Selectable,
     return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom;
   }
 
-  // Anchors `part` to a stretch of its parent; 0 is the end where the value is lowest.
+  // Anchors `part`, if there is one, to a stretch of its parent; 0 is the end where the value is lowest.
   void PlaceOnTrack(RectTransform* part, float from, float to) const;
-  // Where a screen point lies along the parent of `part`, in the same measure; nothing when it has no length.
+  // Where a screen point lies along the parent of `part`, or without one along the control itself, in the same measure.
   std::optional<float> FindOnTrack(const RectTransform* part, Vector2 screenPoint) const;
   bool IsOverHandle(Vector2 screenPoint) const;
 

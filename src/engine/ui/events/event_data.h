@@ -20,12 +20,14 @@ class BaseEventData : public std::enable_shared_from_this<BaseEventData> {
 
 enum class MoveDirection { Left, Up, Right, Down, None };
 
+// Of length 1, or zero for no direction.
+Vector2 ToVector(MoveDirection direction);
+
 class AxisEventData final : public BaseEventData {
  public:
   explicit AxisEventData(MoveDirection direction = MoveDirection::None) : moveDir(direction) {}
 
-  // Of length 1, or zero for no direction.
-  Vector2 GetMoveVector() const;
+  Vector2 GetMoveVector() const { return ToVector(moveDir); }
 
   MoveDirection moveDir;
 };
