@@ -18,8 +18,16 @@ using ::testing::ElementsAre;
 
 std::vector<std::string> heard;
 
-class Probe final : public Component, public PointerEnterHandler, public PointerExitHandler, public PointerDownHandler,
-    public PointerUpHandler, public PointerClickHandler, public BeginDragHandler, public DragHandler, public EndDragHandler, public DropHandler {
+class Probe final : public Component,
+                    public PointerEnterHandler,
+                    public PointerExitHandler,
+                    public PointerDownHandler,
+                    public PointerUpHandler,
+                    public PointerClickHandler,
+                    public BeginDragHandler,
+                    public DragHandler,
+                    public EndDragHandler,
+                    public DropHandler {
  public:
   void OnPointerEnter(PointerEventData*) override { Note("enter"); }
   void OnPointerExit(PointerEventData*) override { Note("exit"); }
@@ -53,7 +61,8 @@ class UiEventsTest : public PixelTest {
   // A square of 100 whose lower left corner lies at (x, 50) of its parent.
   template <class T>
   T* Add(std::string name, float x, Component* parent = nullptr) {
-    Holon* object = Holon::CreateRect(std::move(name), parent ? parent->GetTransform() : _canvas->GetTransform());
+    Holon* object =
+        Holon::CreateRect(std::move(name), parent ? parent->GetTransform() : _canvas->GetTransform());
     object->GetRectTransform()->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, x, 100);
     object->GetRectTransform()->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Bottom, 50, 100);
     if (!std::is_base_of_v<Graphic, T>) object->AddComponent<Image>();
@@ -82,7 +91,8 @@ TEST_F(UiEventsTest, ADragStartsPastTheThresholdAndDropsOnWhatIsUnderIt) {
   Press({55, 60});
   MoveMouse({250, 60});
   Release({250, 60});
-  EXPECT_THAT(TakeHeard(), ElementsAre("down A", "exit A", "enter B", "begin A", "drag A", "up A", "drop B", "end A"));
+  EXPECT_THAT(TakeHeard(),
+              ElementsAre("down A", "exit A", "enter B", "begin A", "drag A", "up A", "drop B", "end A"));
 }
 
 TEST_F(UiEventsTest, AHandlerMayDestroyItsElementAndTheParentIsStillLeft) {

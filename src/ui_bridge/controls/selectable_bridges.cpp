@@ -19,29 +19,28 @@ class AllSelectables final : public Sequence {
 };
 
 const auto& kSelectableBridge = Bridge<Selectable>("Selectable")
-    .Blocks(kSelectable)
-    .Static("GetSelectableAllSelectables", &AllSelectables::Get);
+                                    .Blocks(kSelectable)
+                                    .Static("GetSelectableAllSelectables", &AllSelectables::Get);
 
-const auto& kButtonBridge = Bridge<Button>("Button")
-    .Blocks(kSelectable, kClickAndSubmit);
+const auto& kButtonBridge = Bridge<Button>("Button").Blocks(kSelectable, kClickAndSubmit);
 
 const auto& kToggleBridge = Bridge<Toggle>("Toggle")
-    .Blocks(kSelectable, kClickAndSubmit, kCanvasElement)
-    .Property("Group")
-    .Property("IsOn")
-    .Property("ToggleTransition")
-    .Property("Graphic")
-    .Property("OnValueChanged");
+                                .Blocks(kSelectable, kClickAndSubmit, kCanvasElement)
+                                .Property("Group")
+                                .Property("IsOn")
+                                .Property("ToggleTransition")
+                                .Property("Graphic")
+                                .Property("OnValueChanged");
 
 const auto& kToggleGroupBridge = Bridge<ToggleGroup>("ToggleGroup")
-    .Blocks(kComponent)
-    .Property("AllowSwitchOff")
-    .Operation("RegisterToggle")
-    .Operation("UnregisterToggle")
-    .Operation("NotifyToggleOn")
-    .Operation("AnyTogglesOn")
-    .Operation("ActiveToggles")
-    .Operation("SetAllTogglesOff");
+                                     .Blocks(kComponent)
+                                     .Property("AllowSwitchOff")
+                                     .Operation("RegisterToggle")
+                                     .Operation("UnregisterToggle")
+                                     .Operation("NotifyToggleOn")
+                                     .Operation("AnyTogglesOn")
+                                     .Operation("ActiveToggles")
+                                     .Operation("SetAllTogglesOff");
 
 }  // namespace
 }  // namespace lantern

@@ -8,9 +8,9 @@ namespace lantern {
 namespace {
 
 const Kind& kAnimatorKind = Describe<Animator, Component>("Animator")
-    .Method("SetTrigger", &Animator::SetTrigger)
-    .Method("ResetTrigger", &Animator::ResetTrigger)
-    .Method("IsTriggerSet", &Animator::IsTriggerSet);
+                                .Method("SetTrigger", &Animator::SetTrigger)
+                                .Method("ResetTrigger", &Animator::ResetTrigger)
+                                .Method("IsTriggerSet", &Animator::IsTriggerSet);
 
 }  // namespace
 
@@ -20,6 +20,8 @@ void Animator::SetTrigger(const std::string& trigger) {
 
 void Animator::ResetTrigger(const std::string& trigger) { std::erase(_triggers, trigger); }
 
-bool Animator::IsTriggerSet(const std::string& trigger) const { return std::ranges::count(_triggers, trigger) > 0; }
+bool Animator::IsTriggerSet(const std::string& trigger) const {
+  return std::ranges::count(_triggers, trigger) > 0;
+}
 
 }  // namespace lantern

@@ -9,7 +9,8 @@ namespace {
 
 constexpr float kShortestPressSeconds = 0.1f;
 
-const Kind& kButtonKind = WithClickAndSubmit(Describe<Button, Selectable>("Button")).Variable("onClick", &Button::onClick);
+const Kind& kButtonKind =
+    WithClickAndSubmit(Describe<Button, Selectable>("Button")).Variable("onClick", &Button::onClick);
 
 }  // namespace
 

@@ -12,10 +12,12 @@ std::shared_ptr<DropdownOption> MakeOption(std::optional<std::string> text, Ref<
   return std::make_shared<DropdownOption>(DropdownOption{std::move(text), std::move(sprite)});
 }
 
-const Kind& kOptionKind = Describe<DropdownOption>("DropdownOption").Record().Exported()
-    .Static("New", &MakeOption, Defaults(nullptr, nullptr))
-    .Field("text", &DropdownOption::text)
-    .Field("sprite", &DropdownOption::sprite);
+const Kind& kOptionKind = Describe<DropdownOption>("DropdownOption")
+                              .Record()
+                              .Exported()
+                              .Static("New", &MakeOption, Defaults(nullptr, nullptr))
+                              .Field("text", &DropdownOption::text)
+                              .Field("sprite", &DropdownOption::sprite);
 
 // Nil is an error here, which a plain vector would take for an empty list.
 template <class Element, void (Dropdown::*kAdd)(const std::vector<Element>&)>
@@ -23,23 +25,24 @@ void AddList(Dropdown& dropdown, std::shared_ptr<std::vector<Element>> list) {
   (dropdown.*kAdd)(Require(list));
 }
 
-const Kind& kDropdownKind = WithClickAndSubmit(Describe<Dropdown, Selectable>("Dropdown"))
-    .Property("template", &Dropdown::GetTemplate, &Dropdown::SetTemplate)
-    .Property("captionText", &Dropdown::GetCaptionText, &Dropdown::SetCaptionText)
-    .Property("captionImage", &Dropdown::GetCaptionImage, &Dropdown::SetCaptionImage)
-    .Property("itemText", &Dropdown::GetItemText, &Dropdown::SetItemText)
-    .Property("itemImage", &Dropdown::GetItemImage, &Dropdown::SetItemImage)
-    .Property("options", &Dropdown::GetOptions, &Dropdown::SetOptions)
-    .Property("value", &Dropdown::GetValue, &Dropdown::SetValue)
-    .Variable("onValueChanged", &Dropdown::onValueChanged)
-    .Method("RefreshShownValue", &Dropdown::RefreshShownValue)
-    .Method("AddOptions", &AddList<Ref<Sprite>, &Dropdown::AddSpriteOptions>)
-    .Method("AddOptions", &AddList<std::string, &Dropdown::AddTextOptions>)
-    .Method("AddOptions", &AddList<std::shared_ptr<DropdownOption>, &Dropdown::AddOptions>)
-    .Method("ClearOptions", &Dropdown::ClearOptions)
-    .Method("OnCancel", &Dropdown::OnCancel)
-    .Method("Show", &Dropdown::Show)
-    .Method("Hide", &Dropdown::Hide);
+const Kind& kDropdownKind =
+    WithClickAndSubmit(Describe<Dropdown, Selectable>("Dropdown"))
+        .Property("template", &Dropdown::GetTemplate, &Dropdown::SetTemplate)
+        .Property("captionText", &Dropdown::GetCaptionText, &Dropdown::SetCaptionText)
+        .Property("captionImage", &Dropdown::GetCaptionImage, &Dropdown::SetCaptionImage)
+        .Property("itemText", &Dropdown::GetItemText, &Dropdown::SetItemText)
+        .Property("itemImage", &Dropdown::GetItemImage, &Dropdown::SetItemImage)
+        .Property("options", &Dropdown::GetOptions, &Dropdown::SetOptions)
+        .Property("value", &Dropdown::GetValue, &Dropdown::SetValue)
+        .Variable("onValueChanged", &Dropdown::onValueChanged)
+        .Method("RefreshShownValue", &Dropdown::RefreshShownValue)
+        .Method("AddOptions", &AddList<Ref<Sprite>, &Dropdown::AddSpriteOptions>)
+        .Method("AddOptions", &AddList<std::string, &Dropdown::AddTextOptions>)
+        .Method("AddOptions", &AddList<std::shared_ptr<DropdownOption>, &Dropdown::AddOptions>)
+        .Method("ClearOptions", &Dropdown::ClearOptions)
+        .Method("OnCancel", &Dropdown::OnCancel)
+        .Method("Show", &Dropdown::Show)
+        .Method("Hide", &Dropdown::Hide);
 
 }  // namespace
 

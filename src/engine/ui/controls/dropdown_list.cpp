@@ -34,7 +34,8 @@ const Kind& kDropdownItemKind = Describe<DropdownItem, Component>("DropdownItem"
 // The item of a template, if it and its parent are rectangles below the template's root.
 Toggle* FindItem(RectTransform& list) {
   Toggle* item = list.GetHolon()->GetComponentInChildren<Toggle>(true);
-  const bool usable = item && item->GetTransform() != &list && item->GetRectTransform() && item->GetTransform()->GetParent()->AsRect();
+  const bool usable = item && item->GetTransform() != &list && item->GetRectTransform() &&
+                      item->GetTransform()->GetParent()->AsRect();
   return usable ? item : nullptr;
 }
 
@@ -48,12 +49,14 @@ Transform* FindCounterpart(const Transform* element, const Transform& original, 
 
 template <class T>
 T* FindCounterpart(const T* part, const Toggle& original, Holon& copy) {
-  const Transform* element = FindCounterpart(part ? part->GetTransform() : nullptr, *original.GetTransform(), *copy.GetTransform());
+  const Transform* element =
+      FindCounterpart(part ? part->GetTransform() : nullptr, *original.GetTransform(), *copy.GetTransform());
   return element ? element->GetHolon()->GetComponent<T>() : nullptr;
 }
 
 void Label(Holon& item, const DropdownOption& option, const Dropdown& dropdown, const Toggle& pattern) {
-  Text* text = dropdown.GetItemText() ? FindCounterpart(dropdown.GetItemText(), pattern, item) : item.GetComponentInChildren<Text>();
+  Text* text = dropdown.GetItemText() ? FindCounterpart(dropdown.GetItemText(), pattern, item)
+                                      : item.GetComponentInChildren<Text>();
   if (text) text->SetText(option.text.value_or(""));
   if (Image* image = FindCounterpart(dropdown.GetItemImage(), pattern, item)) {
     image->SetSprite(option.sprite.Get());
@@ -66,7 +69,8 @@ void HangFromTop(RectTransform& element, float depth, float height) {
   element.SetAnchorMin({element.GetAnchorMin().x, 1});
   element.SetAnchorMax({element.GetAnchorMax().x, 1});
   element.SetSizeDelta({element.GetSizeDelta().x, height});
-  element.SetAnchoredPosition({element.GetAnchoredPosition().x, -depth - (1 - element.GetPivot().y) * height});
+  element.SetAnchoredPosition(
+      {element.GetAnchoredPosition().x, -depth - (1 - element.GetPivot().y) * height});
 }
 
 void LinkUpAndDown(const std::vector<Toggle*>& items) {
@@ -137,23 +141,27 @@ void Lift(Holon& object, const Canvas* below, int sortingOrder) {
 
 Holon* CreateDropdownList(Dropdown& dropdown, const Callback<void(int)>& pick) {
   RectTransform* original = dropdown.GetTemplate();
-  const Toggle* pattern = original && !dropdown.GetTransform()->IsChildOf(original) ? FindItem(*original) : nullptr;
+  const Toggle* pattern =
+      original && !dropdown.GetTransform()->IsChildOf(original) ? FindItem(*original) : nullptr;
   if (!pattern) {
-    EngineLog::Error(fmt::format("The drop-down {} needs a template with a toggle on an item inside it", dropdown.GetName()));
+    EngineLog::Error(fmt::format("The drop-down {} needs a template with a toggle on an item inside it",
+                                 dropdown.GetName()));
     return nullptr;
   }
 
   // It stays inactive until it is complete, so that nothing can run and change it meanwhile.
   Holon& list = *Instantiate(*original->GetHolon(), original->GetParent(), false);
   list.SetName("Dropdown List");
-  if (original->GetParent() != dropdown.GetTransform()) list.GetTransform()->SetParent(dropdown.GetTransform());
+  if (original->GetParent() != dropdown.GetTransform())
+    list.GetTransform()->SetParent(dropdown.GetTransform());
   const std::vector<Toggle*> items = AddItems(*list.GetRectTransform(), dropdown, *pattern);
-  for (int index = 0; Toggle* item : items) {
+  for (int index = 0; Toggle * item : items) {
     item->onValueChanged->AddListener([pick, index = index++](bool) { pick(index); });
   }
 
   const Canvas* canvas = Canvas::FindFor(*dropdown.GetTransform());
-  if (const RectTransform* room = canvas ? canvas->GetRootCanvas()->GetRectTransform() : nullptr) KeepInside(*list.GetRectTransform(), *room);
+  if (const RectTransform* room = canvas ? canvas->GetRootCanvas()->GetRectTransform() : nullptr)
+    KeepInside(*list.GetRectTransform(), *room);
   Lift(list, canvas, kListSortingOrder);
   list.SetActive(true);
   if (!items.empty()) items[Clamp<int>(dropdown.GetValue(), 0, items.size() - 1)]->Select();

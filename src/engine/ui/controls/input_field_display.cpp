@@ -40,7 +40,9 @@ void InputField::SetAsteriskChar(char16_t asterisk) {
   ForceLabelUpdate();
 }
 
-Color InputField::GetCaretColor() const { return customCaretColor ? caretColor : Require(GetTextComponent()).GetColor(); }
+Color InputField::GetCaretColor() const {
+  return customCaretColor ? caretColor : Require(GetTextComponent()).GetColor();
+}
 
 std::u16string InputField::GetShownText() const {
   std::u16string shown = _editor.GetText();
@@ -72,7 +74,8 @@ void InputField::UpdateCaret() {
   if (!_composition.empty()) {
     _caret->Draw(*label, _label.GetSelectionBoxes(_editor.GetFocus(), GetShownCaret()), selectionColor);
   } else if (_editor.HasSelection()) {
-    _caret->Draw(*label, _label.GetSelectionBoxes(_editor.GetSelectionStart(), _editor.GetSelectionEnd()), selectionColor);
+    _caret->Draw(*label, _label.GetSelectionBoxes(_editor.GetSelectionStart(), _editor.GetSelectionEnd()),
+                 selectionColor);
   } else {
     const double blinks = (Clock::PreciseRealTime() - _blinkStart) * caretBlinkRate;
     const bool dark = caretBlinkRate > 0 && std::fmod(blinks, 1) >= 0.5;

@@ -52,14 +52,16 @@ void InputField::HandleShortcut(Key key) {
   const bool mayCopy = _editor.HasSelection() && GetRules().inputType != InputType::Password;
   if (key == Key('a')) SetSelection(0, _editor.GetLength());
   if (key == Key('v')) Type(ToUtf16(Application::GetClipboardText()));
-  if ((key == Key('c') || key == Key('x')) && mayCopy) Application::SetClipboardText(ToUtf8(_editor.GetSelectedText()));
+  if ((key == Key('c') || key == Key('x')) && mayCopy)
+    Application::SetClipboardText(ToUtf8(_editor.GetSelectedText()));
   if (key == Key('x') && mayCopy) EraseTo(_editor.GetFocus());
 }
 
 void InputField::HandleCaretKey(Key key, KeyModifiers modifiers) {
   const int caret = _editor.GetFocus();
   const auto sideways = [&](int sign) {
-    if (_editor.HasSelection() && !modifiers.shift) return sign < 0 ? _editor.GetSelectionStart() : _editor.GetSelectionEnd();
+    if (_editor.HasSelection() && !modifiers.shift)
+      return sign < 0 ? _editor.GetSelectionStart() : _editor.GetSelectionEnd();
     return modifiers.control ? _editor.FindWord(sign) : _editor.FindCharacter(sign);
   };
   const auto moveTo = [&](int position) { MoveCaret(position, modifiers.shift); };

@@ -47,8 +47,8 @@ struct Window {
   int last;
 };
 
-// The most of a row of `count` pieces that fits in `room`, moved as little as it takes to hold `needed`. `edge(i)` is
-// where piece i starts.
+// The most of a row of `count` pieces that fits in `room`, moved as little as it takes to hold `needed`.
+// `edge(i)` is where piece i starts.
 Window Scroll(int count, int first, Window needed, float room, auto edge) {
   first = std::min(first, needed.first);
   while (first < needed.first && edge(needed.last) - edge(first) > room) ++first;
@@ -98,7 +98,8 @@ void InputLabel::Show(const std::u16string& text, int caret, bool multiLine) {
 }
 
 void InputLabel::ScrollCharacters(const std::u16string& text, int caret, float room) {
-  const Window window = Scroll(_length, _start, {caret, caret}, room, [this](int i) { return CursorX(_whole, i); });
+  const Window window =
+      Scroll(_length, _start, {caret, caret}, room, [this](int i) { return CursorX(_whole, i); });
   _start = window.first + IsLowSurrogate(text[window.first]);
   _end = std::max(_start, window.last - IsLowSurrogate(text[window.last]));
 }

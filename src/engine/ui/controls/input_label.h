@@ -10,14 +10,15 @@ namespace lantern {
 
 class Text;
 
-// Positions count the 16-bit units of the whole text that was last shown. Boxes are in the label's space. Everything
-// works without a label too: the text then has one line and no extent.
+// Positions count the 16-bit units of the whole text that was last shown. Boxes are in the label's space.
+// Everything works without a label too: the text then has one line and no extent.
 class InputLabel {
  public:
   Text* GetText() const;
   void SetText(Text* label);
 
-  // Gives the label as much of the text as it has room for, scrolled no further than it takes to show `caret`.
+  // Gives the label as much of the text as it has room for, scrolled no further than it takes to show
+  // `caret`.
   void Show(const std::u16string& text, int caret, bool multiLine);
   // The room that a text would take along an axis.
   float Measure(const std::u16string& text, int axis) const;

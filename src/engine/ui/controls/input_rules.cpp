@@ -35,7 +35,8 @@ bool FitsNumber(Place place, char32_t c, bool allowsPoint) {
 bool FitsEmailAddress(Place place, char32_t c) {
   if (c == '@') return !place.TextHas('@');
   if (c == '.') return !place.Adjoins('.');
-  return IsAlphanumeric(c) || std::u32string_view(U"!#$%&'*+-/=?^_`{|}~").find(c) != std::u32string_view::npos;
+  return IsAlphanumeric(c) ||
+         std::u32string_view(U"!#$%&'*+-/=?^_`{|}~").find(c) != std::u32string_view::npos;
 }
 
 std::optional<char32_t> FitToName(Place place, char32_t c) {
@@ -70,7 +71,8 @@ InputRules InputRules::WithPreset(ContentType content) const {
   }
 }
 
-std::optional<char32_t> InputRules::Validate(std::u16string_view text, size_t position, char32_t typed) const {
+std::optional<char32_t> InputRules::Validate(std::u16string_view text, size_t position,
+                                             char32_t typed) const {
   const auto keepIf = [typed](bool fits) { return fits ? std::optional(typed) : std::nullopt; };
   const bool isControl = typed < ' ' || typed == 0x7F;
   if (isControl && !(IsMultiLine() && (typed == '\n' || typed == '\t'))) return std::nullopt;

@@ -38,7 +38,8 @@ Rect ScrollView::GetContentBounds() const {
 
 ScrollView::State ScrollView::MeasureState() const {
   if (!_content) return {};
-  return {_content->GetAnchoredPosition(), GetViewBounds().Size(), _content->GetRect().Size() * Vector2(_content->GetLocalScale())};
+  return {_content->GetAnchoredPosition(), GetViewBounds().Size(),
+          _content->GetRect().Size() * Vector2(_content->GetLocalScale())};
 }
 
 Vector2 ScrollView::GetWayBack() const {
@@ -137,7 +138,8 @@ void ScrollView::OnDrag(PointerEventData* event) {
   SetContentAnchoredPosition(_contentStart + *pointer - _pointerStart);
   Vector2 way = GetWayBack();
   if (movementType == MovementType::Elastic) {
-    for (const int axis : {0, 1}) way[axis] -= RubberBand(way[axis], GetViewBounds().Size()[axis]) * GetRubberScale();
+    for (const int axis : {0, 1})
+      way[axis] -= RubberBand(way[axis], GetViewBounds().Size()[axis]) * GetRubberScale();
   }
   MoveContent(way);
 }
@@ -150,7 +152,8 @@ void ScrollView::OnScroll(PointerEventData* event) {
   Vector2 notches = Require(event).scrollDelta;
   if (!IsActive()) return;
   // A view with one axis takes either wheel.
-  if (horizontal != vertical) notches = Vector2(std::abs(notches.x) > std::abs(notches.y) ? notches.x : notches.y);
+  if (horizontal != vertical)
+    notches = Vector2(std::abs(notches.x) > std::abs(notches.y) ? notches.x : notches.y);
   MoveContent(Vector2(notches.x, -notches.y) * scrollSensitivity);
   if (movementType == MovementType::Clamped) MoveContent(GetWayBack());
 }

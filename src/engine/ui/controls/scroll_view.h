@@ -109,9 +109,9 @@ class ScrollView : public Component,
   static constexpr float kRoundingNoise = 0.01f;
 
   struct BarReading {
- float size;
- float value;
- };
+    float size;
+    float value;
+  };
   struct Bar {
     Handle<Scrollbar> control;
     ScrollbarVisibility visibility = ScrollbarVisibility::Permanent;

@@ -16,7 +16,8 @@ constexpr float kLeastBarChange = 1e-5f;
 Scrollbar* ScrollView::GetScrollbar(int axis) const { return _bars[axis].control.Get(); }
 
 void ScrollView::SetScrollbar(int axis, Scrollbar* bar) {
-  const Event<float>::Listener follow(this, axis == 0 ? &ScrollView::OnBarMoved<0> : &ScrollView::OnBarMoved<1>);
+  const Event<float>::Listener follow(this,
+                                      axis == 0 ? &ScrollView::OnBarMoved<0> : &ScrollView::OnBarMoved<1>);
   if (Scrollbar* old = GetScrollbar(axis)) old->onMoved.RemoveListener(follow);
   if (bar) bar->onMoved.AddListener(follow);
   _bars[axis].control = bar;
@@ -45,7 +46,8 @@ void ScrollView::UpdateBars() {
 
 void ScrollView::ShowBarIfNeeded(int axis) {
   const Bar& bar = _bars[axis];
-  const bool hides = bar.visibility == ScrollbarVisibility::AutoHide || bar.visibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+  const bool hides = bar.visibility == ScrollbarVisibility::AutoHide ||
+                     bar.visibility == ScrollbarVisibility::AutoHideAndExpandViewport;
   if (!bar.control || !hides) return;
   const bool needed = Scrolls(axis) && Overflows(axis);
   if (bar.control->GetHolon()->IsActive() == needed) return;
@@ -60,7 +62,9 @@ void ScrollView::PlaceBarHandle(int axis) {
   const float inView = GetViewBounds().Size()[axis] - std::abs(GetWayBack()[axis]);
   const float whole = GetContentBounds().Size()[axis];
   const BarReading reading{whole > 0 ? inView / whole : 1, GetNormalizedPosition(axis)};
-  if (bar.shown && std::abs(bar.shown->size - reading.size) + std::abs(bar.shown->value - reading.value) < kLeastBarChange) return;
+  if (bar.shown &&
+      std::abs(bar.shown->size - reading.size) + std::abs(bar.shown->value - reading.value) < kLeastBarChange)
+    return;
   bar.shown = reading;
   bar.control->SetSize(reading.size);
   if (bar.control) bar.control->SetValue(reading.value);
@@ -68,9 +72,11 @@ void ScrollView::PlaceBarHandle(int axis) {
 
 RectTransform* ScrollView::FindExpandingBar(int axis) const {
   const Bar& bar = _bars[axis];
-  if (!bar.control || !_viewport || bar.visibility != ScrollbarVisibility::AutoHideAndExpandViewport) return nullptr;
+  if (!bar.control || !_viewport || bar.visibility != ScrollbarVisibility::AutoHideAndExpandViewport)
+    return nullptr;
   RectTransform* element = bar.control->GetRectTransform();
-  const bool sideBySide = element && element->GetParent() == GetTransform() && _viewport->GetParent() == GetTransform();
+  const bool sideBySide =
+      element && element->GetParent() == GetTransform() && _viewport->GetParent() == GetTransform();
   return sideBySide ? element : nullptr;
 }
 

@@ -15,14 +15,23 @@ template <int kAxis>
 KindBuilder<ScrollView> WithAxis(KindBuilder<ScrollView> kind, AxisNames names) {
   using Visibility = ScrollView::ScrollbarVisibility;
   return kind
-      .Property(names.bar, [](ScrollView& view) { return view.GetScrollbar(kAxis); }, [](ScrollView& view, Scrollbar* bar) { view.SetScrollbar(kAxis, bar); })
-      .Property(names.visibility, [](ScrollView& view) { return view.GetScrollbarVisibility(kAxis); }, [](ScrollView& view, Visibility when) { view.SetScrollbarVisibility(kAxis, when); })
-      .Property(names.spacing, [](ScrollView& view) { return view.GetScrollbarSpacing(kAxis); }, [](ScrollView& view, float spacing) { view.SetScrollbarSpacing(kAxis, spacing); })
-      .Derived(names.position, [](ScrollView& view) { return view.GetNormalizedPosition(kAxis); }, [](ScrollView& view, float position) { view.SetNormalizedPosition(kAxis, position); });
+      .Property(
+          names.bar, [](ScrollView& view) { return view.GetScrollbar(kAxis); },
+          [](ScrollView& view, Scrollbar* bar) { view.SetScrollbar(kAxis, bar); })
+      .Property(
+          names.visibility, [](ScrollView& view) { return view.GetScrollbarVisibility(kAxis); },
+          [](ScrollView& view, Visibility when) { view.SetScrollbarVisibility(kAxis, when); })
+      .Property(
+          names.spacing, [](ScrollView& view) { return view.GetScrollbarSpacing(kAxis); },
+          [](ScrollView& view, float spacing) { view.SetScrollbarSpacing(kAxis, spacing); })
+      .Derived(
+          names.position, [](ScrollView& view) { return view.GetNormalizedPosition(kAxis); },
+          [](ScrollView& view, float position) { view.SetNormalizedPosition(kAxis, position); });
 }
 
 const Kind& DescribeScrollView() {
-  auto kind = WithCanvasElement(WithLayoutController(WithLayoutInput(Describe<ScrollView, Component>("ScrollView"))));
+  auto kind =
+      WithCanvasElement(WithLayoutController(WithLayoutInput(Describe<ScrollView, Component>("ScrollView"))));
   kind.Property("content", &ScrollView::GetContent, &ScrollView::SetContent)
       .Property("viewport", &ScrollView::GetViewport, &ScrollView::SetViewport)
       .Field("horizontal", &ScrollView::horizontal)
@@ -34,7 +43,9 @@ const Kind& DescribeScrollView() {
       .Field("scrollSensitivity", &ScrollView::scrollSensitivity)
       .Variable("velocity", &ScrollView::velocity)
       .Variable("onValueChanged", &ScrollView::onValueChanged)
-      .Derived("normalizedPosition", [](ScrollView& view) { return view.GetNormalizedPosition(); }, Overload<void(Vector2)>(&ScrollView::SetNormalizedPosition))
+      .Derived(
+          "normalizedPosition", [](ScrollView& view) { return view.GetNormalizedPosition(); },
+          Overload<void(Vector2)>(&ScrollView::SetNormalizedPosition))
       .Method("IsActive", &ScrollView::IsActive)
       .Method("StopMovement", &ScrollView::StopMovement)
       .Method("OnInitializePotentialDrag", &ScrollView::OnInitializePotentialDrag)
@@ -42,8 +53,10 @@ const Kind& DescribeScrollView() {
       .Method("OnDrag", &ScrollView::OnDrag)
       .Method("OnEndDrag", &ScrollView::OnEndDrag)
       .Method("OnScroll", &ScrollView::OnScroll);
-  WithAxis<0>(kind, {"horizontalScrollbar", "horizontalScrollbarVisibility", "horizontalScrollbarSpacing", "horizontalNormalizedPosition"});
-  return WithAxis<1>(kind, {"verticalScrollbar", "verticalScrollbarVisibility", "verticalScrollbarSpacing", "verticalNormalizedPosition"});
+  WithAxis<0>(kind, {"horizontalScrollbar", "horizontalScrollbarVisibility", "horizontalScrollbarSpacing",
+                     "horizontalNormalizedPosition"});
+  return WithAxis<1>(kind, {"verticalScrollbar", "verticalScrollbarVisibility", "verticalScrollbarSpacing",
+                            "verticalNormalizedPosition"});
 }
 
 const Kind& kScrollViewKind = DescribeScrollView();

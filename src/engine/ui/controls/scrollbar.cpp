@@ -10,11 +10,12 @@ namespace {
 constexpr float kKeyStep = 0.1f;
 constexpr float kPageRepeatSeconds = 0.1f;
 
-const Kind& kScrollbarKind = Describe<Scrollbar, TrackControl>("Scrollbar")
-    .Property("size", &Scrollbar::GetSize, &Scrollbar::SetSize)
-    .Property("numberOfSteps", &Scrollbar::GetNumberOfSteps, &Scrollbar::SetNumberOfSteps)
-    .Property("value", &Scrollbar::GetValue, &Scrollbar::SetValue)
-    .Method("OnBeginDrag", &Scrollbar::OnBeginDrag);
+const Kind& kScrollbarKind =
+    Describe<Scrollbar, TrackControl>("Scrollbar")
+        .Property("size", &Scrollbar::GetSize, &Scrollbar::SetSize)
+        .Property("numberOfSteps", &Scrollbar::GetNumberOfSteps, &Scrollbar::SetNumberOfSteps)
+        .Property("value", &Scrollbar::GetValue, &Scrollbar::SetValue)
+        .Method("OnBeginDrag", &Scrollbar::OnBeginDrag);
 
 }  // namespace
 
@@ -42,7 +43,9 @@ float Scrollbar::AtLeastOneStep(float distance) const {
   return _numberOfSteps > 1 ? std::max(distance, 1.0f / (_numberOfSteps - 1)) : distance;
 }
 
-void Scrollbar::Step(int sign) { SetValue(_value + sign * AtLeastOneStep(_numberOfSteps > 1 ? 0 : kKeyStep)); }
+void Scrollbar::Step(int sign) {
+  SetValue(_value + sign * AtLeastOneStep(_numberOfSteps > 1 ? 0 : kKeyStep));
+}
 
 void Scrollbar::OnPointerDown(PointerEventData* event) {
   if (!Accepts(event)) return;

@@ -21,9 +21,13 @@ Look LookOf(Selectable::State state, const ColorBlock& colors, const SpriteState
   using enum Selectable::State;
   switch (state) {
     case Normal: return {colors.normalColor, nullptr, &AnimationTriggers::normalTrigger};
-    case Highlighted: return {colors.highlightedColor, sprites.highlightedSprite.Get(), &AnimationTriggers::highlightedTrigger};
-    case Pressed: return {colors.pressedColor, sprites.pressedSprite.Get(), &AnimationTriggers::pressedTrigger};
-    case Disabled: return {colors.disabledColor, sprites.disabledSprite.Get(), &AnimationTriggers::disabledTrigger};
+    case Highlighted:
+      return {colors.highlightedColor, sprites.highlightedSprite.Get(),
+              &AnimationTriggers::highlightedTrigger};
+    case Pressed:
+      return {colors.pressedColor, sprites.pressedSprite.Get(), &AnimationTriggers::pressedTrigger};
+    case Disabled:
+      return {colors.disabledColor, sprites.disabledSprite.Get(), &AnimationTriggers::disabledTrigger};
     default: return {};
   }
 }
@@ -75,7 +79,9 @@ void Selectable::SetInteractable(bool interactable) {
   ShowState();
 }
 
-bool Selectable::IsInteractable() const { return _interactable && CanvasGroup::AllowsInteraction(*GetTransform()); }
+bool Selectable::IsInteractable() const {
+  return _interactable && CanvasGroup::AllowsInteraction(*GetTransform());
+}
 
 void Selectable::Select() { EventSystem::SetSelected(GetHolon()); }
 

@@ -22,7 +22,7 @@ class Selectable : public Component,
                    public SelectHandler,
                    public DeselectHandler,
                    public MoveHandler,
- public CanvasGroupListener {
+                   public CanvasGroupListener {
  public:
   enum class Transition { None, ColorTint, SpriteSwap, Animation };
   enum class State { Normal, Highlighted, Pressed, Disabled };

@@ -33,7 +33,8 @@ Selectable* Selectable::FindSelectable(Vector3 direction) const {
   Selectable* best = nullptr;
   float bestScore = 0;
   for (Selectable* other : All()) {
-    if (other == this || other->_navigation.mode == Navigation::Mode::None || !other->IsInteractable()) continue;
+    if (other == this || other->_navigation.mode == Navigation::Mode::None || !other->IsInteractable())
+      continue;
     const Vector3 way = other->GetTransform()->TransformPoint({RectOf(*other).Center(), 0}) - start;
     // Falls with the distance and with the angle, and is negative behind.
     const float score = glm::dot(direction, way) / glm::dot(way, way);
@@ -57,7 +58,8 @@ Selectable* Selectable::FindNeighbour(MoveDirection side) const {
     }
   }
   const Vector2 direction = ToVector(side);
-  if (_navigation.mode != Automatic && _navigation.mode != (direction.x != 0 ? Horizontal : Vertical)) return nullptr;
+  if (_navigation.mode != Automatic && _navigation.mode != (direction.x != 0 ? Horizontal : Vertical))
+    return nullptr;
   return FindSelectable(GetTransform()->GetRotation() * Vector3(direction, 0));
 }
 

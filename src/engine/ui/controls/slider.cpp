@@ -10,13 +10,14 @@ namespace {
 
 constexpr float kStepShare = 0.1f;
 
-const Kind& kSliderKind = Describe<Slider, TrackControl>("Slider")
-    .Property("fillRect", &Slider::GetFillRect, &Slider::SetFillRect)
-    .Property("minValue", &Slider::GetMinValue, &Slider::SetMinValue)
-    .Property("maxValue", &Slider::GetMaxValue, &Slider::SetMaxValue)
-    .Property("wholeNumbers", &Slider::GetWholeNumbers, &Slider::SetWholeNumbers)
-    .Property("value", &Slider::GetValue, &Slider::SetValue)
-    .Derived("normalizedValue", &Slider::GetNormalizedValue, &Slider::SetNormalizedValue);
+const Kind& kSliderKind =
+    Describe<Slider, TrackControl>("Slider")
+        .Property("fillRect", &Slider::GetFillRect, &Slider::SetFillRect)
+        .Property("minValue", &Slider::GetMinValue, &Slider::SetMinValue)
+        .Property("maxValue", &Slider::GetMaxValue, &Slider::SetMaxValue)
+        .Property("wholeNumbers", &Slider::GetWholeNumbers, &Slider::SetWholeNumbers)
+        .Property("value", &Slider::GetValue, &Slider::SetValue)
+        .Derived("normalizedValue", &Slider::GetNormalizedValue, &Slider::SetNormalizedValue);
 
 }  // namespace
 
@@ -56,7 +57,9 @@ void Slider::PlaceParts() {
   PlaceOnTrack(GetFillRect(), 0, fillsItself ? 1 : share);
 }
 
-void Slider::Step(int sign) { SetValue(_value + sign * (_wholeNumbers ? 1 : (_maxValue - _minValue) * kStepShare)); }
+void Slider::Step(int sign) {
+  SetValue(_value + sign * (_wholeNumbers ? 1 : (_maxValue - _minValue) * kStepShare));
+}
 
 std::optional<float> Slider::FindShare(Vector2 screenPoint) const {
   return FindOnTrack(GetHandleRect() ? GetHandleRect() : GetFillRect(), screenPoint);

@@ -6,7 +6,9 @@
 namespace lantern {
 namespace {
 
-bool SeparatesWords(char16_t unit) { return std::u16string_view(u" \t\n.,，。").find(unit) != std::u16string_view::npos; }
+bool SeparatesWords(char16_t unit) {
+  return std::u16string_view(u" \t\n.,，。").find(unit) != std::u16string_view::npos;
+}
 
 }  // namespace
 
@@ -33,13 +35,16 @@ void TextEditor::Select(int anchor, int focus) {
 
 int TextEditor::FindCharacter(int sign) const {
   const int position = Clamp(_focus + sign, 0, GetLength());
-  const bool splitsPair = position > 0 && IsHighSurrogate(_text[position - 1]) && IsLowSurrogate(_text[position]);
+  const bool splitsPair =
+      position > 0 && IsHighSurrogate(_text[position - 1]) && IsLowSurrogate(_text[position]);
   return splitsPair ? position + sign : position;
 }
 
 int TextEditor::FindWord(int sign) const {
   const int end = sign < 0 ? 0 : GetLength();
-  const auto nextSeparates = [&](int position) { return SeparatesWords(_text[sign < 0 ? position - 1 : position]); };
+  const auto nextSeparates = [&](int position) {
+    return SeparatesWords(_text[sign < 0 ? position - 1 : position]);
+  };
   int position = _focus;
   while (position != end && nextSeparates(position)) position += sign;
   while (position != end && !nextSeparates(position)) position += sign;

@@ -10,11 +10,11 @@ namespace {
 constexpr float kFadeSeconds = 0.1f;
 
 const Kind& kToggleKind = WithCanvasElement(WithClickAndSubmit(Describe<Toggle, Selectable>("Toggle")))
-    .Field("toggleTransition", &Toggle::toggleTransition)
-    .Field("graphic", &Toggle::graphic)
-    .Property("group", &Toggle::GetGroup, &Toggle::SetGroup)
-    .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
-    .Variable("onValueChanged", &Toggle::onValueChanged);
+                              .Field("toggleTransition", &Toggle::toggleTransition)
+                              .Field("graphic", &Toggle::graphic)
+                              .Property("group", &Toggle::GetGroup, &Toggle::SetGroup)
+                              .Property("isOn", &Toggle::IsOn, &Toggle::SetIsOn)
+                              .Variable("onValueChanged", &Toggle::onValueChanged);
 
 }  // namespace
 

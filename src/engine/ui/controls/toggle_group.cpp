@@ -22,13 +22,16 @@ class ActiveToggles final : public Sequence {
 };
 
 const Kind& kToggleGroupKind = Describe<ToggleGroup, Component>("ToggleGroup")
-    .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
-    .Method("RegisterToggle", &ToggleGroup::RegisterToggle)
-    .Method("UnregisterToggle", &ToggleGroup::UnregisterToggle)
-    .Method("NotifyToggleOn", &ToggleGroup::NotifyToggleOn)
-    .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
-    .Method("ActiveToggles", [](ToggleGroup& group) -> std::shared_ptr<Sequence> { return std::make_shared<ActiveToggles>(&group); })
-    .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
+                                   .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff)
+                                   .Method("RegisterToggle", &ToggleGroup::RegisterToggle)
+                                   .Method("UnregisterToggle", &ToggleGroup::UnregisterToggle)
+                                   .Method("NotifyToggleOn", &ToggleGroup::NotifyToggleOn)
+                                   .Method("AnyTogglesOn", &ToggleGroup::AnyTogglesOn)
+                                   .Method("ActiveToggles",
+                                           [](ToggleGroup& group) -> std::shared_ptr<Sequence> {
+                                             return std::make_shared<ActiveToggles>(&group);
+                                           })
+                                   .Method("SetAllTogglesOff", &ToggleGroup::SetAllTogglesOff);
 
 }  // namespace
 
@@ -37,7 +40,8 @@ void ToggleGroup::RegisterToggle(Toggle* toggle) {
 }
 
 void ToggleGroup::UnregisterToggle(Toggle* toggle) {
-  std::erase_if(_members, [toggle](const Handle<Toggle>& member) { return !member || member.Get() == toggle; });
+  std::erase_if(_members,
+                [toggle](const Handle<Toggle>& member) { return !member || member.Get() == toggle; });
 }
 
 bool ToggleGroup::Contains(const Toggle* toggle) const {
@@ -46,7 +50,8 @@ bool ToggleGroup::Contains(const Toggle* toggle) const {
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
   if (!Contains(toggle)) {
-    throw Error("toggle {} is not a member of the toggle group {}", toggle ? toggle->GetName() : "nil", GetName());
+    throw Error("toggle {} is not a member of the toggle group {}", toggle ? toggle->GetName() : "nil",
+                GetName());
   }
   SwitchOffAllBut(toggle);
 }
@@ -62,7 +67,8 @@ std::vector<Toggle*> ToggleGroup::GetActiveToggles() const {
 }
 
 void ToggleGroup::SetAllTogglesOff() {
-  const ScopeExit restore([this, before = std::exchange(_switchingAllOff, true)] { _switchingAllOff = before; });
+  const ScopeExit restore(
+      [this, before = std::exchange(_switchingAllOff, true)] { _switchingAllOff = before; });
   SwitchOffAllBut(nullptr);
 }
 

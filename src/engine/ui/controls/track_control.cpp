@@ -7,13 +7,16 @@
 namespace lantern {
 namespace {
 
-const Kind& kTrackControlKind = WithCanvasElement(Describe<TrackControl, Selectable>("TrackControl"))
-    .Property("direction", &TrackControl::GetDirection, [](TrackControl& control, TrackControl::Direction direction) { control.SetDirection(direction); })
-    .Property("handleRect", &TrackControl::GetHandleRect, &TrackControl::SetHandleRect)
-    .Variable("onValueChanged", &TrackControl::onValueChanged)
-    .Method("SetDirection", &TrackControl::SetDirection)
-    .Method("OnInitializePotentialDrag", &TrackControl::OnInitializePotentialDrag)
-    .Method("OnDrag", &TrackControl::OnDrag);
+const Kind& kTrackControlKind =
+    WithCanvasElement(Describe<TrackControl, Selectable>("TrackControl"))
+        .Property(
+            "direction", &TrackControl::GetDirection,
+            [](TrackControl& control, TrackControl::Direction direction) { control.SetDirection(direction); })
+        .Property("handleRect", &TrackControl::GetHandleRect, &TrackControl::SetHandleRect)
+        .Variable("onValueChanged", &TrackControl::onValueChanged)
+        .Method("SetDirection", &TrackControl::SetDirection)
+        .Method("OnInitializePotentialDrag", &TrackControl::OnInitializePotentialDrag)
+        .Method("OnDrag", &TrackControl::OnDrag);
 
 RectTransform* FindTrack(const RectTransform* part) {
   return part && part->GetParent() ? part->GetParent()->AsRect() : nullptr;
@@ -22,7 +25,8 @@ RectTransform* FindTrack(const RectTransform* part) {
 // Runs `change` on the element and its descendants, and leaves the element's pivot where it was on screen.
 void ChangeInPlace(RectTransform& root, auto change) {
   const Vector3 position = root.GetLocalPosition();
-  for (RectTransform* element : root.GetHolon()->GetComponentsInChildren<RectTransform>(true)) change(*element);
+  for (RectTransform* element : root.GetHolon()->GetComponentsInChildren<RectTransform>(true))
+    change(*element);
   root.SetLocalPosition(position);
 }
 
@@ -35,7 +39,8 @@ void TrackControl::SetDirection(Direction direction, bool includeRectLayouts) {
   if (RectTransform* root = includeRectLayouts ? GetRectTransform() : nullptr) {
     const int axis = GetAxis();
     if (axis != oldAxis) ChangeInPlace(*root, &TransposeRect);
-    if (IsReversed() != wasReversed) ChangeInPlace(*root, [axis](RectTransform& each) { MirrorRect(each, axis); });
+    if (IsReversed() != wasReversed)
+      ChangeInPlace(*root, [axis](RectTransform& each) { MirrorRect(each, axis); });
   }
   PlaceParts();
 }
@@ -59,7 +64,9 @@ void TrackControl::OnMove(AxisEventData* event) {
   Step(forwards != IsReversed() ? 1 : -1);
 }
 
-void TrackControl::OnInitializePotentialDrag(PointerEventData* event) { Require(event).useDragThreshold = false; }
+void TrackControl::OnInitializePotentialDrag(PointerEventData* event) {
+  Require(event).useDragThreshold = false;
+}
 
 void TrackControl::Rebuild(RebuildStage stage) {
   if (stage == RebuildStage::Prelayout) PlaceParts();

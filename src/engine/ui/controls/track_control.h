@@ -40,7 +40,8 @@ class TrackControl : public Selectable,
 
   // Anchors `part`, if there is one, to a stretch of its parent; 0 is the end where the value is lowest.
   void PlaceOnTrack(RectTransform* part, float from, float to) const;
-  // Where a screen point lies along the parent of `part`, or without one along the control itself, in the same measure.
+  // Where a screen point lies along the parent of `part`, or without one along the control itself, in the
+  // same measure.
   std::optional<float> FindOnTrack(const RectTransform* part, Vector2 screenPoint) const;
   bool IsOverHandle(Vector2 screenPoint) const;
 

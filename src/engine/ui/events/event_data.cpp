@@ -7,31 +7,34 @@
 namespace lantern {
 namespace {
 
-const Kind& kBaseKind = Describe<BaseEventData>("BaseEventData").Exported().Constructor<>().Variable("used", &BaseEventData::used);
+const Kind& kBaseKind = Describe<BaseEventData>("BaseEventData")
+                            .Exported()
+                            .Constructor<>()
+                            .Variable("used", &BaseEventData::used);
 
 const Kind& kAxisKind = Describe<AxisEventData, BaseEventData>("AxisEventData")
-    .Exported()
-    .Constructor<MoveDirection>(Defaults(MoveDirection::None))
-    .Variable("moveDir", &AxisEventData::moveDir)
-    .ReadOnly("moveVector", &AxisEventData::GetMoveVector);
+                            .Exported()
+                            .Constructor<MoveDirection>(Defaults(MoveDirection::None))
+                            .Variable("moveDir", &AxisEventData::moveDir)
+                            .ReadOnly("moveVector", &AxisEventData::GetMoveVector);
 
 const Kind& kPointerKind = Describe<PointerEventData, BaseEventData>("PointerEventData")
-    .Exported()
-    .Constructor<>()
-    .Variable("pointerId", &PointerEventData::pointerId)
-    .Variable("button", &PointerEventData::button)
-    .Variable("position", &PointerEventData::position)
-    .Variable("delta", &PointerEventData::delta)
-    .Variable("pressPosition", &PointerEventData::pressPosition)
-    .Variable("scrollDelta", &PointerEventData::scrollDelta)
-    .Variable("clickCount", &PointerEventData::clickCount)
-    .Variable("pointerEnter", &PointerEventData::pointerEnter)
-    .Variable("rawPointerPress", &PointerEventData::rawPointerPress)
-    .Variable("pointerPress", &PointerEventData::pointerPress)
-    .Variable("pointerDrag", &PointerEventData::pointerDrag)
-    .Variable("dragging", &PointerEventData::dragging)
-    .Variable("eligibleForClick", &PointerEventData::eligibleForClick)
-    .Variable("useDragThreshold", &PointerEventData::useDragThreshold);
+                               .Exported()
+                               .Constructor<>()
+                               .Variable("pointerId", &PointerEventData::pointerId)
+                               .Variable("button", &PointerEventData::button)
+                               .Variable("position", &PointerEventData::position)
+                               .Variable("delta", &PointerEventData::delta)
+                               .Variable("pressPosition", &PointerEventData::pressPosition)
+                               .Variable("scrollDelta", &PointerEventData::scrollDelta)
+                               .Variable("clickCount", &PointerEventData::clickCount)
+                               .Variable("pointerEnter", &PointerEventData::pointerEnter)
+                               .Variable("rawPointerPress", &PointerEventData::rawPointerPress)
+                               .Variable("pointerPress", &PointerEventData::pointerPress)
+                               .Variable("pointerDrag", &PointerEventData::pointerDrag)
+                               .Variable("dragging", &PointerEventData::dragging)
+                               .Variable("eligibleForClick", &PointerEventData::eligibleForClick)
+                               .Variable("useDragThreshold", &PointerEventData::useDragThreshold);
 
 std::shared_ptr<KeyEvent> MakeKeyPress(std::string_view name, bool shift, bool control) {
   const Key key = KeyFromName(name);
@@ -46,9 +49,9 @@ std::shared_ptr<KeyEvent> MakeTypedCharacter(std::string_view text) {
 }
 
 const Kind& kKeyKind = Describe<KeyEvent>("KeyEvent")
-    .Exported()
-    .Static("New", &MakeKeyPress, Defaults(false, false))
-    .Static("Character", &MakeTypedCharacter);
+                           .Exported()
+                           .Static("New", &MakeKeyPress, Defaults(false, false))
+                           .Static("Character", &MakeTypedCharacter);
 
 }  // namespace
 

@@ -70,7 +70,8 @@ void HandleKeys() {
     if (direction == MoveDirection::None) continue;
     Dispatch(selected.Get(), &MoveHandler::OnMove, *std::make_shared<AxisEventData>(direction));
   }
-  if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter) || Input::GetKeyDown(Key::Space)) {
+  if (Input::GetKeyDown(Key::Return) || Input::GetKeyDown(Key::KeypadEnter) ||
+      Input::GetKeyDown(Key::Space)) {
     Dispatch(selected.Get(), &SubmitHandler::OnSubmit, *plainEvent);
   }
   if (Input::GetKeyDown(Key::Escape)) Dispatch(selected.Get(), &CancelHandler::OnCancel, *plainEvent);

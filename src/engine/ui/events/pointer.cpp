@@ -14,7 +14,8 @@ namespace {
 constexpr double kRepeatedClickSeconds = 0.3;
 
 bool IsBelow(const Holon* object, const Holon* ancestor) {
-  return object && ancestor && object != ancestor && object->GetTransform()->IsChildOf(ancestor->GetTransform());
+  return object && ancestor && object != ancestor &&
+         object->GetTransform()->IsChildOf(ancestor->GetTransform());
 }
 
 }  // namespace
@@ -38,14 +39,16 @@ void Pointer::Hover(Holon* hit) {
   if (hit ? !_hovered.empty() && _hovered.front().Get() == hit : _hovered.empty()) return;
 
   std::vector<Handle<Holon>> now;
-  for (Transform* at = hit ? hit->GetTransform() : nullptr; at; at = at->GetParent()) now.emplace_back(at->GetHolon());
+  for (Transform* at = hit ? hit->GetTransform() : nullptr; at; at = at->GetParent())
+    now.emplace_back(at->GetHolon());
   const std::vector<Handle<Holon>> before = std::exchange(_hovered, now);
 
   for (const Handle<Holon>& object : before) {
     if (!std::ranges::count(now, object)) Dispatch(object.Get(), &PointerExitHandler::OnPointerExit, *_event);
   }
   for (const Handle<Holon>& object : now) {
-    if (!std::ranges::count(before, object)) Dispatch(object.Get(), &PointerEnterHandler::OnPointerEnter, *_event);
+    if (!std::ranges::count(before, object))
+      Dispatch(object.Get(), &PointerEnterHandler::OnPointerEnter, *_event);
   }
 }
 
@@ -64,7 +67,8 @@ void Pointer::Press() {
   event.rawPointerPress = hit;
   event.useDragThreshold = true;
 
-  if (FindHandler<SelectHandler>(hit) != EventSystem::GetSelected()) EventSystem::SetSelected(nullptr, &event);
+  if (FindHandler<SelectHandler>(hit) != EventSystem::GetSelected())
+    EventSystem::SetSelected(nullptr, &event);
 
   Holon* downTarget = FindHandler<PointerDownHandler>(hit);
   _upTarget = FindHandler<PointerUpHandler>(hit);
@@ -110,7 +114,8 @@ void Pointer::BeginDrag() {
 void Pointer::SendUp() {
   const Handle<Holon> nearest = std::exchange(_upTarget, nullptr);
   Dispatch(nearest.Get(), &PointerUpHandler::OnPointerUp, *_event);
-  if (_event->pointerPress != nearest) Dispatch(_event->pointerPress.Get(), &PointerUpHandler::OnPointerUp, *_event);
+  if (_event->pointerPress != nearest)
+    Dispatch(_event->pointerPress.Get(), &PointerUpHandler::OnPointerUp, *_event);
   _event->pointerPress = nullptr;
 }
 
@@ -121,10 +126,12 @@ void Pointer::Release() {
   SendUp();
   event.pointerPress = pressed;
 
-  if (event.eligibleForClick && FindHandler<PointerClickHandler>(event.pointerEnter.Get()) == _clickTarget.Get()) {
+  if (event.eligibleForClick &&
+      FindHandler<PointerClickHandler>(event.pointerEnter.Get()) == _clickTarget.Get()) {
     Dispatch(_clickTarget.Get(), &PointerClickHandler::OnPointerClick, event);
   }
-  if (event.dragging) Dispatch(FindHandler<DropHandler>(event.pointerEnter.Get()), &DropHandler::OnDrop, event);
+  if (event.dragging)
+    Dispatch(FindHandler<DropHandler>(event.pointerEnter.Get()), &DropHandler::OnDrop, event);
   EndPress();
 }
 
