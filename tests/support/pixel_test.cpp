@@ -1,22 +1,12 @@
 #include "support/pixel_test.h"
 
-#include <cstdlib>
-
 #include "engine/base/files.h"
 #include "engine/render/image_file.h"
 
 namespace lantern {
 
-PixelTest::PixelTest(int width, int height) : _folder(testing::TempDir() + "lantern-XXXXXX") {
-  if (!mkdtemp(_folder.data())) throw Error("cannot make {}", _folder);
-  _host = std::make_unique<Host>(
-      Options{.package = _folder, .data = _folder, .width = width, .height = height, .headless = true});
-}
-
-PixelTest::~PixelTest() {
-  _host.reset();
-  RemoveFolder(_folder);
-}
+PixelTest::PixelTest(int width, int height)
+    : _host({.package = _folder.GetPath(), .data = _folder.GetPath(), .width = width, .height = height, .headless = true}) {}
 
 void PixelTest::SaveScreenshot(const std::string& path) const {
   WriteFileAtomically(path, EncodePng(Capture()));

@@ -9,6 +9,7 @@
 #include "engine/host/input.h"
 #include "engine/render/texture.h"
 #include "support/engine_test.h"
+#include "support/test_files.h"
 
 namespace lantern {
 
@@ -17,10 +18,9 @@ namespace lantern {
 class PixelTest : public EngineTest {
  protected:
   explicit PixelTest(int width = 320, int height = 240);
-  ~PixelTest() override;
 
   // These three read the last frame.
-  Bitmap Capture() const { return _host->Capture(); }
+  Bitmap Capture() const { return _host.Capture(); }
   Color32 PixelAt(int x, int y) const { return Capture().At(x, y); }
   void SaveScreenshot(const std::string& path) const;
 
@@ -33,8 +33,8 @@ class PixelTest : public EngineTest {
   static void Click(Vector2 position);
 
  private:
-  std::string _folder;
-  std::unique_ptr<Host> _host;
+  ScratchFolder _folder;
+  Host _host;
 };
 
 // EXPECT_THAT(PixelAt(1, 2), IsColor(255, 0, 0)), allowing for rounding.
