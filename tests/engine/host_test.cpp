@@ -23,8 +23,10 @@ struct Mailbox : Component {
   std::vector<std::string> letters;
 };
 
-const Kind& kMailboxKind = Describe<Mailbox, Component>("HostTestMailbox")
-                               .Message("Post", [](Mailbox& self, std::string text) { self.letters.push_back(text); });
+const Kind& kMailboxKind =
+    Describe<Mailbox, Component>("HostTestMailbox").Message("Post", [](Mailbox& self, std::string text) {
+      self.letters.push_back(text);
+    });
 
 Options Parse(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "lantern");
@@ -123,7 +125,8 @@ TEST_F(HostTest, NamesWhatIsMissing) {
 }
 
 TEST_F(HostTest, ReadsTheDeploymentAndKeepsPreferences) {
-  WriteFileAtomically(_folder / "deployment.json", R"({"applicationId": "a.b", "passwordSeparator": "00fF"})");
+  WriteFileAtomically(_folder / "deployment.json",
+                      R"({"applicationId": "a.b", "passwordSeparator": "00fF"})");
   Application::Configure(_options);
   EXPECT_EQ(Deployment::GetApplicationId(), "a.b");
   EXPECT_EQ(Deployment::GetPasswordSeparator(), std::string("\0\xFF", 2));

@@ -12,13 +12,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-std::string LittleEndian(uint32_t number, int size) { return std::string(reinterpret_cast<char*>(&number), size); }
+std::string LittleEndian(uint32_t number, int size) {
+  return std::string(reinterpret_cast<char*>(&number), size);
+}
 
 std::string Wav(int channels, int bits, const std::string& data) {
   const int frameSize = channels * bits / 8;
   const std::string format = LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(8000, 4) +
-                             LittleEndian(8000 * frameSize, 4) + LittleEndian(frameSize, 2) + LittleEndian(bits, 2);
-  const std::string body = "WAVEfmt " + LittleEndian(16, 4) + format + "data" + LittleEndian(data.size(), 4) + data;
+                             LittleEndian(8000 * frameSize, 4) + LittleEndian(frameSize, 2) +
+                             LittleEndian(bits, 2);
+  const std::string body =
+      "WAVEfmt " + LittleEndian(16, 4) + format + "data" + LittleEndian(data.size(), 4) + data;
   return "RIFF" + LittleEndian(body.size(), 4) + body;
 }
 

@@ -6,7 +6,11 @@
 namespace lantern {
 
 PixelTest::PixelTest(int width, int height)
-    : _host({.package = _folder.GetPath(), .data = _folder.GetPath(), .width = width, .height = height, .headless = true}) {}
+    : _host({.package = _folder.GetPath(),
+             .data = _folder.GetPath(),
+             .width = width,
+             .height = height,
+             .headless = true}) {}
 
 void PixelTest::SaveScreenshot(const std::string& path) const {
   WriteFileAtomically(path, EncodePng(Capture()));
