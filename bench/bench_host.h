@@ -1,0 +1,19 @@
+// A headless host for the benchmarks that draw.
+#pragma once
+
+#include <filesystem>
+
+#include "engine/host/host.h"
+
+namespace lantern {
+
+// 1280 × 720. RunFrame draws while it lives, and its end empties the scene.
+class BenchHost : public Host {
+ public:
+  BenchHost()
+      : Host({.package = std::filesystem::temp_directory_path(),
+              .data = std::filesystem::temp_directory_path() / "lantern-bench",
+              .headless = true}) {}
+};
+
+}  // namespace lantern
