@@ -5,6 +5,7 @@
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
 #include "engine/host/application.h"
+#include "engine/host/host.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
@@ -48,14 +49,14 @@ Vector2 ToolUtils::ScreenLeftBottomToMiddle(float x, float y) {
 }
 
 void ToolUtils::RecordTime(std::string_view tag) {
-  const float now = Clock::RealTime();
+  const auto now = static_cast<float>(Host::RealTimeNow());
   if (lastPrintTime == 0) {
     Logger::Warn("First RecordTime:", tag, now);
   } else {
     Logger::Warn("RecordTime ", lastTag, " -> ", tag, " use ", now - lastPrintTime, ", now:", now);
   }
   lastTag = tag;
-  lastPrintTime = Clock::RealTime();
+  lastPrintTime = static_cast<float>(Host::RealTimeNow());
 }
 
 void ToolUtils::SetResolution(int width, int height, bool fullScreen) {

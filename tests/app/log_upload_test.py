@@ -27,6 +27,7 @@ def read_entries(body):
 class LogUpload(ClientTest):
     def upload(self, reply, data='"hi"', before="", step=None):
         self.game.server.route("/logs", reply)
+        self.game.forget_packs()
         self.game.boot(UPLOAD % (before, data))
         run = self.game.run(step=step)
         self.assertClean(run)

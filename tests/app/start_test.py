@@ -70,7 +70,7 @@ class Start(ClientTest):
                                 "GameLuaInterface = {} GameApp.InitManagers()": "started or stopped already"}.items():
             with self.subTest(source):
                 self.game.scripts = {"GameApp.lua": source} if source else {}
-                (self.game.data / "lua.pk").unlink(missing_ok=True)
+                self.game.forget_packs()
                 client = self.game.start()
                 client.wait_until(lambda: client.uncaught)
                 client.quit()

@@ -50,6 +50,11 @@ class Game:
         """Sets the boot script. GameLuaInterface, Input(line) and Quit() are defined before it."""
         self.scripts["GameApp.lua"] = BOOT_PRELUDE + source
 
+    def forget_packs(self):
+        """A client keeps the packs that it has extracted, whatever the package holds at its next start."""
+        for name in self.packs():
+            (self.data / name).unlink(missing_ok=True)
+
     def cfg_text(self):
         return "".join(f"{key}={value}\n" for key, value in self.cfg.items())
 

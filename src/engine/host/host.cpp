@@ -17,6 +17,8 @@
 namespace lantern {
 namespace {
 
+std::optional<std::chrono::steady_clock::time_point> frameStart;
+
 // Holds each frame back until its turn, and measures the time between frames.
 class Pacer {
  public:
@@ -86,11 +88,19 @@ Host::~Host() {
   Screen::Reset({});
 }
 
+double Host::RealTimeNow() {
+  if (!frameStart) return Clock::PreciseRealTime();
+  const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - *frameStart;
+  return Clock::PreciseRealTime() + taken.count();
+}
+
 void Host::Run() {
   const Options& options = _parts->options;
   Pacer pacer;
   for (int64_t frame = 0; !Application::IsQuitRequested() && frame != options.frames; ++frame) {
-    RunFrame(options.fixedStep ? *options.fixedStep : pacer.WaitForFrame());
+    const double step = options.fixedStep ? *options.fixedStep : pacer.WaitForFrame();
+    if (!options.fixedStep) frameStart = std::chrono::steady_clock::now();
+    RunFrame(step);
     _parts->window.Present();
   }
   RunGuarded([] { Application::Quitting().Invoke(); });

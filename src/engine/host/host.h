@@ -20,6 +20,9 @@ class Host {
   // reached. Then raises Application::Quitting.
   void Run();
 
+  // The clock's real time, plus what this frame has taken so far. At a fixed step a frame takes no time.
+  static double RealTimeNow();
+
   // The picture as it was last drawn. In a window, call it before the frame is over.
   Bitmap Capture() const;
 

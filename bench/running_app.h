@@ -1,0 +1,31 @@
+// The real application, started inside the benchmark program.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/bundle/zip_archive.h"
+#include "engine/host/host.h"
+
+namespace lantern {
+
+// Headless, at 1280 × 720. It has a Host of its own, so only one may exist at a time.
+class RunningApp {
+ public:
+  // Returns once GameAppInit has run. `files` go into the package, and `tables` into the settings pack.
+  explicit RunningApp(std::string_view bootScript = {}, std::vector<ZipEntry> files = {},
+                      std::vector<ZipEntry> tables = {});
+  ~RunningApp();
+
+  // Throws what the script raises.
+  static void RunScript(std::string_view source);
+  static void RunFrames(int count = 1);
+
+ private:
+  std::string _folder;
+  std::unique_ptr<Host> _host;
+};
+
+}  // namespace lantern
