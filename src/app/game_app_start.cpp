@@ -18,6 +18,7 @@
 #include "platform/device/mobile_phone_model.h"
 #include "platform/sdk/sdk_call_back.h"
 #include "platform/sdk/sdk_manager.h"
+#include "platform/socket/lua_socket_client.h"
 #include "platform/telemetry/reports.h"
 #include "ui/deco_load_helper.h"
 #include "ui/view_manager.h"
@@ -158,6 +159,7 @@ void GameApp::TearDown() {
   Services::tableManager.reset();
   Services::timerManager.reset();
   Services::luaManager.reset();
+  TearDownStep(&LuaSocketClient::DisposeAll);
   TearDownStep(&CrashGuard::ReleaseLogCallbacks);
 }
 

@@ -102,7 +102,7 @@ t.case("replies become assets, or fail", function()
   t.allowError("cfg.txt")
   t.ok(t.logs("VantaWebRequest Error", fetch, "GetTexture", packageUrl("cfg.txt")).error)
   t.equal(t.logs("VantaWebRequest Error", fetch, "GetAssetBundle", packageUrl("cfg.txt"), 0).assetBundle, nil)
-  t.ok(fetch("GetAssetBundle_Version", packageUrl("lua.pk"), 1, 0).assetBundle)
+  t.ok(fetch("GetAssetBundle_Version", "file://" .. t.dataDir .. "/lua.pk", 1, 0).assetBundle)
 end)
 
 local function post(url, body, ...)

@@ -1,6 +1,7 @@
 #include "engine/http/transfer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include <curl/curl.h>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr long kMaxRedirects = 32;
 constexpr long kReadBufferSize = 256 * 1024;
+constexpr std::chrono::milliseconds kTimePerFrame{2};
 // A server that never stops sending must not use up the memory.
 constexpr size_t kMaxReplySize = size_t(1) << 30;
 
@@ -22,6 +24,17 @@ const FrameHook kPoll(FramePhase::Completions, &Transfer::PollAll);
 
 // Callers put device names and file paths into URLs as they are.
 bool IsIllegalInUrl(unsigned char byte) { return byte <= ' ' || byte >= 0x7F; }
+
+// One call of libcurl reads a socket only once, which would tie a download's speed to the frame rate.
+void PerformWhileReady(CURLM* multi) {
+  const auto deadline = std::chrono::steady_clock::now() + kTimePerFrame;
+  int running = 0;
+  int ready = 0;
+  do {
+    curl_multi_perform(multi, &running);
+    curl_multi_wait(multi, nullptr, 0, 0, &ready);
+  } while (ready > 0 && std::chrono::steady_clock::now() < deadline);
+}
 
 }  // namespace
 
@@ -118,8 +131,8 @@ float Transfer::GetProgress() const {
 void Transfer::PollAll() {
   if (Pool::shared.use_count() <= 1) return;
   CURLM* multi = Pool::shared->multi;
+  PerformWhileReady(multi);
   int count = 0;
-  curl_multi_perform(multi, &count);
   while (const CURLMsg* message = curl_multi_info_read(multi, &count)) {
     void* transfer = nullptr;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);

@@ -4,6 +4,12 @@
 namespace lantern {
 namespace {
 
+// A script's exception is what its pcall caught, which may be any value.
+void ReportCaught(CrashGuard& guard, Value exception, std::string_view desc) {
+  const bool isText = exception.GetShape() == Shape::Text;
+  guard.ReportDefaultException(isText ? exception.GetText() : "(error object is not a string)", desc);
+}
+
 const Kind& kCrashGuardClass =
     Describe<CrashGuard>("CrashGuard")
         .Exported()
@@ -13,7 +19,7 @@ const Kind& kCrashGuardClass =
         .Method("SetAutoReportLogLevel", &CrashGuard::SetAutoReportLogLevel)
         .Method("IsQuitAppAfterCatchException", &CrashGuard::IsQuitAppAfterCatchException)
         .Method("ConfigDefault", &CrashGuard::ConfigDefault)
-        .Method("ReportDefaultException", &CrashGuard::ReportDefaultException)
+        .Method("ReportDefaultException", &ReportCaught)
         .Method("ReportCustomErrorInfo", &CrashGuard::ReportCustomErrorInfo)
         .Method("ReportCustomGameLog", &CrashGuard::ReportCustomGameLog)
         .Method("SetUserId", &CrashGuard::SetUserId)
