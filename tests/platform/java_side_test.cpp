@@ -45,17 +45,18 @@ TEST_F(JavaSide, FindsMethodsBySignatureAndStartsWhatIsSupported) {
   Run("sdk:OnLoginIn() sdk:OnLoginIn(false, false) sdk:ShowDragIconB(1, 2, true)");
   EXPECT_EQ(Show("sdk:IsSupportExit()"), "true");
   EXPECT_EQ(Show("sdk:IsSupportLoginOut()"), "false");
-  EXPECT_THAT(phone->calls,
-              ElementsAre("void login()", "void login(boolean, boolean)", "void showDragIcon(int, int, boolean)",
-                          "boolean isSupportExit()", "void exit()", "boolean isSupportLogout()"));
+  EXPECT_THAT(phone->calls, ElementsAre("void login()", "void login(boolean, boolean)",
+                                        "void showDragIcon(int, int, boolean)", "boolean isSupportExit()",
+                                        "void exit()", "boolean isSupportLogout()"));
 }
 
 TEST_F(JavaSide, AFailedCallWarnsWithoutItsArguments) {
   Run("sdk:OnPay('secret')");
   EXPECT_EQ(Show("sdk:GetDeviceRoot()"), "0");
   EXPECT_EQ(Show("sdk:GetPhoneModel()"), "nil");
-  EXPECT_THAT(ReadLog(), AllOf(HasSubstr("VornSDKCall Exception："), HasSubstr("methodName：pay，param：String"),
-                               HasSubstr("VornSDKCallT Exception："), Not(HasSubstr("secret"))));
+  EXPECT_THAT(ReadLog(),
+              AllOf(HasSubstr("VornSDKCall Exception："), HasSubstr("methodName：pay，param：String"),
+                    HasSubstr("VornSDKCallT Exception："), Not(HasSubstr("secret"))));
 }
 
 TEST_F(JavaSide, TellsSensorsApart) {

@@ -22,7 +22,8 @@ class ScriptTest : public EngineTest {
     std::string folder = std::filesystem::temp_directory_path() / "lantern-test-XXXXXX";
     mkdtemp(folder.data());
     Application::Configure({.package = folder, .data = folder});
-    const ZipEntry boot[] = {{"lua/GameApp.lua", "function Evaluate(source) return assert(loadstring(source))() end"}};
+    const ZipEntry boot[] = {
+        {"lua/GameApp.lua", "function Evaluate(source) return assert(loadstring(source))() end"}};
     WriteFileAtomically(folder + "/lua.pk", MakeZip(boot));
     QZE::Init(folder + "/", LogLevelType::Debug);
     Services::luaManager = std::make_shared<LuaManager>();
@@ -44,7 +45,8 @@ class ScriptTest : public EngineTest {
   static std::string ReadLog() {
     QZE::FlushLogs();
     std::string log;
-    for (const std::string& name : ListFiles(QZE::DayLogPath())) log += *ReadWholeFile(QZE::DayLogPath() + "/" + name);
+    for (const std::string& name : ListFiles(QZE::DayLogPath()))
+      log += *ReadWholeFile(QZE::DayLogPath() + "/" + name);
     return log;
   }
 };

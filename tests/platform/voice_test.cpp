@@ -50,13 +50,15 @@ TEST_F(Voice, PassesArgumentsInTheEnginesOrder) {
          voice:GVDownloadRecordedFile("id", "a.dat", 9)
          voice:GVPlayRecordedFile("a.dat"))");
 
-  EXPECT_CALL(*engine, GetFileParam("p", _, _)).WillOnce(DoAll(SetArgReferee<1>(80), SetArgReferee<2>(1.1f), Return(0)));
+  EXPECT_CALL(*engine, GetFileParam("p", _, _))
+      .WillOnce(DoAll(SetArgReferee<1>(80), SetArgReferee<2>(1.1f), Return(0)));
   EXPECT_EQ(Show("voice:VoiceGetFileParam('p', 1, 1)"), "0|80|1.1");
 }
 
 TEST_F(Voice, RefusesNamesThatLeaveTheRecordFolder) {
-  for (const char* call : {"voice:GVStartRecording('../lua.pk')", "voice:GVUploadRecordedFile('a/../../x', 1)",
-                           "voice:GVDownloadRecordedFile('id', 'a\\0b', 1)"}) {
+  for (const char* call :
+       {"voice:GVStartRecording('../lua.pk')", "voice:GVUploadRecordedFile('a/../../x', 1)",
+        "voice:GVDownloadRecordedFile('id', 'a\\0b', 1)"}) {
     EXPECT_EQ(Show(call), "-1");
     EXPECT_TRUE(Logger::TakeLastErrors());
   }
