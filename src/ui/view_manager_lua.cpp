@@ -28,6 +28,16 @@ constexpr auto OfTemplates = Forwarder<&ViewManager::GetTemplates, kMethod>::For
 template <auto kMethod>
 constexpr auto OfAtlases = Forwarder<&ViewManager::GetAtlases, kMethod>::For(kMethod);
 
+template <auto& kShared>
+auto GetShared(ViewManager&) {
+  return kShared;
+}
+
+template <auto& kShared>
+void SetShared(ViewManager&, std::decay_t<decltype(kShared)> asset) {
+  kShared = std::move(asset);
+}
+
 // 0 for a character that the font has not rendered yet.
 template <int Glyph::*kMeasure>
 int MeasureCharacter(Font& font, char16_t character, int size, FontStyle style) {
@@ -62,6 +72,9 @@ const Kind& kViewManagerKind =
             })
         .StaticField("EmptyTexture", &SpriteAtlases::EmptyTexture)
         .StaticField("EmptySprite", &SpriteAtlases::EmptySprite)
+        // On the instance too, because scripts may replace the class table.
+        .Derived("EmptyTexture", &GetShared<SpriteAtlases::EmptyTexture>, &SetShared<SpriteAtlases::EmptyTexture>)
+        .Derived("EmptySprite", &GetShared<SpriteAtlases::EmptySprite>, &SetShared<SpriteAtlases::EmptySprite>)
         .Static("GetCharacterWidth", &MeasureCharacter<&Glyph::width>)
         .Static("GetCharacterHeight", &MeasureCharacter<&Glyph::height>);
 

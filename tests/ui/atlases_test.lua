@@ -43,7 +43,7 @@ views.case("an atlas's first reference is answered later, even when it is loaded
   local image = view:GetImageByName("Icon")
   image.sprite = nil
   view:SetImageSpriteByPath("Icon", "greenatlas.kui", "green", false)
-  t.equal(image.sprite, ViewManager.EmptySprite)
+  t.equal(image.sprite, GameApp.ViewManager.EmptySprite)
   t.wait(function() return image.sprite.name == "green" end, "the sprite")
   image.sprite = nil
   view:SetImageSpriteByPath("Icon", "greenatlas.kui", "green", false)

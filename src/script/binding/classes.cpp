@@ -88,7 +88,8 @@ class Members {
     for (const Function* function : sorted) functions.Add(*function);
 
     for (const Property& property : kind.properties) {
-      if (!mostDerived.opaque && mostDerived.FindProperty(property.name) != &property) continue;
+      const bool isRedeclared = !mostDerived.opaque && mostDerived.FindProperty(property.name) != &property;
+      if (isRedeclared && !property.isStatic) continue;
       Accessors& accessors = property.isStatic ? ofClass : ofInstance;
       accessors.getters.Add(property.getter);
       if (property.setter) accessors.setters.Add(property.setter);
