@@ -92,6 +92,7 @@ void ReopenView(benchmark::State& state) {
     end)",
                "bench");
   const LuaFunction bind = scripts->FindFunction("Bind");
+  ViewStage::Close(*stage.Open());  // settles what earlier benchmarks have left
   const double objects = ObjectTable::LiveCount();
   const double references = scripts->ReferenceCount();
   for (auto _ : state) {

@@ -73,8 +73,10 @@ const Kind& kViewManagerKind =
         .StaticField("EmptyTexture", &SpriteAtlases::EmptyTexture)
         .StaticField("EmptySprite", &SpriteAtlases::EmptySprite)
         // On the instance too, because scripts may replace the class table.
-        .Derived("EmptyTexture", &GetShared<SpriteAtlases::EmptyTexture>, &SetShared<SpriteAtlases::EmptyTexture>)
-        .Derived("EmptySprite", &GetShared<SpriteAtlases::EmptySprite>, &SetShared<SpriteAtlases::EmptySprite>)
+        .Derived("EmptyTexture", &GetShared<SpriteAtlases::EmptyTexture>,
+                 &SetShared<SpriteAtlases::EmptyTexture>)
+        .Derived("EmptySprite", &GetShared<SpriteAtlases::EmptySprite>,
+                 &SetShared<SpriteAtlases::EmptySprite>)
         .Static("GetCharacterWidth", &MeasureCharacter<&Glyph::width>)
         .Static("GetCharacterHeight", &MeasureCharacter<&Glyph::height>);
 

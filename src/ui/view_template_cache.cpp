@@ -23,7 +23,7 @@ void ViewTemplateCache::LoadViewScriptBlueprint(std::string_view viewName, Bluep
   if (record->loading) {
     record->waitCallback.push_back(std::move(callback));
   } else {
-    Services::CreateTasklet(HandOver(record->held, std::move(callback)));
+    Services::CreateTasklet(HandOver(weak_from_this(), record->held, std::move(callback)));
   }
 }
 
@@ -63,9 +63,10 @@ void ViewTemplateCache::PrintViewLoadInfo() const {
   Logger::Warn(text);
 }
 
-Tasklet ViewTemplateCache::HandOver(Blueprint blueprint, BlueprintCallback callback) {
+Tasklet ViewTemplateCache::HandOver(std::weak_ptr<ViewTemplateCache> cache, Blueprint blueprint,
+                                    BlueprintCallback callback) {
   co_await NextFrame();
-  callback(blueprint.root.Get(), blueprint.asset);
+  if (!cache.expired()) callback(blueprint.root.Get(), blueprint.asset);
 }
 
 Tasklet ViewTemplateCache::LoadViewGoAsync(std::weak_ptr<ViewTemplateCache> cache, std::string name,

@@ -47,7 +47,8 @@ class ViewTemplateCache : public std::enable_shared_from_this<ViewTemplateCache>
     std::vector<BlueprintCallback> waitCallback;
   };
 
-  static Tasklet HandOver(Blueprint blueprint, BlueprintCallback callback);
+  static Tasklet HandOver(std::weak_ptr<ViewTemplateCache> cache, Blueprint blueprint,
+                          BlueprintCallback callback);
   static Tasklet LoadViewGoAsync(std::weak_ptr<ViewTemplateCache> cache, std::string name,
                                  std::shared_ptr<KAsset> asset);
 

@@ -5,6 +5,8 @@ local box, element = views.box, views.element
 views.screen("EventView", {
   element("Ok", { { kind = "Image" }, { kind = "Button" }, box("Dot", 0, 0, 20, 20, { { kind = "Image" } }) }),
   box("Pad", 300, 0, 200, 200, { { kind = "Image" } }),
+  box("Entry", 0, 200, 200, 40, { { kind = "Image" }, { kind = "InputField", textComponent = "Entry/Label" }, element("Label", { { kind = "Text" } }) }),
+  box("Scroll", 0, -250, 100, 100, { { kind = "ScrollRect", content = "Scroll/Content" }, box("Content", 0, 0, 100, 300) }),
   box("Controls", -400, 0, 10, 10, {
     element("Toggle", { { kind = "Toggle", isOn = false } }),
     element("Slider", { { kind = "Slider" } }),
@@ -48,6 +50,20 @@ views.case("value handlers get the new value", "EventView", function(view)
 
   t.raises("", view.SetDropdownOptions, view, "Menu", { "x" }, 1)
   t.equal(#view:GetDropdownByName("Menu").options, 1)
+end)
+
+views.case("a scroll view reports its position, and a field the end of an edit", "EventView", function(view)
+  local handler, calls = t.spy()
+  view:ScrollRectAddOnValueChangedByName("Scroll", handler)
+  view:GetScrollRectByName("Scroll").verticalNormalizedPosition = 0.25
+  t.frames(2)
+  t.near(table.remove(calls)[3].y, 0.25)
+
+  view:InputFieldAddonEndEditByName("Entry", handler)
+  t.click(640, 160)
+  t.text("你好")
+  t.key("Return")
+  t.deep(table.remove(calls), { view, view:GetHolon("Entry"), "你好" })
 end)
 
 views.case("the relay passes on a drag", "EventView", function(view)

@@ -25,15 +25,24 @@ t.case("one request serves every waiting view, whatever the case of its name", f
   second:Hide()
 end)
 
-t.case("a view may ask for its own template from Init, on a warm-up too", function()
-  for _, name in ipairs { "BagView", "WarmView" } do
-    local second
-    _G[name] = { Init = function() second = second or ViewScript.New(name, 4) end }
-    if name == "WarmView" then GameApp.ViewManager:PreLoadView(name) end
-    views.open(name):Hide()
-    views.loaded(second):Hide()
-    _G[name] = {}
-  end
+local function reopenFromInit(name, open)
+  local second
+  _G[name] = { Init = function() second = second or ViewScript.New(name, 4) end, OnShow = function(view) view:Hide() end }
+  open()
+  t.wait(function() return second and second.isDestoryed end, "the second view")
+  _G[name] = {}
+end
+
+t.case("a view may ask for its own template from Init", function()
+  reopenFromInit("BagView", function() ViewScript.New("BagView", 4) end)
+end)
+
+t.case("the same for a view that joins a warm-up after the bundle has arrived", function()
+  reopenFromInit("WarmView", function()
+    GameApp.ViewManager:PreLoadView("WarmView")
+    GameApp.ViewManager:RemoveReservedView("WarmView")
+    GameApp.uiLoader:Load("res/android/resources/ui/warmview.kui", function() ViewScript.New("WarmView", 4) end, 5)
+  end)
 end)
 
 t.case("a reserved template is handed over a frame later, until it is removed", function()

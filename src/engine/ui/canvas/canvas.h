@@ -81,6 +81,8 @@ class Canvas final : public Component, public Drawable {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // So that a move which keeps the world placement keeps the canvas's own, not the screen's.
+  void OnBeforeParentChanged() override { ReleaseRect(); }
   void OnParentChanged() override;
 
  private:
