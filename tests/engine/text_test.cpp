@@ -1,0 +1,149 @@
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/canvas/canvas_scaler.h"
+#include "support/pixel_test.h"
+#include "support/ui_scene.h"
+
+namespace lantern {
+namespace {
+
+using testing::ElementsAre;
+
+class TextGeneratorTest : public EngineTest {
+ protected:
+  // The text of each line, laid out in that width.
+  std::vector<std::string> Wrap(std::string_view text, float width) {
+    settings.generationExtents.x = width;
+    generator.Populate(text, settings);
+    const std::u16string units = ToUtf16(text);
+    std::vector<std::string> lines;
+    size_t end = generator.GetCharacterCount();
+    for (size_t line = generator.Lines().size(); line-- > 0;) {
+      const size_t first = generator.Lines()[line].firstCharacter;
+      lines.insert(lines.begin(), ToUtf8(units.substr(first, std::exchange(end, first) - first)));
+    }
+    return lines;
+  }
+
+  float Width(std::string_view text) { return generator.GetPreferredWidth(text, settings); }
+
+  TextGenerator generator;
+  TextGenerationSettings settings{.font = Font::GetDefault(),
+                                  .color = Color::White(),
+                                  .fontSize = 20,
+                                  .lineSpacing = 1,
+                                  .richText = true,
+                                  .generationExtents = {200, 1000},
+                                  .pivot = {0, 1}};
+};
+
+TEST_F(TextGeneratorTest, NoChineseLineStartsWithPunctuationOrLeavesTheRectangle) {
+  const std::string paragraph =
+      "少侠，前方山路崎岖，<color=#FF0000>妖兽横行</color>。请备好丹药，与队友同行，方可平安抵达。";
+  for (float width = 40; width < 300; width += 7) {
+    for (const std::string& line : Wrap(paragraph, width)) {
+      EXPECT_FALSE(line.starts_with("，") || line.starts_with("。")) << line << " at " << width;
+    }
+    EXPECT_GT(generator.Lines().size(), 1u);
+    for (const TextVertex& vertex : generator.Vertices()) EXPECT_LE(vertex.position.x, width + 1);
+  }
+}
+
+TEST_F(TextGeneratorTest, LinesBreakAtSpacesAndFeedsButNotAtNoBreakSpaces) {
+  EXPECT_THAT(Wrap("one two three", Width("one two")), ElementsAre("one two ", "three"));
+  EXPECT_THAT(Wrap("one two\u00A0three", Width("one two th")), ElementsAre("one ", "two\u00A0three"));
+  EXPECT_THAT(Wrap("a\n\nb\n", 200), ElementsAre("a\n", "\n", "b\n", ""));
+  EXPECT_THAT(Wrap("mmmmm", Width("mm")), ElementsAre("mm", "mm", "m"));
+  EXPECT_THAT(Wrap("<b>mm</b>", 1), ElementsAre("<b>m", "m</b>"));
+  EXPECT_THAT(Wrap("no limit at all", 0), ElementsAre("no limit at all"));
+}
+
+TEST_F(TextGeneratorTest, EveryUnitHasFourVerticesAndTagsTakeNoWidth) {
+  const std::string text = "a <color=#00FF0080>b</color>\n<quad size=30 width=1.5 />😀\xFF";
+  generator.Populate(text, settings);
+  const auto vertices = generator.Vertices();
+  ASSERT_EQ(vertices.size(), 4 * Utf16Length(text) + 4);
+  EXPECT_EQ(vertices[4 * text.find('b')].color, (Color32{0, 255, 0, 128}));
+
+  const auto box = vertices.subspan(4 * text.find("<quad"), 4);
+  EXPECT_EQ(box[1].position - box[0].position, Vector2(45, 0));
+  EXPECT_EQ(box[3].position - box[0].position, Vector2(0, -30));
+  EXPECT_EQ(box[2].position - box[0].position, Vector2(45, -30));
+
+  EXPECT_EQ(Width("<color=red><i>汉字</i></color>"), 40);
+  EXPECT_EQ(Width("汉<size=40>字"), 60);
+  for (const char* plain : {"<u>", "<color=#12>", "</b>", "<size=x>", "<b"})
+    EXPECT_GT(Width(plain), 10) << plain;
+}
+
+TEST_F(TextGeneratorTest, TruncationDropsLinesAndBestFitShrinksInstead) {
+  const std::string text = "一二三四五六七八九十";
+  settings.generationExtents.y = 50;
+  EXPECT_THAT(Wrap(text, 60), ElementsAre("一二三", "四五六"));
+
+  settings.resizeTextForBestFit = true;
+  settings.resizeTextMinSize = 5;
+  settings.resizeTextMaxSize = 40;
+  EXPECT_EQ(Wrap(text, 60).size(), 3u);
+  EXPECT_EQ(generator.GetCharacterCount(), 10);
+  EXPECT_EQ(generator.GetFontSizeUsed(), 14);
+}
+
+TEST_F(TextGeneratorTest, AnchorsPlaceTheLineBoxOrTheInk) {
+  settings.generationExtents = {100, 100};
+  settings.pivot = {0, 0};
+  settings.textAnchor = TextAnchor::LowerRight;
+  generator.Populate("汉", settings);
+  EXPECT_EQ(generator.Characters()[0].cursor, Vector2(80, generator.Lines()[0].height));
+
+  settings.alignByGeometry = true;
+  generator.Populate(".", settings);
+  EXPECT_EQ(generator.Vertices()[2].position, Vector2(100, 0));
+}
+
+TEST_F(TextGeneratorTest, FontsRejectGarbageAndKnowWhatTheyHaveRendered) {
+  EXPECT_THROW(Font::FromBytes("broken", "not a font"), Error);
+  Font& font = *Font::GetDefault();
+  EXPECT_EQ(font.FindGlyph(U'龙', 33, FontStyle::Bold).width, 0);
+  font.RequestCharacters("龙", 33, FontStyle::Bold);
+  EXPECT_GT(font.FindGlyph(U'龙', 33, FontStyle::Bold).width, 25);
+}
+
+using TextPixelTest = PixelTest;
+
+TEST_F(TextPixelTest, LabelsSurviveTheAtlasGrowingAndStartingAfresh) {
+  Text* label = AddLabel(AddCanvas(), {10, 10, 300, 100}, "灯笼 Lantern", 30);
+  RunFrames();
+  const Bitmap before = Capture();
+  ASSERT_THAT(before.pixels, testing::Contains(Color32::White()));
+  int dirtied = 0;
+  label->RegisterDirtyVerticesCallback([&] { ++dirtied; });
+
+  const GlyphAtlas& atlas = GlyphAtlas::Get();
+  char32_t next = U'一';
+  for (const auto counter : {&GlyphAtlas::GetVersion, &GlyphAtlas::GetGeneration}) {
+    for (const uint32_t start = (atlas.*counter)(); (atlas.*counter)() == start;) {
+      label->GetFont()->GetGlyph(next++, 400, FontStyle::Normal);
+    }
+    RunFrames();
+    EXPECT_TRUE(Capture().pixels == before.pixels);
+  }
+  EXPECT_EQ(dirtied, 0);
+}
+
+TEST_F(TextPixelTest, AScaledCanvasRendersLargerGlyphsOfTheSameSizeInUnits) {
+  Canvas* canvas = AddCanvas();
+  Text* label = AddLabel(canvas, {0, 0, 100, 50}, "汉字");
+  CanvasScaler* scaler = canvas->GetHolon()->AddComponent<CanvasScaler>();
+  scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {80, 240};
+  scaler->matchWidthOrHeight = 0.5f;
+  RunFrames();
+  EXPECT_EQ(label->GetPixelsPerUnit(), 2);
+  EXPECT_EQ(canvas->GetRectTransform()->GetRect().Size(), Vector2(160, 120));
+  EXPECT_EQ(label->GetPreferredWidth(), 40);
+  EXPECT_GT(label->GetFont()->FindGlyph(U'汉', 40, FontStyle::Normal).width, 30);
+}
+
+}  // namespace
+}  // namespace lantern

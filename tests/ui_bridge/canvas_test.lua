@@ -1,0 +1,80 @@
+-- The bridges of canvases, groups, ray-casters and masks.
+local t = require "testing"
+local views = require "ui.views"
+local box = views.box
+
+local function image(color) return { kind = "Image", color = color } end
+
+views.screen("CanvasView", {
+  box("Nested", 0, 0, 100, 100, {
+    { kind = "Canvas" },
+    { kind = "GraphicRaycaster", blockingObjects = 3 },
+    { kind = "CanvasGroup" },
+    box("Below", 0, 0, 100, 100, { image { 0, 1, 0, 1 } }),
+    box("Above", 0, 0, 50, 50, { image { 1, 0, 0, 1 } }),
+  }),
+  box("Cover", 0, 0, 20, 20, { image { 0, 0, 1, 1 } }),
+  box("Stencil", -300, 0, 100, 100, { image { 1, 1, 1, 1 }, { kind = "Mask" }, box("Masked", 50, 0, 100, 20, { image { 1, 0, 0, 1 } }) }),
+  box("Clip", 300, 0, 100, 100, { { kind = "RectMask2D" }, box("Clipped", 50, 0, 100, 20, { image { 1, 0, 0, 1 } }) }),
+})
+
+local function case(title, body) views.case(title, "CanvasView", body) end
+
+case("a nested canvas sorts, fades and hides", function(view)
+  local Canvas = ViewScriptCanvasHelper
+  t.ok(not Canvas.GetCanvasIsRootCanvas_ByName(view, "Nested"))
+  t.near(Canvas.GetCanvasPixelRect_ByName(view, "Nested"), { 0, 0, 1280, 720 })
+  t.screenshot("in-place"):expect(640, 360, "0000FF")
+  Canvas.SetCanvasOverrideSorting_ByName(view, "Nested", true)
+  Canvas.SetCanvasSortingOrder_ByName(view, "Nested", 20)
+  t.screenshot("on-top"):expect(640, 360, "FF0000")
+  ViewScriptCanvasGroupHelper.SetCanvasGroupAlpha_ByName(view, "Nested", 0.5)
+  t.screenshot("half"):expect(600, 360, "008000", 2)
+  Canvas.SetCanvasEnabled_ByName(view, "Nested", false)
+  t.screenshot("hidden"):expect(600, 360, "000000")
+end)
+
+case("the ray-caster is reached by path only, and appends its hits", function(view)
+  local Raycaster = ViewScriptGraphicRaycasterHelper
+  t.allowError("GraphicRaycaster")
+  t.equal(Raycaster.GetGraphicRaycasterBlockingObjects_ByName(view, "Nested"), -1)
+  t.equal(Raycaster.GetGraphicRaycasterBlockingObjects_ByPath(view, "Nested"), 3)
+  t.contains(Raycaster.GraphicRaycaster_ToString_ByPath(view, "Nested"), "\neventCamera: \nsortOrderPriority: 0\n")
+
+  local event, hits = PointerEventData.New(), RaycastResultList.New()
+  for _, x in ipairs { 640, 600 } do
+    event.position = Vector2.New(x, 360)
+    Raycaster.GraphicRaycaster_Raycast_ByPath(view, "Nested", event, hits)
+  end
+  t.deep({ #hits, hits[0].holon.name, hits[1].holon.name, hits[2].holon.name }, { 3, "Above", "Below", "Below" })
+end)
+
+case("a stencil mask filters points and derives materials", function(view)
+  local Mask, Image = ViewScriptMaskHelper, ViewScriptImageHelper
+  local base = Image.GetImageMaterial_ByName(view, "Masked")
+  local masked = Image.GetImageMaterialForRendering_ByName(view, "Masked")
+  t.ok(masked ~= base and masked == Image.Image_GetModifiedMaterial_ByName(view, "Masked", base))
+  t.ok(not Image.Image_Raycast_ByName(view, "Masked", { 420, 360 }, nil))
+
+  Mask.SetMaskEnabled_ByName(view, "Stencil", false)
+  t.ok(Mask.Mask_IsRaycastLocationValid_ByName(view, "Stencil", { 0, 0 }, nil))
+  t.equal(Mask.Mask_GetModifiedMaterial_ByName(view, "Stencil", base), base)
+  t.equal(Image.GetImageMaterialForRendering_ByName(view, "Masked"), base)
+end)
+
+case("a rectangle mask clips what is registered with it", function(view)
+  local Clip, Image = ViewScriptRectMask2DHelper, ViewScriptImageHelper
+  t.near(Clip.GetRectMask2DCanvasRect_ByName(view, "Clip"), { 250, -50, 100, 100 })
+  t.screenshot("clipped"):expect(1020, 360, "000000")
+  Clip.RectMask2D_RemoveClippable_ByName(view, "Clip", view:GetImageByName("Clipped"))
+  t.screenshot("released"):expect(1020, 360, "FF0000")
+
+  local spy, calls = t.spy()
+  Image.GetImageOnCullStateChanged_ByName(view, "Cover"):AddListener(spy)
+  Clip.RectMask2D_AddClippable_ByName(view, "Clip", view:GetImageByName("Cover"))
+  Clip.RectMask2D_PerformClipping_ByName(view, "Clip")
+  t.deep(calls, { { true } })
+  Image.SetImageOnCullStateChanged_ByName(view, "Cover", nil)
+  Image.Image_Cull_ByName(view, "Cover", Rect.New(0, 0, 5, 5), true)
+  t.ok(not Image.GetImageCanvasRenderer_ByName(view, "Cover").cull)
+end)
