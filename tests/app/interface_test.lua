@@ -8,6 +8,7 @@ end
 t.atlas("shareatlas", { red = { 8, 8, "FF0000" } })
 t.view("Panel", {
   { kind = "RectTransform" },
+  { kind = "FullScreen" },
   { kind = "SimpleFPS", text = "Rate" },
   t.node("Square", { box(0, 100), { kind = "Image", sprite = "shareatlas.kui:red" } }),
   t.node("Rate", { box(300, 100), { kind = "Text", raycastTarget = false } }),

@@ -66,6 +66,30 @@ class Restart(ClientTest):
         self.assertClean(run)
         self.assertEqual(run.lines, ["5", "5"])
 
+    def test_survives_scripts_that_start_the_managers_or_use_the_host_at_odd_moments(self):
+        self.game.boot("""
+            local starts = GameApp.HasGameParam("starts") and GameApp.GetGameParam("starts") + 1 or 1
+            GameApp.SetGameParam("starts", starts)
+            Keep = newproxy(true)
+            getmetatable(Keep).__gc = function()
+              pcall(GameApp.CreateTasklet, function() Tasklet.Wait(1) end)
+              pcall(GameApp.CallGC)
+              pcall(GameApp.SetGameParam, "late", {})
+              pcall(GameApp.SendWWWRequest, GameApp.GetGameConfigValue("MainVersionUrl"), print)
+            end
+            function GameAppUnInit()
+              print("uninit", starts, (pcall(GameApp.InitManagers)))
+              GameApp.FrameworkUpdate()
+              GameApp.FrameworkUpdateLogic()
+            end
+            function GameAppInit()
+              if starts > 1 then return Quit() end
+              GameApp.TimerManager:RegisterOnce(0, function() GameApp.InitManagers() GameApp.Reset(nil) end)
+            end""")
+        run = self.game.run()
+        self.assertClean(run)
+        self.assertEqual(run.lines, ["uninit\t2\tfalse", "uninit\t1\tfalse", "uninit\t3\tfalse"])
+
     def test_runs_the_update_again_and_keeps_the_settings(self):
         game = self.game
         game.cfg["Old"] = "kept"
