@@ -41,8 +41,7 @@ void ApplyLine(std::string_view line) {
   const std::vector<std::string_view> pieces = Split(line, '=');
   const std::string_view key = pieces.front();
   // The log is shown to scripts and uploaded, so the token must stay out of it, however the key is spaced.
-  if (pieces.size() != 2)
-    return Logger::Error("Error config line: ", Trim(key) == kSecretKey ? key : line);
+  if (pieces.size() != 2) return Logger::Error("Error config line: ", Trim(key) == kSecretKey ? key : line);
 
   const std::string value(pieces.back());
   Services::LoginDataDic.insert_or_assign(std::string(key), value);
