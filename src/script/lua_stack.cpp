@@ -160,6 +160,13 @@ bool MatchesList(lua_State* L, int index, const Type& elementType) {
   return lua_isnil(L, -1) || Matches(L, -1, elementType);
 }
 
+bool MatchesHostList(lua_State* L, const Sequence& list, const Type& elementType) {
+  if (list.Count() == 0) return true;
+  const StackGuard guard(L);
+  Push(L, list.At(0));
+  return Matches(L, -1, elementType);
+}
+
 }  // namespace
 
 std::string_view NameOf(lua_State* L, int index) {
@@ -241,7 +248,11 @@ bool Matches(lua_State* L, int index, const Type& type) {
       if (FloatCount(type.shape)) return ReadVector(L, index, type.shape, true).has_value();
       if (type.shape == Shape::List) return MatchesList(L, index, *type.element);
       return type.shape == Shape::Table || type.shape == Shape::Map || IsRecord(type);
-    default: return Holds(ToUserdata(L, index), type);
+    default: {
+      const Userdata* userdata = ToUserdata(L, index);
+      if (!Holds(userdata, type)) return false;
+      return type.shape != Shape::List || MatchesHostList(L, *userdata->value.GetList(), *type.element);
+    }
   }
 }
 

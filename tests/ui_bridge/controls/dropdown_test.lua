@@ -30,7 +30,8 @@ end
 
 case("it opens above the view and reports the picked item", function(view)
   local pick = filled(view)
-  local picked = stage.record(pick.onValueChanged)
+  local picked = {}
+  view:DropdownAddOnValueChanged("Pick", function(_, _, index, caption) picked[#picked + 1] = { index, caption } end)
   t.click(200, 115)
   t.equal(listOf(view, "Pick"):Find("Viewport/Content").childCount, 4)
   local shot = t.screenshot("dropdown")
@@ -39,7 +40,7 @@ case("it opens above the view and reports the picked item", function(view)
   shot:expect(285, 145, "0000FF")
 
   t.click(200, 205)
-  t.deep({ picked, pick.captionText.text }, { { 2 }, "三" })
+  t.deep(picked, { { 2, "三" } })
   t.equal(listOf(view, "Pick"), nil)
   ViewScriptDropdownHelper.Dropdown_ClearOptions_ByName(view, "Pick")
   t.deep({ pick.value, pick.captionText.text }, { 2, "" })
@@ -81,5 +82,7 @@ case("the option list and its records are shared", function(view)
   t.raises("invalid arguments to method: ViewScriptDropdownHelper.Dropdown_AddOptions_ByOrgin", D.Dropdown_AddOptions_ByOrgin, view, "Pick", {})
   t.equal(#pick.options, 2)
   pick.template = nil
-  t.logs("needs a template", D.Dropdown_Show_ByName, view, "Pick")
+  t.allowError("needs a template")
+  D.Dropdown_Show_ByName(view, "Pick")
+  t.equal(listOf(view, "Pick"), nil)
 end)

@@ -102,7 +102,8 @@ end)
 
 case("a pair of 16-bit units is never cut, and a read-only field takes nothing", function(view)
   local line = view:GetInputFieldByName("Line")
-  line.characterLimit, line.text = 4, "a😀😀"
+  line.characterLimit = 4
+  line.text = "a😀😀"
   t.equal(line.text, "a😀")
   t.click(290, 115)
   t.key("Backspace")

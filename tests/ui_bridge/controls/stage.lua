@@ -1,5 +1,6 @@
 -- Terse templates for the tests of the controls, and a fresh view for each case.
 local t = require "testing"
+local views = require "ui.views"
 
 local stage = {}
 
@@ -34,22 +35,13 @@ function stage.record(event)
   return values
 end
 
-local open
-
--- Declares the view, and returns a `t.case` whose cases each get a new one.
+-- Declares the view, and returns a `t.case` whose cases each get a new one, with the pointer out of the way.
 function stage.declare(name, elements)
-  table.insert(elements, 1, stage.stretched())
-  t.view(name, elements)
+  views.screen(name, elements)
   return function(title, body)
-    t.case(title, function()
-      local ready
-      _G[name] = { Init = function() ready = true end }
-      if open then open:Destory() end
+    views.case(title, name, function(view)
       t.input("move 1279 719")
-      open = ViewScript.New(name, 4)
-      t.wait(function() return ready end, "the view")
-      t.frames(2)
-      body(open)
+      body(view)
     end)
   end
 end

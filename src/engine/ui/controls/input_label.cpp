@@ -69,14 +69,15 @@ void InputLabel::SetText(Text* label) {
 }
 
 void InputLabel::Show(const std::u16string& text, int caret, bool multiLine) {
+  // First, because these may run a script that shows another text. What the player types is never markup.
+  if (_label) _label->SetSupportRichText(false);
+  if (_label) _label->SetHorizontalOverflow(multiLine ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
+
   _length = static_cast<int>(text.size());
   _multiLine = multiLine;
   Text* label = GetText();
   if (!label || !label->GetRectTransform()) return SetText(label);
 
-  // What the player types is never markup.
-  label->SetSupportRichText(false);
-  label->SetHorizontalOverflow(multiLine ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
   const Vector2 size = label->GetRectTransform()->GetRect().Size();
   TextGenerationSettings settings = label->GetGenerationSettings(size);
   settings.generateOutOfBounds = true;
