@@ -71,7 +71,8 @@ void InputLabel::SetText(Text* label) {
 void InputLabel::Show(const std::u16string& text, int caret, bool multiLine) {
   // First, because these may run a script that shows another text. What the player types is never markup.
   if (_label) _label->SetSupportRichText(false);
-  if (_label) _label->SetHorizontalOverflow(multiLine ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
+  if (_label)
+    _label->SetHorizontalOverflow(multiLine ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
 
   _length = static_cast<int>(text.size());
   _multiLine = multiLine;
