@@ -72,7 +72,9 @@ class Socket(ClientTest):
               client:Close() client.EncryptToken = "中"
               Connect() Await(1) Send("\0\0")
               client:Close() client.EncryptToken = ""
-              Connect() Await(1) Send("plain")
+              Connect() for _ = 1, 10000 do Send("too early") end
+              repeat until client.connected
+              Send("plain") Await(1)
             end""")
         self.assertEqual(read(self.accept()).hex(" "), "04 00 63 61 23 23 04 00 c5 c2 85 80")
         self.assertEqual(read(self.accept()).hex(" "), "04 00 63 61 23 23")

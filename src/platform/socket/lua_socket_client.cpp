@@ -4,6 +4,7 @@
 #include "core/lua_manager.h"
 #include "core/services.h"
 #include "core/timer_manager.h"
+#include "engine/base/clock.h"
 #include "engine/base/frame.h"
 #include "engine/text/unicode.h"
 #include "script/qze.h"
@@ -62,6 +63,7 @@ void LuaSocketClient::Connect() {
     Logger::Error("LuaSocketClient.Connect Error:", error.what());
     return SetSocketState(SocketState::connectFailed);
   }
+  _connectFrame = Clock::Frame();
   openClients.push_back(self);
   StartTasklet(WhenTimersExist(Callback<void()>(this, &LuaSocketClient::StartPoll)));
 }
@@ -86,13 +88,24 @@ void LuaSocketClient::DisposeAll() {
   while (!openClients.empty()) openClients.back()->Dispose();
 }
 
+bool LuaSocketClient::IsConnected() {
+  const bool connected = _connection && _connection->GetStatus() == Connection::Status::Connected;
+  if (connected) _connectFrame.reset();
+  return connected;
+}
+
+// A Send right after Connect is too early. Whether it leaves must not depend on how near the server is.
+bool LuaSocketClient::CanSend() {
+  return (_state == SocketState::connected || _connectFrame != Clock::Frame()) && IsConnected();
+}
+
 void LuaSocketClient::Send(lua_State* L, int bufferIndex) {
   std::unique_ptr<BufferedMessage> message = _mailbox.msgFactory.Get();
   message->SetLength(BufferedMessage::MAX_BUFFER_SIZE);
   const int length = QZE::GetByteBuffer(L, bufferIndex, message->GetBytes().subspan(Connection::kHeaderSize));
   if (length <= 0) Logger::Error("LuaSocket send data error, length ", length);
   // What is sent without a connection must never leave on a later one.
-  if (length <= 0 || !IsConnected()) return _mailbox.msgFactory.Put(std::move(message));
+  if (length <= 0 || !CanSend()) return _mailbox.msgFactory.Put(std::move(message));
 
   message->SetLength(Connection::kHeaderSize + length);
   Connection::WriteHeader(message->GetBytes());

@@ -35,15 +35,14 @@ class LuaSocketClient : public std::enable_shared_from_this<LuaSocketClient> {
   Received Recv(lua_State* L, int bufferIndex);
 
   SocketState GetState() const { return _state; }
-  bool IsConnected() const {
-    return _connection && _connection->GetStatus() == Connection::Status::Connected;
-  }
+  bool IsConnected();
   void SetEncryptToken(std::optional<std::string> token);
 
  private:
   static const Kind& kKind;
 
   void SetSocketState(SocketState socketState);
+  bool CanSend();
   void StartPoll();
   // Runs at every logic step while there is a connection, and turns its status into events.
   void HandleMessage();
@@ -55,6 +54,7 @@ class LuaSocketClient : public std::enable_shared_from_this<LuaSocketClient> {
   int _port = 0;
   SocketState _state = SocketState::none;
   unsigned _closeCount = 0;
+  std::optional<int> _connectFrame;  // until the script has seen that the connect is complete
 
   Mailbox _mailbox;
   std::unique_ptr<Connection> _connection;
