@@ -116,6 +116,8 @@ class TemplateBuilder {
       const Kind* kind = Kind::Find(name);
       if (!kind || !kind->IsA(KindOf<Component>())) throw Error("unknown kind of component \"{}\"", name);
       _reader.CheckKeys(*kind, json, {"kind"});
+      // It could take the element out of the template, or past the depth limit.
+      if (IsTransform(*kind) && json.contains("parent")) throw Error("a template cannot set \"parent\"");
       element.components.push_back({kind, &json});
     }
   }
