@@ -1,0 +1,84 @@
+local t = require "testing"
+
+t.packaged("notes/hello.txt", "你好")
+
+local function files() return Framework.KFileHelper, Framework.KFileHelper.persistentDataPath end
+
+t.case("paths and URLs", function()
+  local helper = files()
+  for path, normal in pairs { ["a\\\\b//c/"] = "a/b/c", ["//a"] = "/a", [""] = "", ["/"] = "", ["a/../b"] = "a/../b" } do
+    t.equal(helper.NormalPath(path), normal)
+  end
+  t.deep({ helper.GetExtension("a.b/C.PNG"), helper.GetExtension("a.b/c") }, { ".png", "" })
+  t.equal(helper.GetDownloadUrl("a.txt", 0), t.url("/a.txt"))
+  t.equal(helper.GetDownloadUrl("a.txt", 12), t.url("/a.txt.12"))
+  t.equal(helper.UI_DIR, "res/android/resources/ui/")
+end)
+
+t.case("packaged files", function()
+  local helper, data = files()
+  t.equal(helper.ReadTextStreamingAssetFile("notes/hello.txt"), "你好")
+  t.deep({ helper.ExistStreamingAssetFile("absent"), helper.FileMapped }, { false, false })
+  t.equal(helper.ReadStreamingAssetFile("absent"), nil)
+  helper.CopyStreamingAssetFile("notes/hello.txt", data .. "copy/hello.txt")
+  t.equal(helper.ReadFile(data .. "copy/hello.txt"), "你好")
+  helper.DeleteDir(data .. "copy")
+  t.equal(helper.ExistsFile(data .. "copy/hello.txt"), false)
+end)
+
+t.case("the newest write wins, and reads back while it is queued", function()
+  local helper, data = files()
+  local writers = {}
+  for i = 1, 200 do
+    writers[i] = helper.WriteFile(data .. "count", i)
+    t.equal(helper.ReadTextFile(data .. "count"), tostring(i))
+  end
+  local done, calls = t.spy()
+  helper.WaitWritingFiles(done)
+  t.equal(#calls, 1)
+  for _, writer in ipairs(writers) do t.ok(writer.writed and not writer.error) end
+  t.equal(io.open(data .. "count"):read("*a"), "200")
+  t.ok(helper.CheckFileCRC(data .. "absent", 0) and not helper.CheckFileCRC(data .. "count", 1))
+end)
+
+t.case("a deleted file stays deleted, and its writers end", function()
+  local helper, data = files()
+  local big = string.rep("x", 2e6)
+  for round = 0, 9 do
+    local writer = helper.WriteFile(data .. "doomed", big)
+    local deadline = os.clock() + round * 0.001
+    while os.clock() < deadline do end
+    helper.DeleteFile(data .. "doomed")
+    t.ok(writer.writed)
+    helper.WaitWritingFiles(nil)
+    t.equal(helper.ExistsFile(data .. "doomed"), false)
+  end
+end)
+
+t.case("a failed write leaves the old file", function()
+  local helper, data = files()
+  t.ok(helper.DirectWriteFile(data .. "kept", "old"))
+  t.expectError("kept error:  size 0")
+  local writer = helper.WriteFile(data .. "kept", "")
+  helper.WaitWritingFiles(nil)
+  t.ok(writer.error)
+  t.equal(t.logs("Write file failed: ", helper.DirectWriteFile, data .. "kept/below", "x"), false)
+  t.equal(helper.ReadFile(data .. "kept"), "old")
+end)
+
+t.case("packing a folder", function()
+  local helper, data = files()
+  local writer = BinaryWriter.New()
+  t.logs("pack files", helper.PackFiles, writer, data .. "absent", "*", "head")
+  t.deep({ writer.bytes, writer.closed }, { "", false })
+
+  for name, bytes in pairs { ["a.log"] = string.rep("a", 2 ^ 21), ["empty.log"] = "", ["b.txt"] = "b", ["sub/c.log"] = "c" } do
+    helper.DirectWriteFile(data .. "pack/" .. name, bytes)
+  end
+  helper.PackFiles(writer, data .. "pack", "*.log", string.rep("h", 200))
+  local start = "\200\1" .. string.rep("h", 200) .. "\5a.log"
+  t.equal(writer.bytes:sub(1, #start), start)
+  t.equal(struct.unpack("<i4", writer.bytes, #start + 1), #writer.bytes - #start - 4, "one entry")
+  t.equal(struct.unpack("<i4", writer.bytes, #writer.bytes - 3), 2 ^ 20, "cut at 1 MiB")
+  t.ok(writer.closed)
+end)
