@@ -9,9 +9,6 @@
 #include "engine/ui/layout/layout_input.h"
 
 namespace lantern {
-
-[[gnu::weak]] void QueueLayoutRoot(RectTransform& root, void (*rebuild)(RectTransform& root));
-
 namespace {
 
 // The roots whose pass is running. A pass resizes rectangles, which must not ask for that same pass again.
@@ -24,6 +21,8 @@ bool IsRunning(const RectTransform& root) {
 bool IsShown(const RectTransform* element) {
   return element && !element->IsDestroyed() && element->GetHolon()->IsActiveInTree();
 }
+
+enum class Controlled { Self, Children };
 
 struct Control {
   bool any = false;
@@ -50,23 +49,29 @@ void ForEachShownChild(RectTransform& element, int axis, void (*visit)(RectTrans
   }
 }
 
-// Both walks end at an element without a controller. Groups below it are roots of their own, which are marked
-// when their rectangles change.
+void RunControllers(RectTransform& element, int axis, Controlled controlled) {
+  ForEachEnabled<LayoutController>(element, [&](LayoutController& controller) {
+    if (controller.ControlsChildren() != (controlled == Controlled::Children)) return;
+    axis == 0 ? controller.SetLayoutHorizontal() : controller.SetLayoutVertical();
+  });
+}
+
+// Both walks end at an element without a controller. Groups below it are roots of their own, which are marked when
+// their rectangles change.
 void Measure(RectTransform& element, int axis) {
-  if (GetControl(&element).any) ForEachShownChild(element, axis, &Measure);
+  const bool controlled = GetControl(&element).any;
+  if (controlled) ForEachShownChild(element, axis, &Measure);
   ForEachEnabled<LayoutInput>(element, [axis](LayoutInput& input) {
     axis == 0 ? input.CalculateLayoutInputHorizontal() : input.CalculateLayoutInputVertical();
   });
+  // A group that leaves its children's sizes alone reads them next, so a fitter must have had its say.
+  if (controlled) RunControllers(element, axis, Controlled::Self);
 }
 
 void Arrange(RectTransform& element, int axis) {
   if (!GetControl(&element).any) return;
-  for (const bool overChildren : {false, true}) {
-    ForEachEnabled<LayoutController>(element, [&](LayoutController& controller) {
-      if (controller.ControlsChildren() != overChildren) return;
-      axis == 0 ? controller.SetLayoutHorizontal() : controller.SetLayoutVertical();
-    });
-  }
+  RunControllers(element, axis, Controlled::Self);
+  RunControllers(element, axis, Controlled::Children);
   ForEachShownChild(element, axis, &Arrange);
 }
 
