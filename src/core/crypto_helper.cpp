@@ -91,6 +91,12 @@ std::string ReadFileOrThrow(const std::string& path) {
 
 std::string CryptoHelper::GetKey() { return Deployment::GetCipherKey(); }
 
+void CryptoHelper::RequireUtf8(std::string_view encoding) {
+  if (!EqualsIgnoringCase(ReplaceAll(encoding, "-", ""), "utf8")) {
+    throw Error("'{}' is not a supported encoding name", encoding);
+  }
+}
+
 std::string CryptoHelper::UrlParamUrlEncodeRun(std::string_view text) {
   return Encode(std::string(text), kUrlSubstitutes);
 }
@@ -109,9 +115,7 @@ std::string CryptoHelper::HttpBase64Decode(std::string_view source) {
 
 std::string CryptoHelper::MD5_Encrypt(std::string_view source, std::string_view encoding,
                                       std::string_view addKey) {
-  if (!EqualsIgnoringCase(ReplaceAll(encoding, "-", ""), "utf8")) {
-    throw Error("'{}' is not a supported encoding name", encoding);
-  }
+  RequireUtf8(encoding);
   return Md5Text(std::string(source).append(addKey));
 }
 

@@ -11,6 +11,8 @@ namespace lantern {
 class CryptoHelper {
  public:
   static std::string GetKey();
+  // Wherever an encoding is named, this is the only one known. Throws for any other name.
+  static void RequireUtf8(std::string_view encoding);
 
   // Swap "+", "=", "&" and "?" with their full-width forms.
   static std::string UrlParamUrlEncodeRun(std::string_view text);
@@ -19,7 +21,7 @@ class CryptoHelper {
   static std::string HttpBase64Encode(std::string_view source);
   static std::string HttpBase64Decode(std::string_view source);
 
-  // Of `source` followed by `addKey`, in the named encoding. Throws for any but UTF-8.
+  // Of `source` followed by `addKey`, in the named encoding.
   static std::string MD5_Encrypt(std::string_view source, std::string_view encoding,
                                  std::string_view addKey = {});
   // Of the file's bytes. Throws when it cannot be read.

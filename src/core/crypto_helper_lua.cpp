@@ -16,6 +16,12 @@ std::string OfText(RequiredText text) {
   return kFunction(Require(text));
 }
 
+template <std::string (*kFunction)(Text)>
+std::string OfEncodedText(Text encoding, RequiredText text) {
+  CryptoHelper::RequireUtf8(encoding);
+  return kFunction(Require(text));
+}
+
 std::optional<std::string> EncryptWithDefaultKey(Text source) {
   return source.empty() ? std::nullopt : CryptoHelper::DES_Encrypt(source, CryptoHelper::GetKey());
 }
@@ -52,8 +58,8 @@ const Kind& kCryptoHelperClass =
 const Kind& kToolUtilsClass = Extend<ToolUtils>()
                                   .Static("GetMD5", &OfText<&PaddedHex>)
                                   .Static("GetMD5File", &CryptoHelper::GetMD5File)
-                                  .Static("Base64Encode", &OfText<&ToBase64>)
-                                  .Static("Base64Decode", &OfText<&DecodeBase64Text>);
+                                  .Static("Base64Encode", &OfText<&ToBase64>).Static("Base64Encode", &OfEncodedText<&ToBase64>)
+                                  .Static("Base64Decode", &OfText<&DecodeBase64Text>).Static("Base64Decode", &OfEncodedText<&DecodeBase64Text>);
 
 }  // namespace
 }  // namespace lantern

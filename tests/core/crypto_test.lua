@@ -59,7 +59,7 @@ t.case("Base64 and URL parameters", function()
   end
   t.equal(CryptoHelper.HttpBase64Encode(nil), "")
   t.equal(ToolUtils.Base64Decode(ToolUtils.Base64Encode(PLAIN) .. "\r\n"), PLAIN)
-  t.equal(ToolUtils.Base64Decode("/w=="), "\u{FFFD}")
+  t.equal(ToolUtils.Base64Decode("utf-8", "/w=="), "\u{FFFD}")
   for _, malformed in ipairs{ "YQ", "Y=Q=", "Y===", "YQ!=" } do t.raises("Base64", ToolUtils.Base64Decode, malformed) end
   t.equal(CryptoHelper.UrlParamUrlEncodeRun("?a=1&b=+"), "？a＝1＆b＝＋")
   t.equal(CryptoHelper.UrlParamUrlDecodeRun("？a＝1＆b＝＋"), "?a=1&b=+")
