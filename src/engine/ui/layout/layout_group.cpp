@@ -1,5 +1,6 @@
 #include "engine/ui/layout/layout_group.h"
 
+#include "engine/base/scope_exit.h"
 #include "engine/reflect/describe.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_members.h"
@@ -62,6 +63,8 @@ float LayoutGroup::GetStartOffset(int axis, float contentSize) const {
 
 void LayoutGroup::PlaceChild(const Handle<RectTransform>& child, int axis, float position, float size) {
   if (!child || child->GetParent() != GetTransform()) return;
+  _placing = true;
+  const ScopeExit done([this] { _placing = false; });
   child->SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top,
                                        position, size);
 }

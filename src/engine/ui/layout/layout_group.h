@@ -32,7 +32,9 @@ class LayoutGroup : public LayoutComponent, public LayoutInput, public LayoutCon
   void OnEnable() override;
   void OnDisable() override;
   void OnChildrenChanged() override { SetDirty(); }
-  void OnChildChanged() override { SetDirty(); }
+  void OnChildChanged() override {
+    if (!_placing) SetDirty();
+  }
   void OnRectChanged() override { SetDirty(); }
 
  protected:
@@ -59,6 +61,7 @@ class LayoutGroup : public LayoutComponent, public LayoutInput, public LayoutCon
   TextAnchor _childAlignment = TextAnchor::UpperLeft;
   std::array<LayoutSizes, 2> _totals;
   bool _listening = false;
+  bool _placing = false;
 };
 
 }  // namespace lantern
