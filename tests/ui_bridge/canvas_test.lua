@@ -47,6 +47,11 @@ case("the ray-caster is reached by path only, and appends its hits", function(vi
     Raycaster.GraphicRaycaster_Raycast_ByPath(view, "Nested", event, hits)
   end
   t.deep({ #hits, hits[0].holon.name, hits[1].holon.name, hits[2].holon.name }, { 3, "Above", "Below", "Below" })
+
+  ViewScriptCanvasHelper.SetCanvasRenderMode_ByName(view, "Nested", 2)
+  t.equal(ViewScriptCanvasHelper.GetCanvasRenderMode_ByName(view, "Nested"), 2)
+  t.equal(Raycaster.GetGraphicRaycasterSortOrderPriority_ByPath(view, "Nested"), -2147483648)
+  t.ok(Raycaster.GetGraphicRaycasterEventCamera_ByPath(view, "Nested"))
 end)
 
 case("a stencil mask filters points and derives materials", function(view)
@@ -68,6 +73,8 @@ case("a rectangle mask clips what is registered with it", function(view)
   t.screenshot("clipped"):expect(1020, 360, "000000")
   Clip.RectMask2D_RemoveClippable_ByName(view, "Clip", view:GetImageByName("Clipped"))
   t.screenshot("released"):expect(1020, 360, "FF0000")
+  Image.Image_RecalculateClipping_ByName(view, "Clipped")
+  t.screenshot("found-again"):expect(1020, 360, "000000")
 
   local spy, calls = t.spy()
   Image.GetImageOnCullStateChanged_ByName(view, "Cover"):AddListener(spy)

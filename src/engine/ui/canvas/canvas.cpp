@@ -79,10 +79,6 @@ bool Canvas::SortsApart(const Holon& holon) {
   return canvas && canvas->_overrideSorting && canvas->IsActiveAndEnabled();
 }
 
-Camera* Canvas::GetWorldCamera() const {
-  return _worldCamera ? _worldCamera.Get() : GetRootCanvas()->_worldCamera.Get();
-}
-
 bool Canvas::IsOverlay() const {
   const Canvas& root = *GetRootCanvas();
   return root._renderMode != RenderMode::WorldSpace &&
@@ -103,7 +99,7 @@ Rect Canvas::GetPixelRect() const {
 
 bool Canvas::IsPixelPerfect() const {
   const Canvas* parent = _overridePixelPerfect ? nullptr : GetParentCanvas();
-  return parent ? parent->IsPixelPerfect() : _pixelPerfect;
+  return _pixelPerfect || (parent && parent->IsPixelPerfect());
 }
 
 std::string Canvas::GetSortingLayerName() const { return SortingLayer::FromId(_sortingLayerId).name; }
@@ -135,7 +131,7 @@ DrawPlace Canvas::GetDrawPlace() const {
   DrawPlace place{DrawPlace::Space::World, nullptr, _sortingLayerId, _sortingOrder};
   if (IsOverlay()) {
     place.space = DrawPlace::Space::Overlay;
-  } else if (GetRenderMode() == RenderMode::ScreenSpaceCamera) {
+  } else if (GetRootCanvas()->_renderMode == RenderMode::ScreenSpaceCamera) {
     place.space = DrawPlace::Space::Camera;
     place.camera = GetEventCamera();
   }
@@ -153,7 +149,7 @@ void Canvas::FollowScreen() {
 
 void Canvas::FollowPixelGrid() {
   for (const Canvas* canvas : enabledCanvases) {
-    if (!canvas->_pixelPerfect || !canvas->IsPixelPerfect()) continue;
+    if (!canvas->_pixelPerfect) continue;
     canvas->GetHolon()->Walk([](Holon& holon) {
       if (auto* graphic = holon.GetComponent<Graphic>()) graphic->FollowPixelGrid();
       return holon.IsActiveInTree();

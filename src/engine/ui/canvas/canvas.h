@@ -13,9 +13,9 @@ namespace lantern {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// A canvas below another is nested: it has its root's mode, camera and scale, and is drawn in its place in
-// the hierarchy unless it overrides sorting. A disabled canvas hides all that is below it. A root canvas in
-// screen space drives its own rectangle, and gives it back when it stops being one.
+// A canvas below another is nested: it is drawn and hit in its root's mode, in its place in the hierarchy unless it
+// overrides sorting, and a setting that it leaves at the default is its parent's. A disabled canvas hides all that is
+// below it. A root canvas in screen space drives its own rectangle, and gives it back when it stops being one.
 class Canvas final : public Component, public Drawable {
  public:
   static constexpr float kDefaultPixelsPerUnit = 100;
@@ -36,9 +36,9 @@ class Canvas final : public Component, public Drawable {
   // The nearest one above, enabled or not.
   Canvas* GetParentCanvas() const;
 
-  RenderMode GetRenderMode() const { return GetRootCanvas()->_renderMode; }
+  RenderMode GetRenderMode() const { return Inherit(&Canvas::_renderMode, RenderMode::ScreenSpaceOverlay); }
   void SetRenderMode(RenderMode mode) { Change(_renderMode, mode); }
-  Camera* GetWorldCamera() const;
+  Camera* GetWorldCamera() const { return Inherit(&Canvas::_worldCamera, Handle<Camera>()).Get(); }
   void SetWorldCamera(Camera* camera) { Change(_worldCamera, Handle(camera)); }
   float GetPlaneDistance() const { return _planeDistance; }
   void SetPlaneDistance(float distance) { _planeDistance = distance; }
@@ -49,11 +49,11 @@ class Canvas final : public Component, public Drawable {
   // The pixels that it is drawn into.
   Rect GetPixelRect() const;
 
-  float GetScaleFactor() const { return GetRootCanvas()->_scaleFactor; }
+  float GetScaleFactor() const { return Inherit(&Canvas::_scaleFactor, 1.0f); }
   void SetScaleFactor(float factor) { Change(_scaleFactor, factor); }
-  float GetReferencePixelsPerUnit() const { return GetRootCanvas()->_referencePixelsPerUnit; }
+  float GetReferencePixelsPerUnit() const { return Inherit(&Canvas::_referencePixelsPerUnit, kDefaultPixelsPerUnit); }
   void SetReferencePixelsPerUnit(float pixels) { Change(_referencePixelsPerUnit, pixels); }
-  // What is in force: a nested canvas follows its parent unless it overrides this.
+  // What is in force: its own flag, or its parent's unless it overrides that.
   bool IsPixelPerfect() const;
   bool GetPixelPerfect() const { return _pixelPerfect; }
   void SetPixelPerfect(bool pixelPerfect) { Change(_pixelPerfect, pixelPerfect); }
@@ -102,6 +102,11 @@ class Canvas final : public Component, public Drawable {
 
   static const Kind& kKind;
 
+  template <class T>
+  T Inherit(T Canvas::*setting, T byDefault) const {
+    const Canvas* parent = this->*setting == byDefault ? GetParentCanvas() : nullptr;
+    return parent ? parent->Inherit(setting, byDefault) : this->*setting;
+  }
   template <class T>
   void Change(T& field, T value) {
     if (std::exchange(field, value) != value) NotifyChanged();

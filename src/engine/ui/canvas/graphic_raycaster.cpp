@@ -105,7 +105,10 @@ Holon* RaycastTopmost(Vector2 screenPoint) {
 Canvas* GraphicRaycaster::GetCanvas() const { return GetHolon()->GetComponent<Canvas>(); }
 
 Camera* GraphicRaycaster::GetEventCamera() const {
-  return GetCanvas() ? GetCanvas()->GetEventCamera() : nullptr;
+  const Canvas* canvas = GetCanvas();
+  if (!canvas || GetOverlayCanvas()) return nullptr;
+  Camera* own = canvas->GetWorldCamera();
+  return own || canvas->GetRenderMode() != RenderMode::WorldSpace ? own : Camera::Main();
 }
 
 const Canvas* GraphicRaycaster::GetOverlayCanvas() const {

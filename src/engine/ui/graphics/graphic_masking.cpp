@@ -51,10 +51,9 @@ Material* Graphic::GetMaterialForRendering() {
 
 void Graphic::RecalculateClipping() {
   RectMask2D* clipper = _maskable && IsActiveAndEnabled() ? RectMask2D::FindAbove(*GetTransform()) : nullptr;
-  if (clipper == _clipper.Get()) return;
   const Handle<RectMask2D> former = std::exchange(_clipper, clipper);
   if (clipper) clipper->AddClippable(this);
-  if (former) former->RemoveClippable(this);
+  if (former && former.Get() != clipper) former->RemoveClippable(this);
 }
 
 void Graphic::SetClipRect(const Rect& clipRect, bool validRect) {
