@@ -133,6 +133,27 @@ TEST_F(BatcherTest, FollowsMaterials) {
   EXPECT_EQ(Shader::Find("No/Such"), nullptr);
 }
 
+TEST_F(BatcherTest, APictureDrawnWithOneAlphaSheetIsNotChangedByIt) {
+  const Ref<Texture> red = SolidTexture({255, 0, 0, 255});
+  const Ref<Texture> half = SolidTexture({128, 0, 0, 255});
+  const Ref<Texture> quarter = SolidTexture({64, 0, 0, 255});
+  const auto expectReds = [&](int first) {
+    Paint([&] {
+      Fill({0, 0, 4, 4}, {.texture = red.Get(), .alphaTexture = half.Get()});
+      Fill({10, 0, 4, 4}, {.texture = red.Get(), .alphaTexture = quarter.Get()});
+      Fill({20, 0, 4, 4}, {.texture = red.Get()});
+    });
+    EXPECT_THAT(PixelAt(1, 1), IsColor(first, 0, 0));
+    EXPECT_THAT(PixelAt(11, 1), IsColor(64, 0, 0));
+    EXPECT_THAT(PixelAt(21, 1), IsColor(255, 0, 0));
+  };
+  expectReds(128);
+  half->SetPixel(1, 1, {0.2f, 0, 0, 1});
+  expectReds(51);
+  EXPECT_EQ(red->GetPixel(1, 1), kRed);
+  expectReds(51);
+}
+
 TEST_F(BatcherTest, TexturesStayReadableAndWritableAfterTheyAreDrawn) {
   Bitmap bitmap(1, 2, {255, 0, 0, 255});
   bitmap.At(0, 1) = {0, 255, 0, 255};

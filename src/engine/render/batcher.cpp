@@ -57,10 +57,11 @@ class ResolvedState {
     return picture && !picture->IsWhite() ? picture : nullptr;
   }
 
-  BatchSettings GetSettings(const Texture* picture) const {
+  BatchSettings GetSettings(Texture* picture) const {
+    Texture* alpha = Choose(&ShaderValues::alphaTexture, _state.alphaTexture);
     const Shader* shader = _state.material ? _state.material->GetShader() : nullptr;
     BatchSettings settings{.shader = shader ? &shader->GetSource() : &ShaderSource::Default(),
-                           .alphaTexture = Choose(&ShaderValues::alphaTexture, _state.alphaTexture),
+                           .alphaTexture = picture ? picture->ResolveAlpha(alpha) : alpha,
                            .premultiplied = picture && picture->IsPremultiplied(),
                            .stencil = _state.stencil,
                            .materialUniforms = WithUniforms(_material),

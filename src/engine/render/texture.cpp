@@ -137,9 +137,31 @@ Color32 Texture::Fetch(int x, int y) {
 
 void Texture::KeepPixels() {
   _keepsPixels = true;
-  if (IsCoverage() || !_bitmap.pixels.empty()) return;
-  _bitmap =
-      _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
+  if (IsCoverage()) return;
+  if (_bitmap.pixels.empty()) {
+    _bitmap = _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
+  }
+  if (std::exchange(_alphaLender, std::nullopt)) {
+    for (Color32& pixel : _bitmap.pixels) pixel.a = 255;
+    MarkRowsDirty(0, _height);
+  }
+}
+
+void Texture::BorrowAlpha(Texture& alpha) {
+  // A texture that has given up its pixels has an empty bitmap.
+  const bool sameSize = _bitmap.width == _width && alpha._bitmap.width == _width && alpha._bitmap.height == _height;
+  if (!_opaque || _keepsPixels || !sameSize) return;
+  for (size_t i = 0; i < _bitmap.pixels.size(); ++i) _bitmap.pixels[i].a = alpha._bitmap.pixels[i].r;
+  _alphaLender = &alpha;
+}
+
+Texture* Texture::ResolveAlpha(Texture* alpha) {
+  if (!std::exchange(_wasDrawn, true) && alpha) BorrowAlpha(*alpha);
+  if (!_alphaLender) return alpha;
+  if (!alpha) return White();
+  // Pixels that are kept may have been written since.
+  const bool same = _alphaLender->Get() == alpha && !alpha->_keepsPixels;
+  return same && alpha->_filter == _filter && alpha->_wrap == _wrap ? nullptr : alpha;
 }
 
 void Texture::MarkRowsDirty(int from, int to) {

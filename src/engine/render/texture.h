@@ -1,6 +1,7 @@
 // A picture that can be drawn.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/base/asset.h"
@@ -49,10 +50,13 @@ class Texture : public Asset {
 
   // For the renderer: brings the context's copy up to date and binds it to the active unit.
   void Bind();
+  // The texture from which a shader must take the alpha to draw this one with `alpha`, or null for its own. A second
+  // texture is dear in software, so an opaque picture keeps the first alpha sheet it meets in its spare channel.
+  Texture* ResolveAlpha(Texture* alpha);
   // Whether its colours are already multiplied by its alpha.
   bool IsPremultiplied() const { return _format == Format::Target; }
   bool IsCoverage() const { return _format == Format::Coverage; }
-  bool IsOpaque() const { return _opaque; }
+  bool IsOpaque() const { return _opaque && !_alphaLender; }
 
   enum class Format { Color, Coverage, Target };
   Texture(Format format, int width, int height);
@@ -65,6 +69,7 @@ class Texture : public Asset {
  private:
   Color32 Fetch(int x, int y);
   void KeepPixels();
+  void BorrowAlpha(Texture& alpha);
   void MarkRowsDirty(int from, int to);
   void Allocate();
   void Upload();
@@ -82,6 +87,8 @@ class Texture : public Asset {
   bool _samplerIsStale = true;
   bool _keepsPixels = false;
   bool _opaque = false;
+  bool _wasDrawn = false;
+  std::optional<Handle<Texture>> _alphaLender;  // set while the alpha channel is not this texture's own
 };
 
 }  // namespace lantern
