@@ -27,7 +27,8 @@ views.case("only the newest request is shown", "IconView", function(view)
   t.near(view:GetTransform("Icon").sizeDelta, { 40, 30 })
   t.screenshot("newest"):expect(640, 360, "FF0000")
 
-  t.logs("Atlas:[shareatlas.kui] not contains sprite:[x]", view.SetImageSprite, view, "Icon", "shareatlas.kui", "x", false)
+  t.logs("Atlas:[shareatlas.kui] not contains sprite:[x]", view.SetImageSprite, view, "Icon", "shareatlas.kui", "x",
+    false)
   t.screenshot("unknown"):expect(640, 360, "000000")
   t.logs("atlasName not ends with 'atlas.kui'", ViewManager.TryGetSprite, GameApp.ViewManager, "share.kui", "red")
 

@@ -6,7 +6,8 @@ local folder = "res/android/resources/ui/"
 t.bundle(folder .. "glow.kui", { { "glow.json", box("glow", 9, 9, 10, 10, { { kind = "Canvas" } }) } })
 t.bundle(folder .. "gold.kui", { { "gold.json", box("gold", 9, 9, 10, 10, { { kind = "Image" } }) } })
 t.bundle(folder .. "text.kui", { { "text.txt", "" } })
-views.screen("SlotView", { box("A", 0, 0, 100, 40, { views.element("Fx") }), box("B", 0, 0, 10, 10), box("C", 0, 0, 10, 10) })
+views.screen("SlotView",
+  { box("A", 0, 0, 100, 40, { views.element("Fx") }), box("B", 0, 0, 10, 10), box("C", 0, 0, 10, 10) })
 
 local function waitFor(calls, count) t.wait(function() return #calls >= count end, "the decoration") end
 
@@ -41,7 +42,8 @@ views.case("a kept decoration is replaced, removed and never swept", "SlotView",
   t.equal(#calls, 1)
   t.near(view:GetTransform("B/ItemQuality").anchoredPosition, { 0, 0 })
 
-  t.logs("keepReference != deco.keepAsset:gold.kui", view.ShowUIDeco, view, "B", "gold.kui", "ItemQuality", false, created)
+  t.logs("keepReference != deco.keepAsset:gold.kui", view.ShowUIDeco, view, "B", "gold.kui", "ItemQuality", false,
+    created)
   t.equal(#calls, 2)
   t.equal(calls[1][1].active, false)
   view:ShowItemQuality("B", nil, nil)
@@ -57,7 +59,8 @@ views.case("a failed load removes its own record and no other", "SlotView", func
   waitFor(calls, 1)
   for attempt = 1, 2 do
     view:ShowUIDeco("B", "fx-glow.kui", "Fx", false, created)
-    t.wait(function() return views.logged("LoadDecoCallback Error, asset == null, name:fx-glow.kui") == attempt end, "the failure")
+    t.wait(function() return views.logged("LoadDecoCallback Error, asset == null, name:fx-glow.kui") == attempt end,
+      "the failure")
   end
   view:ShowUIDeco("C", "glow.kui", "Fx", false, created)
   t.equal(#calls, 2)

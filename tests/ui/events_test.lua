@@ -5,14 +5,17 @@ local box, element = views.box, views.element
 views.screen("EventView", {
   element("Ok", { { kind = "Image" }, { kind = "Button" }, box("Dot", 0, 0, 20, 20, { { kind = "Image" } }) }),
   box("Pad", 300, 0, 200, 200, { { kind = "Image" } }),
-  box("Entry", 0, 200, 200, 40, { { kind = "Image" }, { kind = "InputField", textComponent = "Entry/Label" }, element("Label", { { kind = "Text" } }) }),
-  box("Scroll", 0, -250, 100, 100, { { kind = "ScrollRect", content = "Scroll/Content" }, box("Content", 0, 0, 100, 300) }),
+  box("Entry", 0, 200, 200, 40, { { kind = "Image" }, { kind = "InputField", textComponent = "Entry/Label" },
+    element("Label", { { kind = "Text" } }) }),
+  box("Scroll", 0, -250, 100, 100,
+    { { kind = "ScrollRect", content = "Scroll/Content" }, box("Content", 0, 0, 100, 300) }),
   box("Controls", -400, 0, 10, 10, {
     element("Toggle", { { kind = "Toggle", isOn = false } }),
     element("Slider", { { kind = "Slider" } }),
     element("Bar", { { kind = "Scrollbar" } }),
     element("Field", { { kind = "InputField" } }),
-    element("Menu", { { kind = "Dropdown", captionText = "Controls/Menu/Caption" }, element("Caption", { { kind = "Text" } }) }),
+    element("Menu",
+      { { kind = "Dropdown", captionText = "Controls/Menu/Caption" }, element("Caption", { { kind = "Text" } }) }),
   }),
 })
 

@@ -4,7 +4,8 @@ local box, element = views.box, views.element
 
 views.screen("TreeView", {
   box("List", 100, 50, 200, 80, { element("A"), element("B"), element("C", { active = false }) }),
-  box("Row", 7, 9, 30, 30, { active = false, { kind = "CanvasGroup" }, { kind = "Text", text = "row" }, element("Inner") }),
+  box("Row", 7, 9, 30, 30,
+    { active = false, { kind = "CanvasGroup" }, { kind = "Text", text = "row" }, element("Inner") }),
   box("Card", 5, 6, 30, 40, { { kind = "Canvas" } }),
   t.node("Plain", {}),
   element("Icon", { { kind = "Image", fillAmount = 0 } }),

@@ -2,11 +2,13 @@ local t = require "testing"
 local views = require "ui.views"
 local element, box = views.element, views.box
 
-views.screen("BagView", { element("ChildRoot"), box("Close", 0, 0, 200, 200, { { kind = "Image" }, { kind = "Button" } }) })
+views.screen("BagView",
+  { element("ChildRoot"), box("Close", 0, 0, 200, 200, { { kind = "Image" }, { kind = "Button" } }) })
 views.screen("LateView", { box("ChildRoot", 100, 0, 10, 10) })
 t.view("TabView", { { kind = "RectTransform" }, { kind = "Image", color = { 0, 1, 0, 1 } } })
 t.view("OtherTab", { { kind = "RectTransform" } })
-t.view("CanvasView", { { kind = "RectTransform", anchoredPosition = { 300, 200 }, sizeDelta = { 50, 60 } }, { kind = "Canvas" } })
+t.view("CanvasView",
+  { { kind = "RectTransform", anchoredPosition = { 300, 200 }, sizeDelta = { 50, 60 } }, { kind = "Canvas" } })
 for name, color in pairs { RedView = { 1, 0, 0, 1 }, BlueView = { 0, 0, 1, 1 } } do
   views.screen(name, { element("Face", { { kind = "Image", color = color } }) })
 end
@@ -34,7 +36,8 @@ end)
 
 t.case("a view that the script drops still loads, and stays one value", function()
   local seen = {}
-  BagView = { Init = function(view) seen[view] = true end, OnShow = function(view) seen.shown = seen[view] and view end }
+  BagView = { Init = function(view) seen[view] = true end,
+    OnShow = function(view) seen.shown = seen[view] and view end }
   GameApp.ViewManager:CreateView("BagView", 4)
   collectgarbage()
   t.wait(function() return seen.shown end, "the view"):Hide()

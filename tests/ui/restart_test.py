@@ -41,7 +41,8 @@ function GameAppInit() GameApp.ViewManager:CreateView("BagView", 4) end
 
 class Restart(ClientTest):
     def test_views_start_afresh(self):
-        self.game.resources[f"{fixtures.UI_DIR}bagview.kui"] = fixtures.zip_bytes({"bagview.json": json.dumps(TEMPLATE)})
+        bundle = fixtures.zip_bytes({"bagview.json": json.dumps(TEMPLATE)})
+        self.game.resources[f"{fixtures.UI_DIR}bagview.kui"] = bundle
         self.game.boot(SCRIPT)
         run = self.game.run()
         self.assertClean(run)

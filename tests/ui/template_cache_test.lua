@@ -27,7 +27,8 @@ end)
 
 local function reopenFromInit(name, open)
   local second
-  _G[name] = { Init = function() second = second or ViewScript.New(name, 4) end, OnShow = function(view) view:Hide() end }
+  _G[name] = { Init = function() second = second or ViewScript.New(name, 4) end,
+    OnShow = function(view) view:Hide() end }
   open()
   t.wait(function() return second and second.isDestoryed end, "the second view")
   _G[name] = {}
