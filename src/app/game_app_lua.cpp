@@ -15,6 +15,7 @@
 #include "platform/sdk/sdk_manager.h"
 #include "script/lua_stack.h"
 #include "script/lua_tasklet.h"
+#include "world/tables/table_manager.h"
 #include "ui/view_manager.h"
 
 namespace lantern {
@@ -57,6 +58,7 @@ const Kind& kGameAppClass =
         .StaticProperty("LuaManager", [] { return Services::luaManager; })
         .StaticProperty("TimerManager", [] { return Services::timerManager; })
         .StaticProperty("ViewManager", [] { return Services::viewManager; })
+        .StaticProperty("TableManager", [] { return Services::tableManager; })
         .StaticProperty("_SDKManager", [] { return Services::sdkManager; })
         .StaticProperty("MobilePhoneModel", [] { return Services::mobilePhoneModel; })
         .StaticProperty("loader", [] { return Services::loader; })

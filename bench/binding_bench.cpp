@@ -1,0 +1,53 @@
+// What a call from Lua into the host costs, against a C function that does nothing.
+#include "engine/reflect/describe.h"
+#include "ratio.h"
+#include "script/lua_stack.h"
+#include "ui/view_script.h"
+
+namespace lantern {
+namespace {
+
+constexpr int kCallsPerIteration = 10000;
+
+struct Dial {
+  void SetLevel(float value) { level = value; }
+  float level = 0;
+};
+
+const Kind& kDialClass = Describe<Dial>("BenchDial").Exported().Constructor<>().Method("SetLevel", &Dial::SetLevel);
+
+// `call` may use `dial`, `view` with its element "Box", and `Empty`.
+void LuaCall(benchmark::State& state, const char* call) {
+  const auto lua = LuaState::Create();
+  lua_register(lua->Raw(), "Empty", [](lua_State*) { return 0; });
+  Holon* root = Holon::CreateRect("Box");
+  const auto view = std::make_shared<ViewScript>("Bench", ViewLayerType::DefaultLayer);
+  view->GetRegistry().Fill(*root);
+
+  lua->Run(fmt::format("function Loop(view) local dial, Rect = BenchDial.New(), ViewScriptRectTransformHelper "
+                       "for i = 1, {} do {} end end", kCallsPerIteration, call), "bench");
+  const LuaFunction loop = lua->FindFunction("Loop");
+  const size_t allocationsBefore = AllocationCount();
+  for (auto _ : state) {
+    LuaCounters::PCallCountPerFrame = 0;
+    loop.Call(view);
+  }
+  const size_t calls = state.iterations() * kCallsPerIteration;
+  state.counters["allocations"] = static_cast<double>((AllocationCount() - allocationsBefore) / calls);
+  DestroyNow(root);
+}
+
+BENCHMARK_CAPTURE(LuaCall, Empty, "Empty(dial, i)");
+BENCHMARK_CAPTURE(LuaCall, Setter, "dial:SetLevel(i)");
+BENCHMARK_CAPTURE(LuaCall, BridgeGetter, "Rect.GetRectTransformChildCount_ByName(view, 'Box')");
+BENCHMARK_CAPTURE(LuaCall, BridgeSetter, "Rect.SetRectTransformHideFlags_ByName(view, 'Box', i)");
+
+const Ratio kSetter("A host setter called from Lua, against an empty C function", "LuaCall/Setter", "LuaCall/Empty", 1.5);
+const Limit kSetterHeap("  its allocations", "LuaCall/Setter", "allocations", 0);
+const Ratio kGetterByName("A bridge getter by name, against an empty C function", "LuaCall/BridgeGetter", "LuaCall/Empty", 2);
+const Limit kGetterByNameHeap("  its allocations", "LuaCall/BridgeGetter", "allocations", 0);
+const Ratio kSetterByName("A bridge setter by name, against an empty C function", "LuaCall/BridgeSetter", "LuaCall/Empty", 2);
+const Limit kSetterByNameHeap("  its allocations", "LuaCall/BridgeSetter", "allocations", 0);
+
+}  // namespace
+}  // namespace lantern
