@@ -14,7 +14,8 @@ struct Dial {
   float level = 0;
 };
 
-const Kind& kDialClass = Describe<Dial>("BenchDial").Exported().Constructor<>().Method("SetLevel", &Dial::SetLevel);
+const Kind& kDialClass =
+    Describe<Dial>("BenchDial").Exported().Constructor<>().Method("SetLevel", &Dial::SetLevel);
 
 // `call` may use `dial`, `view` with its element "Box", and `Empty`.
 void LuaCall(benchmark::State& state, const char* call) {
@@ -24,8 +25,11 @@ void LuaCall(benchmark::State& state, const char* call) {
   const auto view = std::make_shared<ViewScript>("Bench", ViewLayerType::DefaultLayer);
   view->GetRegistry().Fill(*root);
 
-  lua->Run(fmt::format("function Loop(view) local dial, Rect = BenchDial.New(), ViewScriptRectTransformHelper "
-                       "for i = 1, {} do {} end end", kCallsPerIteration, call), "bench");
+  lua->Run(
+      fmt::format("function Loop(view) local dial, Rect = BenchDial.New(), ViewScriptRectTransformHelper "
+                  "for i = 1, {} do {} end end",
+                  kCallsPerIteration, call),
+      "bench");
   const LuaFunction loop = lua->FindFunction("Loop");
   const size_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
@@ -42,11 +46,14 @@ BENCHMARK_CAPTURE(LuaCall, Setter, "dial:SetLevel(i)");
 BENCHMARK_CAPTURE(LuaCall, BridgeGetter, "Rect.GetRectTransformChildCount_ByName(view, 'Box')");
 BENCHMARK_CAPTURE(LuaCall, BridgeSetter, "Rect.SetRectTransformHideFlags_ByName(view, 'Box', i)");
 
-const Ratio kSetter("A host setter called from Lua, against an empty C function", "LuaCall/Setter", "LuaCall/Empty", 1.5);
+const Ratio kSetter("A host setter called from Lua, against an empty C function", "LuaCall/Setter",
+                    "LuaCall/Empty", 1.5);
 const Limit kSetterHeap("  its allocations", "LuaCall/Setter", "allocations", 0);
-const Ratio kGetterByName("A bridge getter by name, against an empty C function", "LuaCall/BridgeGetter", "LuaCall/Empty", 2);
+const Ratio kGetterByName("A bridge getter by name, against an empty C function", "LuaCall/BridgeGetter",
+                          "LuaCall/Empty", 2);
 const Limit kGetterByNameHeap("  its allocations", "LuaCall/BridgeGetter", "allocations", 0);
-const Ratio kSetterByName("A bridge setter by name, against an empty C function", "LuaCall/BridgeSetter", "LuaCall/Empty", 2);
+const Ratio kSetterByName("A bridge setter by name, against an empty C function", "LuaCall/BridgeSetter",
+                          "LuaCall/Empty", 2);
 const Limit kSetterByNameHeap("  its allocations", "LuaCall/BridgeSetter", "allocations", 0);
 
 }  // namespace

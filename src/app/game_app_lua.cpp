@@ -15,8 +15,8 @@
 #include "platform/sdk/sdk_manager.h"
 #include "script/lua_stack.h"
 #include "script/lua_tasklet.h"
-#include "world/tables/table_manager.h"
 #include "ui/view_manager.h"
+#include "world/tables/table_manager.h"
 
 namespace lantern {
 namespace {

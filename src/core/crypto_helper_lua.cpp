@@ -58,8 +58,10 @@ const Kind& kCryptoHelperClass =
 const Kind& kToolUtilsClass = Extend<ToolUtils>()
                                   .Static("GetMD5", &OfText<&PaddedHex>)
                                   .Static("GetMD5File", &CryptoHelper::GetMD5File)
-                                  .Static("Base64Encode", &OfText<&ToBase64>).Static("Base64Encode", &OfEncodedText<&ToBase64>)
-                                  .Static("Base64Decode", &OfText<&DecodeBase64Text>).Static("Base64Decode", &OfEncodedText<&DecodeBase64Text>);
+                                  .Static("Base64Encode", &OfText<&ToBase64>)
+                                  .Static("Base64Encode", &OfEncodedText<&ToBase64>)
+                                  .Static("Base64Decode", &OfText<&DecodeBase64Text>)
+                                  .Static("Base64Decode", &OfEncodedText<&DecodeBase64Text>);
 
 }  // namespace
 }  // namespace lantern

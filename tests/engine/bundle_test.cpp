@@ -147,7 +147,8 @@ TEST_F(BundleTest, ABadTemplateNamesItsBundleElementAndProperty) {
       {R"({"kind": "Transform", "parent": null})", "\"parent\""},
   };
   for (const auto& [component, part] : cases) {
-    const std::string json = R"({"kind": "Holon", "children": [{"name": "Kid", "components": [)" + component + "]}]}";
+    const std::string json =
+        R"({"kind": "Holon", "children": [{"name": "Kid", "components": [)" + component + "]}]}";
     const Ref<AssetBundle> bundle = Open("x.kui", {{"bad.json", json}, {"good.txt", "1"}});
     EXPECT_EQ(bundle->GetMainAsset(), nullptr);
     EXPECT_EQ(bundle->LoadAllAssets().size(), 1u);
@@ -164,7 +165,8 @@ TEST_F(BundleTest, OversizedContentGivesNoAssetOrNoBundle) {
 
   std::vector<ZipEntry> chain;
   for (int link = 0; link < 5000; ++link) {
-    const auto json = fmt::format(R"({{"kind": "Holon", "components": [{{"kind": "Sign", "owner": "{}"}}]}})", link + 1);
+    const auto json =
+        fmt::format(R"({{"kind": "Holon", "components": [{{"kind": "Sign", "owner": "{}"}}]}})", link + 1);
     chain.push_back({fmt::format("{}.json", link), json});
   }
   EXPECT_EQ(Open("x.ab", chain)->GetMainAsset(), nullptr);

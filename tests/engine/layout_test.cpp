@@ -61,7 +61,8 @@ class Layout : public EngineTest {
     for (Transform* child : parent.GetTransform()->Children()) {
       const Rect rect = child->AsRect()->GetRect();
       const Vector3 at = child->GetLocalPosition();
-      boxes.push_back({at.x + rect.x - frame.x, frame.Max().y - at.y - rect.Max().y, rect.width, rect.height});
+      boxes.push_back(
+          {at.x + rect.x - frame.x, frame.Max().y - at.y - rect.Max().y, rect.width, rect.height});
     }
     return boxes;
   }

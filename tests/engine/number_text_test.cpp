@@ -17,7 +17,8 @@ TEST(NumberText, ParsesOnlyWholeNumbers) {
   EXPECT_EQ(ParseInt(" +12\r\n"), 12);
   EXPECT_EQ(ParseInt("-2147483648"), -2147483648);
   EXPECT_EQ(ParseInt64("9007199254740993"), 9007199254740993);
-  for (const char* text : {"", " ", "+", "+-1", "1.0", "1 2", "0x10", "2147483648"}) EXPECT_FALSE(ParseInt(text)) << text;
+  for (const char* text : {"", " ", "+", "+-1", "1.0", "1 2", "0x10", "2147483648"})
+    EXPECT_FALSE(ParseInt(text)) << text;
 
   EXPECT_EQ(ParseFloat(" -.5e1 "), -5);
   EXPECT_EQ(ParseDouble("-Infinity"), -INFINITY);
@@ -69,9 +70,13 @@ TEST(Unicode, ConvertsAndReplacesWhatIsInvalid) {
   EXPECT_EQ(ToUtf8(u"a你😀"), "a你😀");
   EXPECT_EQ(Utf16Length("a你😀"), 4u);
   EXPECT_EQ(ToUtf8(u"😀"sv.substr(0, 1)), "\uFFFD");
-  EXPECT_EQ(ToValidUtf8("\xFF" "a\xE4\xBD" "b\xED\xA0\x80\xE4"), "\uFFFDa\uFFFDb\uFFFD\uFFFD");
+  EXPECT_EQ(ToValidUtf8("\xFF"
+                        "a\xE4\xBD"
+                        "b\xED\xA0\x80\xE4"),
+            "\uFFFDa\uFFFDb\uFFFD\uFFFD");
 
-  for (const std::string_view file : {"\xEF\xBB\xBF你"sv, "\xFF\xFE\x60\x4F"sv, "\xFE\xFF\x4F\x60"sv, "\xFF\xFE\0\0\x60\x4F\0\0"sv}) {
+  for (const std::string_view file :
+       {"\xEF\xBB\xBF你"sv, "\xFF\xFE\x60\x4F"sv, "\xFE\xFF\x4F\x60"sv, "\xFF\xFE\0\0\x60\x4F\0\0"sv}) {
     EXPECT_EQ(DecodeTextFile(file), "你");
   }
 }

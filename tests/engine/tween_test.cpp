@@ -33,11 +33,11 @@ class Tweening : public EngineTest {
 
 TEST(Easing, FollowsTheStandardCurves) {
   // At a quarter of the time, by code.
-  const float expected[] = {0.4375,   0.25,     0.076120, 0.382683,  0.146447, 0.0625,    0.4375,   0.125,    0.015625,
-                            0.578125, 0.0625,   0.003906, 0.683594,  0.03125,  0.000977,  0.762695, 0.015625, 0.005524,
-                            0.823223, 0.015625, 0.031754, 0.661438,  0.066987, -0.005524, 0.911612, 0.011969, -0.064137,
-                            0.817410, -0.099682, 0.027344, 0.472656, 0.117188, 0.75,      0.5625,   0.9375,   0.875,
-                            0.4375};
+  const float expected[] = {0.4375,   0.25,     0.076120,  0.382683, 0.146447,  0.0625,   0.4375,   0.125,
+                            0.015625, 0.578125, 0.0625,    0.003906, 0.683594,  0.03125,  0.000977, 0.762695,
+                            0.015625, 0.005524, 0.823223,  0.015625, 0.031754,  0.661438, 0.066987, -0.005524,
+                            0.911612, 0.011969, -0.064137, 0.817410, -0.099682, 0.027344, 0.472656, 0.117188,
+                            0.75,     0.5625,   0.9375,    0.875,    0.4375};
   for (int code = 0; code < std::ssize(expected); ++code) {
     EXPECT_NEAR(ApplyEase(Ease(code), 0.25f), expected[code], 1e-5) << code;
     EXPECT_EQ(ApplyEase(Ease(code), 0), 0);
@@ -120,7 +120,8 @@ TEST_F(Tweening, TurnsTheShortWayFromWhereItBegins) {
 }
 
 TEST_F(Tweening, FollowsPathsAtAnEvenSpeed) {
-  Tweens::FollowLocalPath(transform, {{0, 0, 0}, {30, 0, 0}, {30, 10, 0}}, 1, PathKind::Straight)->SetEase(Ease::Linear);
+  Tweens::FollowLocalPath(transform, {{0, 0, 0}, {30, 0, 0}, {30, 10, 0}}, 1, PathKind::Straight)
+      ->SetEase(Ease::Linear);
   Step(2);
   EXPECT_NEAR(transform.GetLocalPosition().x, 20, 1e-4);
   Step(2);

@@ -19,6 +19,7 @@ local function open()
   Shapes = { OnShow = function() shown = true end }
   view = ViewScript.New("Shapes", 4)
   t.wait(function() return shown end, "the view")
+  t.frames(1)  -- the root covers the screen from its first active frame
 end
 
 t.case("a vector's family reads and writes one property", function()

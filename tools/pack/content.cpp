@@ -60,7 +60,8 @@ std::string MakeBundle(const fs::path& folder) {
 }
 
 void AddGenerated(FileSet& files, const std::string& path, std::string bytes) {
-  if (!files.emplace(path, std::move(bytes)).second) throw Error("{}: the tool writes this file itself", path);
+  if (!files.emplace(path, std::move(bytes)).second)
+    throw Error("{}: the tool writes this file itself", path);
 }
 
 // The client joins paths into URLs and tables as they are.

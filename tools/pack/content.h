@@ -14,8 +14,8 @@ struct Content {
   static inline const std::string kDeploymentFile = "deployment.json";
   static inline const std::string kScriptPack = "lua.pk";
 
-  // Builds the packs, the bundles, the UI manifest and the file list. Throws Error for content that the client
-  // could not load.
+  // Builds the packs, the bundles, the UI manifest and the file list. Throws Error for content that the
+  // client could not load.
   static Content Build(const std::string& folder);
 
   // What a package and a resource server both hold.

@@ -1,4 +1,5 @@
-// lantern-pack: turns a content folder into an application package, or into the next version of a resource server.
+// lantern-pack: turns a content folder into an application package, or into the next version of a resource
+// server.
 #include <cstdio>
 #include <filesystem>
 
@@ -6,9 +7,9 @@
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
 
+#include "engine/base/error.h"
 #include "engine/base/frame.h"
 #include "engine/base/scope_exit.h"
-#include "engine/base/error.h"
 #include "engine/host/deployment.h"
 #include "pack/package.h"
 
@@ -49,7 +50,8 @@ void MakePackage(const Arguments& arguments) {
 void Publish(const Arguments& arguments) {
   const Content content = Content::Build(arguments.content);
   ServerTree server(arguments.output);
-  if (server.Offers(content.resources)) return fmt::print("version {} is up to date\n", server.GetMainVersion());
+  if (server.Offers(content.resources))
+    return fmt::print("version {} is up to date\n", server.GetMainVersion());
   const int changed = server.Publish(content.resources);
   fmt::print("published version {}: {} of {} files changed\n", server.GetMainVersion(), changed,
              content.resources.size());
@@ -62,14 +64,18 @@ int Run(int argc, char** argv) {
 
   CLI::App* package = app.add_subcommand("package", "Write an application package");
   package->add_option("content", arguments.content, "The content folder")->required();
-  package->add_option("package", arguments.output, "The package's folder; an earlier package is replaced")->required();
-  package->add_option("--server", arguments.server, "Give the files the versions that they have in this server tree")
+  package->add_option("package", arguments.output, "The package's folder; an earlier package is replaced")
+      ->required();
+  package
+      ->add_option("--server", arguments.server,
+                   "Give the files the versions that they have in this server tree")
       ->check(CLI::ExistingDirectory);
   package->add_flag("--scramble", arguments.scramble, "Rename and scramble the files, and write maps.txt");
 
   CLI::App* publish = app.add_subcommand("publish", "Add the next version to a resource server's tree");
   publish->add_option("content", arguments.content, "The content folder")->required();
-  publish->add_option("server", arguments.output, "The folder that the server offers; made if missing")->required();
+  publish->add_option("server", arguments.output, "The folder that the server offers; made if missing")
+      ->required();
 
   try {
     app.parse(argc, argv);

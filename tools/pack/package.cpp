@@ -40,7 +40,8 @@ void Swap(const fs::path& staged, const fs::path& target) {
 void Package::AddVersions(const ServerTree& server) {
   FileSet added;
   for (const auto& [path, bytes] : _content.resources) {
-    if (const int version = server.FindVersion(path, bytes)) added[CompanionOf(path)] = std::to_string(version);
+    if (const int version = server.FindVersion(path, bytes))
+      added[CompanionOf(path)] = std::to_string(version);
   }
   // With the table, a client takes the package for that whole main version and looks no further.
   if (server.Offers(_content.resources)) {

@@ -18,7 +18,8 @@ class ServerTree {
   bool Offers(const FileSet& resources) const;
   const std::string& GetVersionsFile() const { return _versionsFile; }
 
-  // Adds the next main version. Returns how many files got it. Until the last write, clients see the earlier one.
+  // Adds the next main version. Returns how many files got it. Until the last write, clients see the earlier
+  // one.
   int Publish(const FileSet& resources);
 
  private:

@@ -139,7 +139,8 @@ void Texture::KeepPixels() {
   _keepsPixels = true;
   if (IsCoverage()) return;
   if (_bitmap.pixels.empty()) {
-    _bitmap = _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
+    _bitmap =
+        _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
   }
   if (std::exchange(_alphaLender, std::nullopt)) {
     for (Color32& pixel : _bitmap.pixels) pixel.a = 255;
@@ -149,7 +150,8 @@ void Texture::KeepPixels() {
 
 void Texture::BorrowAlpha(Texture& alpha) {
   // A texture that has given up its pixels has an empty bitmap.
-  const bool sameSize = _bitmap.width == _width && alpha._bitmap.width == _width && alpha._bitmap.height == _height;
+  const bool sameSize =
+      _bitmap.width == _width && alpha._bitmap.width == _width && alpha._bitmap.height == _height;
   if (!_opaque || _keepsPixels || !sameSize) return;
   for (size_t i = 0; i < _bitmap.pixels.size(); ++i) _bitmap.pixels[i].a = alpha._bitmap.pixels[i].r;
   _alphaLender = &alpha;

@@ -50,8 +50,9 @@ class Texture : public Asset {
 
   // For the renderer: brings the context's copy up to date and binds it to the active unit.
   void Bind();
-  // The texture from which a shader must take the alpha to draw this one with `alpha`, or null for its own. A second
-  // texture is dear in software, so an opaque picture keeps the first alpha sheet it meets in its spare channel.
+  // The texture from which a shader must take the alpha to draw this one with `alpha`, or null for its own. A
+  // second texture is dear in software, so an opaque picture keeps the first alpha sheet it meets in its
+  // spare channel.
   Texture* ResolveAlpha(Texture* alpha);
   // Whether its colours are already multiplied by its alpha.
   bool IsPremultiplied() const { return _format == Format::Target; }

@@ -13,9 +13,10 @@ namespace lantern {
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-// A canvas below another is nested: it is drawn and hit in its root's mode, in its place in the hierarchy unless it
-// overrides sorting, and a setting that it leaves at the default is its parent's. A disabled canvas hides all that is
-// below it. A root canvas in screen space drives its own rectangle, and gives it back when it stops being one.
+// A canvas below another is nested: it is drawn and hit in its root's mode, in its place in the hierarchy
+// unless it overrides sorting, and a setting that it leaves at the default is its parent's. A disabled canvas
+// hides all that is below it. A root canvas in screen space drives its own rectangle, and gives it back when
+// it stops being one.
 class Canvas final : public Component, public Drawable {
  public:
   static constexpr float kDefaultPixelsPerUnit = 100;
@@ -51,7 +52,9 @@ class Canvas final : public Component, public Drawable {
 
   float GetScaleFactor() const { return Inherit(&Canvas::_scaleFactor, 1.0f); }
   void SetScaleFactor(float factor) { Change(_scaleFactor, factor); }
-  float GetReferencePixelsPerUnit() const { return Inherit(&Canvas::_referencePixelsPerUnit, kDefaultPixelsPerUnit); }
+  float GetReferencePixelsPerUnit() const {
+    return Inherit(&Canvas::_referencePixelsPerUnit, kDefaultPixelsPerUnit);
+  }
   void SetReferencePixelsPerUnit(float pixels) { Change(_referencePixelsPerUnit, pixels); }
   // What is in force: its own flag, or its parent's unless it overrides that.
   bool IsPixelPerfect() const;

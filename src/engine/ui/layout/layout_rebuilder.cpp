@@ -56,8 +56,8 @@ void RunControllers(RectTransform& element, int axis, Controlled controlled) {
   });
 }
 
-// Both walks end at an element without a controller. Groups below it are roots of their own, which are marked when
-// their rectangles change.
+// Both walks end at an element without a controller. Groups below it are roots of their own, which are marked
+// when their rectangles change.
 void Measure(RectTransform& element, int axis) {
   const bool controlled = GetControl(&element).any;
   if (controlled) ForEachShownChild(element, axis, &Measure);
