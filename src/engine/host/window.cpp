@@ -7,6 +7,7 @@
 #include "engine/host/application.h"
 #include "engine/host/input.h"
 #include "engine/host/options.h"
+#include "engine/host/pinned_modules.h"
 #include "engine/render/graphics.h"
 
 namespace lantern {
@@ -58,6 +59,7 @@ Window::Window(const Options& options)
       _mayWaitForDisplay(!options.fixedStep),
       _requestedSize(options.width, options.height) {
   if (!_context) throw Error("cannot start OpenGL ES 3: {}", SDL_GetError());
+  PinLoadedModules();
   SDL_StopTextInput();
   Screen::Reset(DescribeDevice(options));
   Graphics::Start();

@@ -58,14 +58,19 @@ Function MakeFunction(std::string_view name, Result (*function)(Params...)) {
   return detail::Wrap<Result, Params...>(name, function);
 }
 
+// The method stays a member of the class that declares it, and the instance is converted to that class before
+// the call. A member pointer cast down to Self would do the same adjustment, but hidden where checkers cannot
+// follow it.
 template <class Self, class Owner, class Result, class... Params>
-Function MakeFunction(std::string_view name, Result (Owner::*method)(Params...)) {
-  return detail::Wrap<Result, Self&, Params...>(name, static_cast<Result (Self::*)(Params...)>(method));
+requires std::derived_from<Self, Owner> Function MakeFunction(std::string_view name,
+                                                              Result (Owner::*method)(Params...)) {
+  return detail::Wrap<Result, Self&, Params...>(name, method);
 }
 
 template <class Self, class Owner, class Result, class... Params>
-Function MakeFunction(std::string_view name, Result (Owner::*method)(Params...) const) {
-  return detail::Wrap<Result, Self&, Params...>(name, static_cast<Result (Self::*)(Params...) const>(method));
+requires std::derived_from<Self, Owner> Function MakeFunction(std::string_view name,
+                                                              Result (Owner::*method)(Params...) const) {
+  return detail::Wrap<Result, Self&, Params...>(name, method);
 }
 
 // A lambda without captures.
