@@ -11,6 +11,7 @@
 #include "engine/base/number_text.h"
 #include "script/lua_state.h"
 #include "script/qze.h"
+#include "world/animation/animator.h"
 
 namespace lantern {
 namespace {
@@ -64,7 +65,7 @@ std::string GameApp::GetDebugInfo() const {
   text += MemoryText();
   text += "    fps:" + FixedText(_frameRate.GetFps(), 1);
   text += fmt::format("    cached:{}", Services::loader ? Services::loader->GetTotalCachedAssets() : 0);
-  text += fmt::format("    animator:{}", 0);
+  text += fmt::format("    animator:{}", KAnimator::TotalAnimators());
   text += fmt::format("    call:{}/{}\n", std::exchange(LuaCounters::LCallCount, 0),
                       std::exchange(LuaCounters::PCallCount, 0));
   return text;

@@ -10,6 +10,7 @@
 #include "engine/host/input.h"
 #include "platform/voice/game_voice_manager.h"
 #include "script/lua_state.h"
+#include "world/animation/animator.h"
 
 namespace lantern {
 namespace {
@@ -47,6 +48,7 @@ void GameApp::FrameworkUpdate() {
   if (Input::GetKeyDown(Key::F5)) RelayToScripts("GameAppDebug");
 
   Step("loader update", Services::loader);
+  Logger::Guard("animator update", &KAnimator::Update);
 
   if (Clock::Time() - _lastGCTime > kCollectionInterval) CallGC();
 }

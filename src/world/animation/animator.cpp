@@ -1,0 +1,253 @@
+#include "world/animation/animator.h"
+
+#include "assets/asset_loader.h"
+#include "assets/texture_sprite.h"
+#include "core/logger.h"
+#include "core/services.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/holon.h"
+#include "engine/scene/transform.h"
+#include "world/animation/k_sprite_renderer.h"
+
+namespace lantern {
+namespace {
+
+std::vector<std::weak_ptr<KAnimator>>& Registry() {
+  static std::vector<std::weak_ptr<KAnimator>> animators;
+  return animators;
+}
+
+// The file name without its folder and extension names the sheet inside an action or effect bundle.
+std::string SheetName(const std::string& path) {
+  const size_t slash = path.find_last_of("/\\");
+  std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (const size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+  return name;
+}
+
+// Through the 2D part of the placement alone: tiles and icons have a z scale of 0, which has no 4×4 inverse.
+std::optional<Vector2> ToLocal2D(const Matrix4x4& toWorld, Vector2 world) {
+  const float a = toWorld[0].x, b = toWorld[0].y, c = toWorld[1].x, d = toWorld[1].y;
+  const float determinant = a * d - b * c;
+  if (determinant == 0) return std::nullopt;
+  const Vector2 offset = world - Vector2(toWorld[3].x, toWorld[3].y);
+  return Vector2((d * offset.x - c * offset.y) / determinant, (a * offset.y - b * offset.x) / determinant);
+}
+
+}  // namespace
+
+std::shared_ptr<KAnimator> KAnimator::Create(std::string name, std::shared_ptr<IKSpriteRenderer> renderer) {
+  if (!renderer) renderer = std::make_shared<KSpriteRenderer>(std::move(name));
+  auto animator = std::make_shared<KAnimator>(PassKey(), std::move(renderer));
+  Registry().push_back(animator);
+  animator->SetActive(false);
+  return animator;
+}
+
+KAnimator::KAnimator(PassKey, std::shared_ptr<IKSpriteRenderer> renderer) : _renderer(std::move(renderer)) {}
+
+void KAnimator::Update() {
+  auto& registry = Registry();
+  // From the end, so that removing an entry moves only entries already visited. A script may create
+  // animators meanwhile, or run the step itself and shorten the list.
+  for (size_t at = registry.size(); at-- > 0;) {
+    if (at >= registry.size()) {
+      at = registry.size();
+      continue;
+    }
+    const std::shared_ptr<KAnimator> animator = registry[at].lock();
+    if (!animator) {
+      registry[at] = std::move(registry.back());
+      registry.pop_back();
+      continue;
+    }
+    if (!animator->_playing || !animator->IsAlive()) continue;
+    try {
+      animator->ShowNextFrame();
+    } catch (const std::exception& error) {
+      Logger::Excepation("animator next frame", error);
+    }
+  }
+}
+
+int KAnimator::TotalAnimators() { return static_cast<int>(Registry().size()); }
+
+void KAnimator::ShowNextFrame() {
+  if (!_sprite) return;
+  if (_frameIndex < 0) _frameIndex = 0;
+  const int count = FrameCount();
+  if (_frameIndex < count) {
+    const int shown = _frameIndex;
+    Show(shown);
+    if (const NextFrame call = _nextFrameCallback) call(this, shown);
+    ++_frameIndex;
+  }
+  if (_frameIndex >= count) {
+    if (_loop) {
+      _frameIndex = 0;
+    } else {
+      if (const PlayingComplete call = _callback) call(this);
+      _playing = false;
+    }
+  }
+}
+
+void KAnimator::Show(int position) {
+  if (!_sprite || !_renderer || position < 0 || position >= FrameCount()) return;
+  if (Sprite* sprite = _sprite->GetSprite((*_frames)[position])) _renderer->SetSprite(sprite);
+}
+
+void KAnimator::Load(const std::string& path, Frames frames, KLoadingCallback callBack,
+                     LoadComCallBack loadComCallBack) {
+  _sprite = nullptr;
+  _frames = std::move(frames);
+  _frameIndex = 0;
+  _path = path;
+  if (callBack) _loadCompleteCallBack.push_back(std::move(callBack));
+  _loadComCallBack = std::move(loadComCallBack);
+
+  const std::shared_ptr<KAssetLoader> loader = Services::loader;
+  if (!loader) return Logger::Error("KAnimator.Load ", path, " without an asset loader");
+  const KLoadingCallback onLoaded = [weak = weak_from_this()](const std::string& loadedPath,
+                                                              const std::shared_ptr<KAsset>& asset) {
+    if (const auto animator = weak.lock()) animator->OnLoaded(loadedPath, asset);
+  };
+  loader->LoadAsset(KAssetType::Bundle, path, onLoaded, kLoadPriority, false, true);
+}
+
+void KAnimator::OnLoaded(const std::string& path, const std::shared_ptr<KAsset>& asset) {
+  if (!asset || path != _path || !_renderer) return;
+  _sprite = KAssetTextureSprite::GetTextureSprite(asset.get(), SheetName(path));
+  if (!_sprite) return;
+  _asset = asset;
+  _renderer->SetTexture(_sprite->GetTexture(), _sprite->GetAlphaTexture());
+  SetActive(_active);
+  if (_active || FrameCount() >= 2) ShowNextFrame();
+
+  // A callee may load again or reset, which replaces or clears these.
+  const std::vector<KLoadingCallback> actions = _loadCompleteCallBack;
+  for (const KLoadingCallback& action : actions) action(path, asset);
+  if (const LoadComCallBack done = _loadComCallBack) done();
+}
+
+void KAnimator::Play(bool loop, bool replay) {
+  _loop = loop;
+  _playing = true;
+  if (replay) _frameIndex = 0;
+  if (!_active) SetActive(true);
+}
+
+void KAnimator::GoToAndStop(int frameIndex) {
+  _playing = false;
+  const int count = FrameCount();
+  if (count == 0) return;
+  if (frameIndex < 0 || frameIndex >= count) frameIndex = count - 1;
+  _frameIndex = frameIndex;
+  if (const NextFrame call = _nextFrameCallback) call(this, frameIndex);
+  Show(frameIndex);
+  if (!_active) SetActive(true);
+}
+
+void KAnimator::SetActive(bool active) {
+  _active = active;
+  if (_renderer) _renderer->SetActive(active && _asset);
+  if (!active) _playing = false;
+}
+
+bool KAnimator::IsAlive() const { return _renderer && _renderer->IsActive(); }
+
+void KAnimator::SetRenderActive(bool visible) {
+  if (_renderer) _renderer->SetVisible(visible);
+}
+
+void KAnimator::SetMaterial(Material* material) {
+  if (_renderer) _renderer->SetMaterial(material);
+}
+
+Transform* KAnimator::GetRendererTransform() const { return _renderer ? _renderer->GetTransform() : nullptr; }
+
+void KAnimator::SetParent(Transform* parent) {
+  Transform* transform = GetRendererTransform();
+  if (!transform) return;
+  transform->SetParent(parent, false);
+  if (parent) transform->GetHolon()->SetLayer(parent->GetHolon()->GetLayer());
+}
+
+void KAnimator::SetPosition(Vector2 position) {
+  if (Transform* transform = GetRendererTransform())
+    transform->SetLocalPosition({position.x, -position.y, 0});
+}
+
+int KAnimator::GetDepth() const { return _renderer ? _renderer->GetSortingOrder() : 0; }
+
+void KAnimator::SetDepth(int depth) {
+  if (_renderer) _renderer->SetSortingOrder(depth);
+}
+
+std::string KAnimator::GetSortingLayerName() const {
+  return _renderer ? _renderer->GetSortingLayerName() : std::string();
+}
+
+void KAnimator::SetSortingLayerName(std::string_view name) {
+  if (_renderer) _renderer->SetSortingLayerName(name);
+}
+
+void KAnimator::SetAlpha(float alpha) {
+  if (_renderer) _renderer->SetFloat("_Alpha", alpha);
+}
+
+void KAnimator::SetSkew(float skew) {
+  if (_renderer) _renderer->SetFloat("_Skew", skew);
+}
+
+void KAnimator::SetReverse(bool reverse) {
+  _reverse = reverse;
+  if (Transform* transform = GetRendererTransform()) transform->SetLocalScale({reverse ? -1.0f : 1.0f, 1, 1});
+}
+
+void KAnimator::Rotate(float degrees) {
+  if (Transform* transform = GetRendererTransform()) transform->SetLocalEulerAngles({0, 0, degrees});
+}
+
+Rect KAnimator::GetRect() const {
+  const Sprite* sprite = _renderer ? _renderer->GetSprite() : nullptr;
+  if (!sprite) return {};
+  const Vector2 pivot = sprite->GetPivot();
+  return {-pivot.x, -pivot.y, sprite->GetRect().width, sprite->GetRect().height};
+}
+
+bool KAnimator::Intersect(Vector3 worldPosition) const {
+  Vector2 local(worldPosition.x, worldPosition.y);
+  if (const Transform* transform = GetRendererTransform()) {
+    const std::optional<Vector2> inside = ToLocal2D(transform->GetLocalToWorld(), local);
+    if (!inside) return false;
+    local = *inside;
+  }
+  const Rect rect = GetRect();
+  return local.x >= rect.x && local.y >= rect.y && local.x < rect.x + rect.width &&
+         local.y < rect.y + rect.height;
+}
+
+void KAnimator::ClearCurrentFrame() {
+  if (_renderer && _renderer->GetSprite()) _renderer->SetSprite(nullptr);
+}
+
+void KAnimator::ApplyColorFilter(const ToolColorFilter* colorFilter) {
+  if (_renderer) _renderer->ApplyColorFilter(colorFilter);
+}
+
+void KAnimator::Reset() {
+  SetActive(false);
+  _asset = nullptr;
+  _loadCompleteCallBack.clear();
+  _sprite = nullptr;
+  ClearCurrentFrame();
+}
+
+void KAnimator::Dispose() {
+  Reset();
+  if (const std::shared_ptr<IKSpriteRenderer> renderer = std::exchange(_renderer, nullptr))
+    renderer->Dispose();
+}
+
+}  // namespace lantern
