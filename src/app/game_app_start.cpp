@@ -22,6 +22,7 @@
 #include "platform/telemetry/reports.h"
 #include "ui/deco_load_helper.h"
 #include "ui/view_manager.h"
+#include "world/animation/tone_curves.h"
 #include "world/tables/table_manager.h"
 
 namespace lantern {
@@ -92,6 +93,7 @@ void GameApp::Init() {
   // A text that the new scripts have given to Reset already is for the start after this one.
   if (!_resetFlag && _resetUserdata)
     RelayToScripts("OnGameAppReset", *std::exchange(_resetUserdata, std::nullopt));
+  KToneCurvesHelper::Init();
 }
 
 void GameApp::FrameworkInit() { EngineLog::SetEnabled(false); }

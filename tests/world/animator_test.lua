@@ -238,3 +238,28 @@ t.case("an error in one animator's callback is logged and the others go on", fun
   steps(1)
   t.ok(Framework.KAnimator.totalAnimators < before, "dead entries leave the registry")
 end)
+
+t.case("the screen turns grey at once and comes back over time", function()
+  local animator = loaded("1001_2_3.ab", { 0 })
+  animator.active = true
+  animator:GoToAndStop(0)
+  local Tone = Framework.KToneCurvesHelper
+  Tone.ShowGrey()
+  t.screenshot("grey screen"):expect(640, 360, "4C4C4C")
+  Tone.TweenNormal(0.5)
+  t.seconds(0.25)
+  local r, g = t.screenshot("greying"):pixel(640, 360)
+  t.ok(r > 120 and r < 200 and g > 10 and g < 60, "half way")
+  t.seconds(0.3)
+  t.screenshot("normal"):expect(640, 360, RED)
+
+  Tone.TweenGrey(10)
+  t.frames(2)
+  Tone.ShowNormal()
+  t.screenshot("at once"):expect(640, 360, RED)
+  Tone.TweenNormal(10)
+  Tone.ShowGrey()
+  t.screenshot("completed first"):expect(640, 360, "4C4C4C")
+  Tone.ShowNormal()
+  animator:Dispose()
+end)
