@@ -11,6 +11,7 @@
 #include "platform/voice/game_voice_manager.h"
 #include "script/lua_state.h"
 #include "world/animation/animator.h"
+#include "world/audio/audio_manager.h"
 
 namespace lantern {
 namespace {
@@ -49,6 +50,7 @@ void GameApp::FrameworkUpdate() {
 
   Step("loader update", Services::loader);
   Logger::Guard("animator update", &KAnimator::Update);
+  Step("audio manager update", Services::audioManager);
 
   if (Clock::Time() - _lastGCTime > kCollectionInterval) CallGC();
 }

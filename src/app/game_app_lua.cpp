@@ -16,6 +16,7 @@
 #include "script/lua_stack.h"
 #include "script/lua_tasklet.h"
 #include "ui/view_manager.h"
+#include "world/audio/audio_manager.h"
 #include "world/tables/table_manager.h"
 
 namespace lantern {
@@ -62,6 +63,7 @@ const Kind& kGameAppClass =
         .StaticProperty("_SDKManager", [] { return Services::sdkManager; })
         .StaticProperty("MobilePhoneModel", [] { return Services::mobilePhoneModel; })
         .StaticProperty("loader", [] { return Services::loader; })
+        .StaticProperty("AudioManager", [] { return Services::audioManager; })
         .StaticProperty("uiLoader", [] { return Services::uiLoader; })
         // Settings and versions.
         .StaticField("defaultServerIP", &GameConfig::defaultServerIP)

@@ -23,6 +23,7 @@
 #include "ui/deco_load_helper.h"
 #include "ui/view_manager.h"
 #include "world/animation/tone_curves.h"
+#include "world/audio/audio_manager.h"
 #include "world/tables/table_manager.h"
 
 namespace lantern {
@@ -66,6 +67,7 @@ void GameApp::Start() {
   Logger::Warn("Code Version:", CodeVersion::version);
 
   Services::loader = std::make_shared<KAssetLoader>();
+  Services::audioManager = std::make_shared<KAudioManager>();
   Services::updater = std::make_shared<KUpdater>(Services::loader);
   Services::updater->Start([] { Instance().OnUpdateCompleted(); });
   _started = true;
@@ -147,6 +149,7 @@ void GameApp::TearDown() {
   _changingManagers = true;
   const ScopeExit done([this] { _changingManagers = false; });
 
+  Release(Services::audioManager, &KAudioManager::Dispose);
   Release(Services::loader, &KAssetLoader::Clear);
   TearDownStep(&KUIDecoLoadHelper::Clear);
   GameLuaHelper::UnInit();

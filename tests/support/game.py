@@ -103,7 +103,8 @@ class Game:
                    "--headless", "--size", size]
         command += ["--fixed-step", repr(step)] if step else []
         command += ["--frames", str(frames)] if frames else []
-        environment = {"LANTERN_TEST_INPUT": str(self.input), **(environment or {})}
+        environment = {"LANTERN_TEST_INPUT": str(self.input), "LANTERN_SOUND_CAPTURE": str(self.root / "sound.raw"),
+                       **(environment or {})}
         stderr = self.root / f"stderr{next(self._run_numbers)}"
         self._clients.append(Client(command, self.data, self.input, stderr, environment))
         return self._clients[-1]

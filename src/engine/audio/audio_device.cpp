@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #define AL_ALEXT_PROTOTYPES
@@ -30,6 +32,20 @@ const ShutdownHook kClose([] {
   loopbackListener = nullptr;
 });
 
+// Headless, the mix goes to the file that this variable names, as it is made, for tests to hear.
+constexpr const char* kCaptureVariable = "LANTERN_SOUND_CAPTURE";
+
+void CaptureToFile(const char* path) {
+  std::shared_ptr<std::FILE> file(std::fopen(path, "wb"), [](std::FILE* open) {
+    if (open) std::fclose(open);
+  });
+  if (!file) return EngineLog::Warning(std::string("cannot write the sound to ") + path);
+  loopbackListener = [file](std::span<const float> stereo) {
+    std::fwrite(stereo.data(), sizeof(float), stereo.size(), file.get());
+    std::fflush(file.get());
+  };
+}
+
 }  // namespace
 
 struct AudioDevice::Handles {
@@ -52,6 +68,8 @@ AudioDevice::AudioDevice() : _handles(std::make_unique<Handles>()) {
   if (!handles.device) return;
   handles.context = alcCreateContext(handles.device, handles.isLoopback ? kLoopbackFormat : nullptr);
   alcMakeContextCurrent(handles.context);
+  if (const char* capture = std::getenv(kCaptureVariable); capture && handles.isLoopback && !loopbackListener)
+    CaptureToFile(capture);
 }
 
 AudioDevice::~AudioDevice() {

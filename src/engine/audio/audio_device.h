@@ -17,7 +17,8 @@ class AudioDevice {
   // Null when there is no device. Buffers and voices keep it open.
   static std::shared_ptr<AudioDevice> Get();
 
-  // Headless, sound is mixed as real time advances, and only the listener hears it.
+  // Headless, sound is mixed as real time advances, and only the listener hears it. Without one, the variable
+  // LANTERN_SOUND_CAPTURE may name a file that receives the mix as raw stereo floats at kLoopbackFrequency.
   static void SetLoopbackListener(Listener listener);
   static void MixLoopback(double seconds);
 

@@ -56,6 +56,39 @@ function t.text(text)
   t.input("text " .. text)
 end
 
+-- What the client has played since the call: raw stereo floats, as the headless mix makes them.
+local SOUND_RATE = 44100
+local Sound = {}
+Sound.__index = Sound
+
+local function soundBytes()
+  local file = io.open(t.root .. "sound.raw", "rb")
+  if not file then return "" end
+  local bytes = file:read("*a")
+  file:close()
+  return bytes
+end
+
+function t.sound()
+  return setmetatable({ start = #soundBytes() }, Sound)
+end
+
+function Sound:seconds()
+  return (#soundBytes() - self.start) / 8 / SOUND_RATE
+end
+
+-- The loudest sample between two times after the mark, in seconds; to the end without the second.
+function Sound:peak(from, to)
+  local bytes = soundBytes()
+  local first = self.start + math.floor((from or 0) * SOUND_RATE) * 8
+  local last = to and math.min(#bytes, self.start + math.floor(to * SOUND_RATE) * 8) or #bytes
+  local peak = 0
+  for at = first + 1, last - 3, 4 do
+    peak = math.max(peak, math.abs((struct.unpack("<f", bytes, at))))
+  end
+  return peak
+end
+
 local Screenshot = {}
 Screenshot.__index = Screenshot
 
