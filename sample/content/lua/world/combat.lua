@@ -1,0 +1,139 @@
+-- The hero's one skill: a fire orb flies to the nearest monster, and where it lands the server's verdict shows as
+-- sparks, a sound, a number that floats up and a shorter health bar.
+local Connection = require "net.connection"
+local Units = require "world.units"
+local World = require "world.world"
+local Hud = require "ui.hud"
+
+local Combat = {}
+
+local SKILL = 1
+local REACH = 650 -- world pixels
+local ORB_SPEED = 900
+local effectCount = 0
+local flying = {} -- casts whose orb is on its way, oldest first
+
+local function Distance(a, b)
+  return math.sqrt((a.x - b.x) ^ 2 + (a.y - b.y) ^ 2)
+end
+
+function Combat.NearestTarget()
+  local hero, best = World.Hero(), nil
+  if not hero then return nil end
+  for _, unit in ipairs(Units.All()) do
+    if unit ~= hero and Distance(unit, hero) <= REACH and (not best or Distance(unit, hero) < Distance(best, hero)) then
+      best = unit
+    end
+  end
+  return best
+end
+
+-- A copy of one of the world's effect templates, at a spot in world pixels.
+local function Spawn(template, x, y)
+  local view = World.View()
+  effectCount = effectCount + 1
+  local name = template .. effectCount
+  view:InstantiateHolon("Templates/" .. template, "World/Effects", name, true)
+  local transform = view:GetTransform("World/Effects/" .. name)
+  transform.anchoredPosition = Units.ToLocal(x, y)
+  return transform
+end
+
+local function Remove(transform)
+  World.View():DestroyHolon("World/Effects/" .. transform.holon.name, 0)
+end
+
+-- Runs `step(share)` each frame for `seconds`, with `share` going from 0 to 1.
+local function Animate(seconds, step)
+  local started = Clock.time
+  repeat
+    Tasklet.WaitFrames(1)
+    local share = math.min(1, (Clock.time - started) / seconds)
+    step(share)
+  until share >= 1
+end
+
+local function Sparks(x, y)
+  local sparks = {}
+  for i = 1, 12 do
+    local angle = i * math.pi / 6
+    sparks[i] = { transform = Spawn("Spark", x, y), dx = math.cos(angle), dy = math.sin(angle) }
+  end
+  Animate(0.45, function(share)
+    for _, spark in ipairs(sparks) do
+      local reach = 70 * math.sqrt(share)
+      spark.transform.anchoredPosition = Units.ToLocal(x + spark.dx * reach, y + spark.dy * reach)
+      spark.transform.localScale = Vector3.New(1 - share * 0.7, 1 - share * 0.7, 1)
+    end
+  end)
+  for _, spark in ipairs(sparks) do Remove(spark.transform) end
+end
+
+local function FloatDamage(x, y, damage)
+  local label = Spawn("Damage", x, y)
+  local text = label.holon:GetComponent("Text")
+  text.text = "-" .. damage
+  Animate(0.9, function(share)
+    label.anchoredPosition = Units.ToLocal(x, y - 40 * share)
+    text.color = Color.New(1, 0.9, 0.3, 1 - share * share)
+  end)
+  Remove(label)
+end
+
+local function Land(cast)
+  local hit, target = cast.hit, Units.Get(cast.hit.target)
+  Hud.Play("HitSound")
+  if not target then return end
+  Units.SetHp(target, hit.hp)
+  if target.role == "boss" then Hud.UpdateBoss() end
+  local x, y = target.x, target.y - 40
+  GameApp.CreateTasklet(function() Sparks(x, y) end)
+  FloatDamage(x, y - 30, hit.damage)
+end
+
+local function Fly(cast)
+  local hero, target = World.Hero(), cast.target
+  local fromX, fromY = hero.x, hero.y - 60
+  local orb = Spawn("Missile", fromX, fromY)
+  Animate(Distance(hero, target) / ORB_SPEED, function(share)
+    orb.anchoredPosition = Units.ToLocal(fromX + (target.x - fromX) * share, fromY + (target.y - 40 - fromY) * share)
+  end)
+  Remove(orb)
+  local waited = 0
+  while not cast.hit and waited < 60 do -- the server's answer may still be on its way
+    Tasklet.WaitFrames(1)
+    waited = waited + 1
+  end
+  for i, waiting in ipairs(flying) do
+    if waiting == cast then table.remove(flying, i) break end
+  end
+  if cast.hit then Land(cast) end
+end
+
+-- Says whether there was anything in reach.
+function Combat.CastAtNearest()
+  local target = Combat.NearestTarget()
+  if not target then
+    Hud.Notice("附近没有目标")
+    return false
+  end
+  Connection.Send("Cast", { skill = SKILL, target = target.id })
+  Hud.Play("CastSound")
+  local cast = { target = target }
+  flying[#flying + 1] = cast
+  GameApp.CreateTasklet(function() Fly(cast) end)
+  return true
+end
+
+-- The server's word on a cast: the first orb still waiting gets it. Others' hits show at once.
+function Combat.OnHit(message)
+  for _, cast in ipairs(flying) do
+    if not cast.hit and cast.target.id == message.target then
+      cast.hit = message
+      return
+    end
+  end
+  GameApp.CreateTasklet(function() Land({ hit = message }) end)
+end
+
+return Combat

@@ -1,0 +1,168 @@
+"""The sample's art and sounds, written into a content folder beside its scripts and templates."""
+import json
+import math
+import pathlib
+
+from art import Picture, atlas, sound
+
+UI = "res/android/resources/ui/"
+
+
+def glow(size, color):
+    """A soft round light, brightest at its centre."""
+    picture = Picture(size, size)
+    red, green, blue = color
+    for y in range(size):
+        for x in range(size):
+            distance = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+            alpha = max(0.0, 1 - distance) ** 2
+            picture.blend(x, y, (red, green, blue, round(255 * alpha)))
+    return picture
+
+
+def panel(width, height, radius, fill, edge):
+    picture = Picture(width, height)
+    picture.rounded(0, 0, width, height, radius, fill, edge, 3)
+    return picture
+
+
+def sliced(picture, border):
+    return picture, {"border": [border] * 4}
+
+
+def loading_art():
+    sky = Picture(4, 256)
+    sky.gradient(0, 0, 4, 256, "101830", "3A2440")
+    bar = Picture(8, 16)
+    bar.gradient(0, 0, 8, 16, "FFE08A", "D08A20")
+    return atlas("loadingart", {
+        "background": sky,
+        "frame": sliced(panel(40, 32, 10, "1A1A2AE0", "C8A050"), 12),
+        "bar": bar,
+        "light": glow(48, (255, 250, 220)),
+        "panel": sliced(panel(64, 64, 16, "2A2238F0", "C8A050"), 20),
+        "button": sliced(panel(64, 48, 14, "C88A30", "FFE0A0"), 16),
+    })
+
+
+def tile(base, dark, seed, flowers=0, stones=0):
+    """A square of ground: speckled grass, with a few flowers or stones scattered by a fixed seed."""
+    size = 128
+    picture = Picture(size, size, base)
+    state = seed
+    for i in range(260 + 40 * flowers + 30 * stones):
+        state = (state * 1103515245 + 12345) & 0x7FFFFFFF
+        x, y = state % size, (state >> 8) % size
+        if i >= 260:  # whole, inside the tile
+            x, y = 10 + x % (size - 20), 10 + y % (size - 20)
+        if i < 260:
+            picture.rectangle(x, y, 2, 3, dark)
+        elif i < 260 + 40 * flowers and i % 3 == 0:
+            picture.circle(x, y, 4, "F4E060", "FFFFFF", 2)
+        elif i % 8 == 0:
+            picture.ellipse(x, y, 9, 6, "8A8A90", "5A5A62", 2)
+    return picture
+
+
+def hero_parts():
+    """The hero, drawn facing the viewer, sideways and away; each part is a sprite of its own."""
+    shadow = Picture(64, 24)
+    shadow.ellipse(32, 12, 30, 10, "00000060")
+    legs = Picture(40, 24)
+    legs.rounded(6, 0, 12, 24, 4, "3A3050")
+    legs.rounded(22, 0, 12, 24, 4, "3A3050")
+    body = Picture(48, 44)
+    body.rounded(2, 0, 44, 44, 12, "C83838", "7A1A1A", 3)
+    body.rectangle(4, 28, 40, 6, "F0C040")
+    heads = {}
+    for facing in ("front", "side", "back"):
+        head = Picture(44, 44)
+        head.circle(22, 24, 19, "F2C8A0", "8A5A40", 2)
+        if facing == "back":
+            head.circle(22, 20, 19, "5A3018")
+        else:
+            head.ellipse(22, 12, 20, 11, "5A3018")
+            eyes = (15, 29) if facing == "front" else (30,)
+            for x in eyes:
+                head.ellipse(x, 26, 3, 4, "202020")
+        heads[f"hero_head_{facing}"] = head
+    sword = Picture(16, 56)
+    sword.polygon([(6, 0), (10, 0), (10, 40), (6, 40)], "E0E8F0")
+    sword.rectangle(1, 40, 14, 4, "C8A050")
+    sword.rectangle(6, 44, 4, 12, "6A4020")
+    return {"shadow": shadow, "hero_legs": legs, "hero_body": body, "hero_sword": sword, **heads}
+
+
+def monster(width, height, fill, edge, horns=False):
+    picture = Picture(width, height)
+    picture.ellipse(width / 2, height * 0.6, width / 2 - 2, height * 0.4 - 2, fill, edge, 3)
+    if horns:
+        picture.polygon([(width * 0.25, height * 0.35), (width * 0.18, 0), (width * 0.38, height * 0.25)], "F0F0D0")
+        picture.polygon([(width * 0.75, height * 0.35), (width * 0.82, 0), (width * 0.62, height * 0.25)], "F0F0D0")
+    for side in (0.38, 0.62):
+        picture.circle(width * side, height * 0.55, width * 0.07, "FFFFFF")
+        picture.circle(width * side, height * 0.57, width * 0.035, "101010")
+    return picture
+
+
+def icon(draw):
+    picture = Picture(64, 64)
+    draw(picture)
+    return picture
+
+
+def game_art():
+    strip = Picture(8, 12)
+    strip.rectangle(0, 0, 8, 12, "FFFFFF")
+    round_button = Picture(112, 112)
+    round_button.circle(56, 56, 54, "3A2A50E0", "F0C060", 4)
+    fireball = icon(lambda p: (p.circle(32, 32, 22, "FF7A20", "FFE080", 3), p.circle(28, 28, 9, "FFF0A0")))
+    sprites = {
+        "grass": tile("4E9A3A", "3F8A30", 1), "flowers": tile("4E9A3A", "3F8A30", 2, flowers=1),
+        "stones": tile("4E9A3A", "3F8A30", 3, stones=1), "meadow": tile("4E9A3A", "458F36", 4),
+        **hero_parts(),
+        "slime": monster(64, 52, "58C858", "2A7A2A"),
+        "boss": monster(150, 130, "8A3AB0", "401858", horns=True),
+        "white": strip,
+        "hp_back": sliced(panel(24, 12, 5, "200C0C", "000000"), 5),
+        "orb": glow(40, (255, 160, 60)),
+        "spark": glow(24, (255, 240, 160)),
+        "round": round_button,
+        "fireball": fireball,
+        "stick_base": icon(lambda p: p.circle(32, 32, 30, "FFFFFF30", "FFFFFF90", 3)),
+        "stick_knob": icon(lambda p: p.circle(32, 32, 18, "FFFFFFA0", "FFFFFF", 2)),
+        "panel": sliced(panel(64, 64, 16, "2A2238F0", "C8A050"), 20),
+        "button": sliced(panel(64, 48, 14, "C88A30", "FFE0A0"), 16),
+        "slot": sliced(panel(48, 48, 8, "1A1420", "806A40"), 10),
+        "field": sliced(panel(32, 32, 6, "FFFFFF20", "FFFFFF60"), 8),
+        "potion": icon(lambda p: (p.rectangle(26, 8, 12, 12, "C0C0D0"), p.circle(32, 38, 18, "E03050", "FFFFFF", 2))),
+        "gem": icon(lambda p: p.polygon([(32, 6), (56, 26), (32, 58), (8, 26)], "40C0F0")),
+        "shield": icon(lambda p: p.polygon([(10, 8), (54, 8), (54, 30), (32, 58), (10, 30)], "6A7A90")),
+        "ring": icon(lambda p: p.circle(32, 32, 20, "00000000", "F0C040", 6)),
+        "bag": icon(lambda p: (p.rounded(10, 18, 44, 40, 10, "A06A30", "603A10", 3), p.rectangle(22, 8, 20, 12, "603A10"))),
+        "chat": icon(lambda p: (p.rounded(6, 10, 52, 36, 12, "F0F0F0", "8080A0", 3),
+                                p.polygon([(16, 44), (28, 44), (14, 58)], "F0F0F0"))),
+        "gear": icon(lambda p: (p.circle(32, 32, 24, "B0B0C0", "606070", 6), p.circle(32, 32, 9, "3A2A50"))),
+        "check": icon(lambda p: p.polygon([(10, 34), (20, 24), (28, 34), (50, 10), (58, 20), (28, 52)], "60E060")),
+        "knob": icon(lambda p: p.circle(32, 32, 20, "F0E0C0", "806040", 3)),
+    }
+    return atlas("gameatlas", sprites)
+
+
+def game_sounds():
+    return {
+        "cast.wav": sound(0.35, [(0, 0.35, 300, 900, 0.2)]),
+        "hit.wav": sound(0.3, [(0, 0.3, 180, 60, 0.6)]),
+    }
+
+
+def write(folder):
+    """Adds the pictures and sounds to the content folder."""
+    folder = pathlib.Path(folder)
+    bundles = {"android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(),
+               UI + "hudview.kui": game_sounds()}
+    for bundle, entries in bundles.items():
+        for name, content in entries.items():
+            path = folder / bundle / name
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(json.dumps(content, indent=1).encode() if isinstance(content, dict) else content)

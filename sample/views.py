@@ -1,0 +1,224 @@
+"""The sample's view templates, written as JSON into the content folder. Building them here keeps each view a short
+tree of named elements; the scripts find those elements by name."""
+import json
+import pathlib
+
+UI = "res/android/resources/ui/"
+ATLAS = "gameatlas.kui:"
+GOLD = [1, 0.85, 0.45, 1]
+MAP_TILES = 16  # a side; each tile is 128 world pixels
+TILE = 128
+
+
+def box(x=0, y=0, width=100, height=100, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
+    return {"kind": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "pivot": list(pivot),
+            "anchoredPosition": [x, y], "sizeDelta": [width, height]}
+
+
+def stretch(inset=0):
+    return {"kind": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-2 * inset, -2 * inset]}
+
+
+def image(sprite=None, color=(1, 1, 1, 1), **properties):
+    return {"kind": "Image", **({"sprite": ATLAS + sprite} if sprite else {}), "color": list(color), **properties}
+
+
+def sliced(sprite, **properties):
+    return image(sprite, type=1, **properties)
+
+
+def bar(color):
+    """A horizontal strip that its fill amount cuts short."""
+    return image("white", color, type=3, fillMethod=0, fillOrigin=0, fillAmount=1, raycastTarget=False)
+
+
+def text(words="", size=22, color=(1, 1, 1, 1), alignment=4, **properties):
+    return {"kind": "Text", "text": words, "fontSize": size, "color": list(color), "alignment": alignment,
+            "raycastTarget": False, **properties}
+
+
+def node(name, *components, children=(), active=True):
+    return {"name": name, "active": active, "components": list(components), "children": list(children)}
+
+
+def view(name, *components, children=()):
+    return {"kind": "Holon", "name": name, "components": [stretch(), {"kind": "FullScreen"}, *components],
+            "children": list(children)}
+
+
+def label(name, words, x, y, width, height, size=22, **properties):
+    return node(name, box(x, y, width, height), text(words, size, **properties))
+
+
+def button(name, words, x, y, width=160, height=56, anchor=(0.5, 0.5), size=24):
+    return node(name, box(x, y, width, height, anchor), sliced("button"), {"kind": "Button"},
+                children=[node("Text", stretch(), text(words, size, (0.2, 0.1, 0.05, 1)))])
+
+
+def window(name, title, width, height, children):
+    """A framed panel in the middle of the screen, with a title and a close button."""
+    return view(name, image(color=(0, 0, 0, 0.45)), children=[
+        node("Frame", box(0, 0, width, height), sliced("panel"), children=[
+            label("Title", title, 0, height / 2 - 34, width - 120, 44, 30, color=GOLD),
+            button("Close", "X", width / 2 - 34, height / 2 - 34, 48, 48),
+            *children])])
+
+
+# The world
+
+
+def head_panel(y, width):
+    """A unit's name and health bar, above its head."""
+    return node("Panel", box(0, y, 0, 0), children=[
+        label("Name", "", 0, 22, 240, 28, 20, color=(1, 1, 0.85, 1)),
+        node("Hp", box(0, 0, width, 10), sliced("hp_back", raycastTarget=False),
+             children=[node("Fill", stretch(1), bar((0.9, 0.2, 0.2, 1)))])])
+
+
+def part(name, sprite, x, y, width, height, active=True):
+    return node(name, box(x, y, width, height, pivot=(0.5, 0)), image(sprite, raycastTarget=False), active=active)
+
+
+def hero():
+    """A unit's origin is where it stands. `Figure` turns round as a whole; the head shows the side it faces."""
+    return node("Hero", box(0, 0, 0, 0), children=[
+        part("Shadow", "shadow", 0, -12, 64, 24),
+        node("Figure", box(0, 0, 0, 0), children=[
+            part("Legs", "hero_legs", 0, 0, 40, 24),
+            part("Body", "hero_body", 0, 20, 48, 44),
+            part("Sword", "hero_sword", 28, 16, 16, 56),
+            part("HeadFront", "hero_head_front", 0, 58, 44, 44),
+            part("HeadSide", "hero_head_side", 0, 58, 44, 44, active=False),
+            part("HeadBack", "hero_head_back", 0, 58, 44, 44, active=False)]),
+        head_panel(116, 70)], active=False)
+
+
+def monster(name, sprite, width, height, shadow):
+    return node(name, box(0, 0, 0, 0), children=[
+        part("Shadow", "shadow", 0, -shadow / 6, shadow, shadow / 3),
+        node("Figure", box(0, 0, 0, 0), children=[part("Body", sprite, 0, 0, width, height)]),
+        head_panel(height + 14, min(width, 120))], active=False)
+
+
+def ground(column, row):
+    """The same ground every time: mostly grass, with flowers and stones here and there."""
+    kinds = ["grass", "meadow", "grass", "flowers", "grass", "stones", "meadow"]
+    return kinds[(column * 7 + row * 13 + column * row) % len(kinds)]
+
+
+def world_view():
+    half = MAP_TILES * TILE / 2
+    tiles = [node(f"Tile{column}_{row}",
+                  box(column * TILE - half + TILE / 2, half - row * TILE - TILE / 2, TILE + 1, TILE + 1),
+                  image(ground(column, row), raycastTarget=False))
+             for row in range(MAP_TILES) for column in range(MAP_TILES)]
+    return view("WorldView", image(color=(0.16, 0.3, 0.14, 1)), children=[
+        node("World", box(0, 0, 0, 0), children=[
+            node("Map", box(0, 0, 2 * half, 2 * half), children=tiles),
+            node("Units", box(0, 0, 0, 0)),
+            node("Effects", box(0, 0, 0, 0))]),
+        node("Templates", box(0, 0, 0, 0), children=[
+            hero(), monster("Slime", "slime", 64, 52, 60), monster("Boss", "boss", 150, 130, 150),
+            node("Missile", box(0, 0, 40, 40), image("orb", raycastTarget=False), active=False),
+            node("Spark", box(0, 0, 24, 24), image("spark", raycastTarget=False), active=False),
+            node("Damage", box(0, 0, 200, 44),
+                 text("", 34, (1, 0.9, 0.3, 1)), {"kind": "Outline", "effectColor": [0.4, 0, 0, 1]}, active=False)],
+             active=False)])
+
+
+def hud_view():
+    return view("HudView", children=[
+        node("Joystick", box(160, 160, 200, 200, (0, 0)), image("stick_base"), children=[
+            node("Knob", box(0, 0, 90, 90), image("stick_knob", raycastTarget=False))]),
+        node("Skill", box(-140, 140, 120, 120, (1, 0)), image("round"), {"kind": "Button"}, children=[
+            node("Icon", box(0, 0, 76, 76), image("fireball", raycastTarget=False)),
+            node("Cooldown", box(0, 0, 108, 108),
+                 image("round", (0, 0, 0, 0.65), type=3, fillMethod=4, fillOrigin=2, fillAmount=0,
+                       raycastTarget=False)),
+            node("CooldownText", stretch(), text("", 36))]),
+        node("BossStrip", box(0, -44, 520, 34, (0.5, 1)), sliced("hp_back"), children=[
+            node("Fill", stretch(3), bar((0.62, 0.24, 0.8, 1))),
+            node("Name", stretch(), text("", 20))]),
+        node("Menu", box(-40, -40, 260, 72, (1, 1), (1, 1)), children=[
+            node(name, box(x, 0, 72, 72), image(sprite), {"kind": "Button"})
+            for name, sprite, x in (("BagButton", "bag", -86), ("ChatButton", "chat", 0), ("SettingsButton", "gear", 86))]),
+        node("Notice", box(0, 120, 900, 40, (0.5, 0)), text("", 24, (1, 1, 0.8, 1)),
+             {"kind": "Shadow", "effectDistance": [2, -2]}),
+        node("CastSound", box(), {"kind": "AudioSource", "clip": "cast"}),
+        node("HitSound", box(), {"kind": "AudioSource", "clip": "hit"})])
+
+
+# The panels
+
+
+def bag_view():
+    slot = node("Slot", box(0, 0, 96, 96), sliced("slot"), children=[
+        node("Icon", box(0, 4, 64, 64), image(raycastTarget=False)),
+        node("Count", box(-6, 4, 80, 28, (1, 0), (1, 0)), text("", 20, alignment=8))], active=False)
+    return window("BagView", "背包", 560, 520, [
+        node("Grid", box(0, 10, 440, 330), {"kind": "GridLayoutGroup", "cellSize": [100, 100], "spacing": [10, 10],
+                                            "constraint": 1, "constraintCount": 4, "childAlignment": 1}),
+        button("Previous", "<", -150, -206, 72, 52),
+        label("Page", "1 / 1", 0, -206, 160, 40, 24),
+        button("Next", ">", 150, -206, 72, 52),
+        node("Templates", box(), children=[slot], active=False)])
+
+
+def chat_view():
+    line = node("Line", box(0, 0, 400, 30), text("", 20, alignment=0, supportRichText=True),
+                {"kind": "ContentSizeFitter", "verticalFit": 2}, active=False)
+    return window("ChatView", "聊天", 520, 560, [
+        node("Scroll", box(0, 10, 460, 380), sliced("field"), {"kind": "ScrollRect", "content": "Frame/Scroll/Viewport/Content",
+                                                              "viewport": "Frame/Scroll/Viewport", "horizontal": False},
+             children=[node("Viewport", stretch(6), image(color=(1, 1, 1, 1)), {"kind": "Mask", "showMaskGraphic": False},
+                            children=[node("Content", box(0, 0, 0, 0, (0, 1), (0, 1)) | {"anchorMax": [1, 1]},
+                                           {"kind": "VerticalLayoutGroup", "spacing": 4, "childForceExpandHeight": False,
+                                            "childControlHeight": True, "padding": {"left": 6, "right": 6, "top": 4}},
+                                           {"kind": "ContentSizeFitter", "verticalFit": 2})])]),
+        node("Entry", box(-60, -226, 340, 52), sliced("field"),
+             {"kind": "InputField", "textComponent": "Frame/Entry/Label", "placeholder": "Frame/Entry/Hint"},
+             children=[node("Label", stretch(10), text("", 22, alignment=3)),
+                       node("Hint", stretch(10), text("说点什么…", 22, (1, 1, 1, 0.4), alignment=3))]),
+        button("Send", "发送", 180, -226, 110, 52),
+        node("Templates", box(), children=[line], active=False)])
+
+
+def settings_view():
+    def row(name, words, y, control):
+        return node(name, box(0, y, 440, 60), children=[label("Label", words, -130, 0, 160, 40, 24, alignment=3),
+                                                        control])
+
+    toggle = node("Toggle", box(80, 0, 52, 52), sliced("slot"), {"kind": "Toggle", "graphic": "Frame/Music/Toggle/Check"},
+                  children=[node("Check", box(0, 0, 44, 44), image("check", raycastTarget=False))])
+    slider = node("Slider", box(80, 0, 220, 24), sliced("hp_back"),
+                  {"kind": "Slider", "fillRect": "Frame/Volume/Slider/Fill/Bar", "handleRect": "Frame/Volume/Slider/Handle/Knob", "value": 0.8},
+                  children=[node("Fill", stretch(3), children=[node("Bar", stretch(), image("white", (0.9, 0.7, 0.3, 1)))]),
+                            node("Handle", stretch(), children=[node("Knob", {"kind": "RectTransform", "sizeDelta": [40, 0]} | {"anchorMin": [0, 0], "anchorMax": [0, 1]}, image("knob"))])])
+    item = node("Item", box(0, 0, 0, 44, (0, 1), (0.5, 1)) | {"anchorMax": [1, 1]}, {"kind": "Toggle"},
+                children=[node("Background", stretch(), image(color=(0.25, 0.2, 0.35, 1))),
+                          node("Label", stretch(10), text("", 22, alignment=3))])
+    dropdown = node("Dropdown", box(80, 0, 220, 48), sliced("field"),
+                    {"kind": "Dropdown", "template": "Frame/Quality/Dropdown/List", "captionText": "Frame/Quality/Dropdown/Caption",
+                     "itemText": "Frame/Quality/Dropdown/List/Viewport/Content/Item/Label",
+                     "options": [{"text": "流畅"}, {"text": "标准"}, {"text": "精美"}], "value": 1},
+                    children=[node("Caption", stretch(10), text("", 22, alignment=3)),
+                              node("List", box(0, -24, 220, 140, (0.5, 0.5), (0.5, 1)), image(color=(0.15, 0.12, 0.2, 1)),
+                                   {"kind": "ScrollRect", "content": "Frame/Quality/Dropdown/List/Viewport/Content", "horizontal": False},
+                                   children=[node("Viewport", stretch(), image(), {"kind": "Mask", "showMaskGraphic": False},
+                                                  children=[node("Content", box(0, 0, 0, 44, (0, 1), (0.5, 1)) | {"anchorMax": [1, 1]},
+                                                                 children=[item])])], active=False)])
+    return window("SettingsView", "设置", 520, 440, [
+        row("Music", "音效", 100, toggle), row("Volume", "音量", 20, slider), row("Quality", "画质", -60, dropdown),
+        button("Restart", "重新开始", 0, -160, 200, 60)])
+
+
+VIEWS = [world_view, hud_view, bag_view, chat_view, settings_view]
+
+
+def write(folder):
+    """Adds each view's bundle, with the sounds that it plays beside the HUD."""
+    for make in VIEWS:
+        template = make()
+        bundle = pathlib.Path(folder) / UI / f"{template['name'].lower()}.kui"
+        bundle.mkdir(parents=True, exist_ok=True)
+        (bundle / f"{template['name']}.json").write_text(json.dumps(template, ensure_ascii=False, indent=1))
