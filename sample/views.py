@@ -58,7 +58,7 @@ def button(name, words, x, y, width=160, height=56, anchor=(0.5, 0.5), size=24):
 def window(name, title, width, height, children):
     """A framed panel in the middle of the screen, with a title and a close button."""
     return view(name, image(color=(0, 0, 0, 0.45)), children=[
-        node("Frame", box(0, 0, width, height), sliced("panel"), children=[
+        node("Frame", box(0, 0, width, height), sliced("panel"), {"kind": "NVUIEventListener"}, children=[
             label("Title", title, 0, height / 2 - 34, width - 120, 44, 30, color=GOLD),
             button("Close", "X", width / 2 - 34, height / 2 - 34, 48, 48),
             *children])])

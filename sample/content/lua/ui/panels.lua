@@ -25,6 +25,7 @@ function Panels.Toggle(name)
       if open[name] == nil then return view:Hide() end -- closed while it loaded
       open[name] = view
       view:AddButtonOnClickByName("Close", function() Panels.Close(name) end)
+      view:AddClick(view:GetHolon(""), function() Panels.Close(name) end) -- a tap beside the frame
       script.Fill(view)
     end,
     OnDestory = function() if script.Empty then script.Empty() end end,
