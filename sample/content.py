@@ -27,18 +27,14 @@ def stage(work):
     return folder
 
 
-def publish(pack_tool, work):
-    """Publishes the content as the next version, unless nothing changed; returns the server's folder."""
-    server = work / "server"
-    subprocess.run([pack_tool, "publish", stage(work), server], check=True)
-    return server
+def publish(pack_tool, folder, server):
+    """Publishes a content folder as the next version of the server's folder, unless nothing changed."""
+    subprocess.run([pack_tool, "publish", folder, server], check=True)
 
 
-def package(pack_tool, work, url, game_port):
+def package(pack_tool, folder, target, url, game_port):
     """The application package, which points at the servers. It holds every file but records no versions, so that a
     new data directory is brought up to date by a real download."""
-    folder = work / "content"
     (folder / "cfg.txt").write_text(
         f"Host={url}\nMainVersionUrl={url}version.txt\nServerIP=127.0.0.1\nServerPort={game_port}\n")
-    subprocess.run([pack_tool, "package", folder, work / "package"], check=True)
-    return work / "package"
+    subprocess.run([pack_tool, "package", folder, target], check=True)

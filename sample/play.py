@@ -7,7 +7,6 @@ game server on loopback, and runs the client until it ends. The client's options
 """
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
 
@@ -25,12 +24,13 @@ def main(build, options):
         print("There is no display to open a window on. Play without one with: ./dev run --headless --frames 900 "
               "(or --input FILE; see the README)", file=sys.stderr)
         return 2
-    work = build / "sample"
-    published = content.publish(build / "bin" / "lantern-pack", work)
-    servers = Servers(published)
+    work, pack_tool = build / "sample", build / "bin" / "lantern-pack"
+    folder = content.stage(work)
+    content.publish(pack_tool, folder, work / "server")
+    servers = Servers(work / "server")
     try:
-        package = content.package(build / "bin" / "lantern-pack", work, servers.url, servers.game.port)
-        command = [build / "bin" / "lantern", "--package", package, *options]
+        content.package(pack_tool, folder, work / "package", servers.url, servers.game.port)
+        command = [build / "bin" / "lantern", "--package", work / "package", *options]
         if "--data" not in options:
             command += ["--data", work / "data"]
         return subprocess.run(command).returncode

@@ -8,6 +8,7 @@ import socket
 import socketserver
 import struct
 import threading
+import time
 
 # The fields of proto/game.proto, by message: name -> (number, type). A type is "int", "text", a message's name, or
 # one of those in a list for a repeated field.
@@ -221,18 +222,30 @@ class GameServer(socketserver.ThreadingTCPServer):
         self.port = self.server_address[1]
 
 
-class Quiet(http.server.SimpleHTTPRequestHandler):
+class Resources(http.server.SimpleHTTPRequestHandler):
+    """Serves the published folder, and notes each path asked for."""
+
     def log_message(self, *_):
         pass
+
+    def do_GET(self):
+        path = self.path.split("?")[0]
+        self.server.requests.append(path)
+        if path != "/version.txt":
+            time.sleep(self.server.delay)
+        super().do_GET()
 
 
 class Servers:
     """Both servers, each on its own thread, until `close`."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, delay=0):
+        """`delay` holds back each download by that many seconds, so that the progress can be watched."""
         self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
-                                                    functools.partial(Quiet, directory=str(folder)))
+                                                    functools.partial(Resources, directory=str(folder)))
         self.http.daemon_threads = True
+        self.http.requests = []  # the paths that the client fetched, in order
+        self.http.delay = delay
         self.url = f"http://127.0.0.1:{self.http.server_address[1]}/"
         self.game = GameServer()
         self.world = self.game.world
