@@ -1,6 +1,7 @@
 #include "engine/scene/holon.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/base/engine_log.h"
 #include "engine/reflect/describe.h"
@@ -163,7 +164,9 @@ void Holon::Dismantle() {
     component->SyncState();
     component->NotifyDestroy();
   }
-  for (Transform* child : std::vector(_transform->_children)) {
+  // The last child first, since taking a child out of the list moves every later sibling.
+  const std::vector<Transform*> children(_transform->_children);
+  for (Transform* child : std::views::reverse(children)) {
     if (child->GetParent() == _transform) DestroyNow(child->GetHolon());
   }
   for (Component* component : components) DestroyNow(component);

@@ -10,6 +10,10 @@ namespace lantern {
 class TreeCloner {
  public:
   Holon* Clone(Holon& original, Transform* parent, std::optional<bool> active) {
+    // Sized once, so that a large tree is not rehashed on the way.
+    const size_t components = CountComponents(original);
+    _components.reserve(components);
+    _copies.reserve(components + components / 2);
     Holon* clone = CopyStructure(original, nullptr);
     try {
       for (const auto& [from, to] : _components)
@@ -28,6 +32,12 @@ class TreeCloner {
   }
 
  private:
+  static size_t CountComponents(const Holon& holon) {
+    size_t count = holon._components.size();
+    for (const Transform* child : holon._transform->Children()) count += CountComponents(*child->GetHolon());
+    return count;
+  }
+
   Holon* CopyStructure(Holon& original, Transform* parent) {
     Holon* copy = Holon::Make(original._name, original._transform->GetKind(), parent, !parent);
     copy->_tag = original._tag;
