@@ -66,6 +66,15 @@ void SpriteAtlases::SetImageSprite(Image* image, std::string_view atlasName, std
   }
 }
 
+bool SpriteAtlases::IsWaiting(const Image& image) const {
+  for (const auto& [name, entries] : _waiting) {
+    for (const WaitSpriteImage& entry : entries) {
+      if (entry.image.GetId() == image.GetId()) return true;
+    }
+  }
+  return false;
+}
+
 void SpriteAtlases::LoadSpriteToImage(Image* image, const std::string& atlasName, std::string spriteName,
                                       bool setNativeSize) {
   const std::string fileName(FileNameOf(atlasName));

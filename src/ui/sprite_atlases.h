@@ -32,6 +32,8 @@ class SpriteAtlases : public std::enable_shared_from_this<SpriteAtlases> {
   // Replaces the image's earlier request. The first request for an atlas is always answered later.
   void SetImageSprite(Image* image, std::string_view atlasName, std::string_view spriteName,
                       bool setNativeSize);
+  // Whether the image still waits for the atlas of an earlier request.
+  bool IsWaiting(const Image& image) const;
   void LoadSpriteToImage(Image* image, const std::string& atlasName, std::string spriteName,
                          bool setNativeSize);
   // Answers once: inside the call when the atlas is loaded, and otherwise on its arrival.
