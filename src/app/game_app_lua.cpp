@@ -16,6 +16,7 @@
 #include "script/lua_stack.h"
 #include "script/lua_tasklet.h"
 #include "ui/view_manager.h"
+#include "world/animation/asset_cache.h"
 #include "world/audio/audio_manager.h"
 #include "world/tables/table_manager.h"
 
@@ -65,6 +66,7 @@ const Kind& kGameAppClass =
         .StaticProperty("loader", [] { return Services::loader; })
         .StaticProperty("AudioManager", [] { return Services::audioManager; })
         .StaticProperty("uiLoader", [] { return Services::uiLoader; })
+        .StaticProperty("AssetCache", [] { return Services::assetCache; })
         // Settings and versions.
         .StaticField("defaultServerIP", &GameConfig::defaultServerIP)
         .StaticField("defaultServerPort", &GameConfig::defaultServerPort)

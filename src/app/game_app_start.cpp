@@ -22,6 +22,7 @@
 #include "platform/telemetry/reports.h"
 #include "ui/deco_load_helper.h"
 #include "ui/view_manager.h"
+#include "world/animation/asset_cache.h"
 #include "world/animation/tone_curves.h"
 #include "world/audio/audio_manager.h"
 #include "world/tables/table_manager.h"
@@ -68,6 +69,7 @@ void GameApp::Start() {
 
   Services::loader = std::make_shared<KAssetLoader>();
   Services::audioManager = std::make_shared<KAudioManager>();
+  Services::assetCache = std::make_shared<KAssetCache>();
   Services::updater = std::make_shared<KUpdater>(Services::loader);
   Services::updater->Start([] { Instance().OnUpdateCompleted(); });
   _started = true;
@@ -150,6 +152,7 @@ void GameApp::TearDown() {
   const ScopeExit done([this] { _changingManagers = false; });
 
   Release(Services::audioManager, &KAudioManager::Dispose);
+  Release(Services::assetCache, &KAssetCache::Clear);
   Release(Services::loader, &KAssetLoader::Clear);
   TearDownStep(&KUIDecoLoadHelper::Clear);
   GameLuaHelper::UnInit();
