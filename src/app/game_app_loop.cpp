@@ -12,6 +12,7 @@
 #include "script/lua_state.h"
 #include "world/animation/animator.h"
 #include "world/audio/audio_manager.h"
+#include "world/scene/scene.h"
 
 namespace lantern {
 namespace {
@@ -36,6 +37,8 @@ void GameApp::OnFrame() {
   const float time = Clock::Time();
   if (_frameworkSteps.Advance(time)) FrameworkUpdate();
   if (_logicSteps.Advance(time)) FrameworkUpdateLogic();
+  if (const std::shared_ptr<KScene> scene = Services::scene)
+    Logger::Guard("scene touch", [&] { scene->UpdateTouch(); });
 
   KVantaWebRequestHelper::Update();
   WebManager::Update();
@@ -50,6 +53,12 @@ void GameApp::FrameworkUpdate() {
 
   Step("loader update", Services::loader);
   Logger::Guard("animator update", &KAnimator::Update);
+  if (const std::shared_ptr<KScene> scene = Services::scene) {
+    Logger::Guard("scene update", [&] {
+      scene->Update();
+      scene->UpdateUnitDepth();
+    });
+  }
   Step("audio manager update", Services::audioManager);
 
   if (Clock::Time() - _lastGCTime > kCollectionInterval) CallGC();

@@ -18,6 +18,7 @@
 #include "ui/view_manager.h"
 #include "world/animation/asset_cache.h"
 #include "world/audio/audio_manager.h"
+#include "world/scene/scene.h"
 #include "world/tables/table_manager.h"
 
 namespace lantern {
@@ -34,6 +35,14 @@ void DestoryTasklet(const Value& handle) {
     if (handle.GetInstanceKind() != &KindOf<TaskletHandle>()) throw Error("the value is not a tasklet");
     Unpack<TaskletHandle>(handle).Stop();
   });
+}
+
+// The scene that it replaces stays as it is: scripts dispose of it.
+std::shared_ptr<KScene> CreateScene(int id, std::string name, int mapWidth, int mapHeight) {
+  auto scene = std::make_shared<KScene>();
+  Services::scene = scene;
+  scene->LoadMap(id, std::move(name), mapWidth, mapHeight);
+  return scene;
 }
 
 void CloseUpdaterView() {
@@ -67,6 +76,8 @@ const Kind& kGameAppClass =
         .StaticProperty("AudioManager", [] { return Services::audioManager; })
         .StaticProperty("uiLoader", [] { return Services::uiLoader; })
         .StaticProperty("AssetCache", [] { return Services::assetCache; })
+        .StaticProperty("scene", [] { return Services::scene; })
+        .Static("CreateScene", &CreateScene)
         // Settings and versions.
         .StaticField("defaultServerIP", &GameConfig::defaultServerIP)
         .StaticField("defaultServerPort", &GameConfig::defaultServerPort)

@@ -25,6 +25,7 @@
 #include "world/animation/asset_cache.h"
 #include "world/animation/tone_curves.h"
 #include "world/audio/audio_manager.h"
+#include "world/scene/scene.h"
 #include "world/tables/table_manager.h"
 
 namespace lantern {
@@ -151,6 +152,7 @@ void GameApp::TearDown() {
   _changingManagers = true;
   const ScopeExit done([this] { _changingManagers = false; });
 
+  Release(Services::scene, &KScene::Dispose);
   Release(Services::audioManager, &KAudioManager::Dispose);
   Release(Services::assetCache, &KAssetCache::Clear);
   Release(Services::loader, &KAssetLoader::Clear);

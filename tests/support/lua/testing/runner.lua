@@ -21,7 +21,7 @@ local function run(name, body)
   local succeeded, message = xpcall(body, locate)
   local problems = t.settleErrors()
   if not succeeded then table.insert(problems, 1, message) end
-  t.onUpdate, t.onLogicUpdate = nil, nil
+  t.onUpdate, t.onLogicUpdate, t.onAnyTouch = nil, nil, nil
 
   io.stdout:write(#problems == 0 and "ok      " or "FAILED  ", name, "\n")
   for _, problem in ipairs(problems) do io.stdout:write("    ", problem, "\n") end
@@ -44,6 +44,10 @@ function runner.install(setting)
   end
   function GameAppLogicUpdate(...)
     if t.onLogicUpdate then t.onLogicUpdate(...) end
+  end
+  -- The client looks its entry points up once, at start-up.
+  function GameLuaInterface.OnAnyTouch(...)
+    if t.onAnyTouch then t.onAnyTouch(...) end
   end
 
   function GameAppInit()

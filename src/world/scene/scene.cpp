@@ -1,0 +1,76 @@
+#include "world/scene/scene.h"
+
+#include "core/logger.h"
+#include "world/scene/scene_walk.h"
+
+namespace lantern {
+
+KScene::KScene() {
+  _container = Holon::Create("SceneContainer");
+  _unitContainer = Holon::Create("UnitContainer", _container->GetTransform());
+  _effectContainer = Holon::Create("Effects", _container->GetTransform());
+}
+
+KScene::~KScene() = default;
+
+void KScene::Update() {
+  ForEachUnit([](KUnit& unit) { Logger::Guard("unit update", [&] { unit.Update(); }); });
+}
+
+void KScene::UpdateUnitDepth() {
+  ForEachUnit([](KUnit& unit) { unit.UpdateDepths(); });
+}
+
+std::shared_ptr<KUnit> KScene::GetUnit(int id) const {
+  const auto found = _unitsById.find(id);
+  return found == _unitsById.end() ? nullptr : found->second->shared_from_this();
+}
+
+std::shared_ptr<KUnit> KScene::CreateUnit(int id) {
+  if (std::shared_ptr<KUnit> existing = GetUnit(id)) return existing;
+  auto unit = std::make_shared<KUnit>(id);
+  AddUnit(unit);
+  return unit;
+}
+
+void KScene::AddUnit(const std::shared_ptr<KUnit>& unit) {
+  Require(unit.get());
+  if (Transform* own = unit->GetTransform(); own && _unitContainer) {
+    own->SetParent(_unitContainer->GetTransform(), false);
+  }
+  // The newcomer takes an id that is taken; the unit it displaces stays as it is, outside the table.
+  if (const auto taken = _unitsById.find(unit->GetId());
+      taken != _unitsById.end() && taken->second != unit.get()) {
+    RemoveUnit(unit->GetId());
+  }
+  unit->SetScene(shared_from_this());
+  if (_unitsById.emplace(unit->GetId(), unit.get()).second) _units.push_back(unit);
+}
+
+void KScene::RemoveUnit(int id) {
+  const auto found = _unitsById.find(id);
+  if (found == _unitsById.end()) return;
+  const KUnit* unit = found->second;
+  _unitsById.erase(found);
+  std::erase_if(_units, [&](const std::shared_ptr<KUnit>& entry) { return entry.get() == unit; });
+}
+
+void KScene::Clear() {
+  // Each unit leaves the scene first, so that its disposal does not touch the table.
+  const std::vector<std::shared_ptr<KUnit>> units = std::exchange(_units, {});
+  _unitsById.clear();
+  for (const std::shared_ptr<KUnit>& unit : units) unit->SetScene(nullptr);
+  for (const std::shared_ptr<KUnit>& unit : units) Logger::Guard("scene clear", [&] { unit->Dispose(); });
+}
+
+void KScene::Dispose() {
+  Clear();
+  for (Handle<Holon>* container : {&_unitContainer, &_effectContainer, &_container}) {
+    if (Holon* holon = container->Get()) DestroyNow(holon);
+    *container = nullptr;
+  }
+}
+
+void KScene::LoadMap(int, std::string, int, int) { Clear(); }
+
+}  // namespace lantern

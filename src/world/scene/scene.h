@@ -1,0 +1,83 @@
+// The 2D world that scripts build: a tiled map, the units on it, and a pool of idle 2D effects. It picks
+// units under a touch and moves the camera after the main unit.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/scene/holon.h"
+
+namespace lantern {
+
+class KUnit;
+
+// The ids of the units under a pick, in the scene's order.
+using UnitIdList = std::shared_ptr<std::vector<int>>;
+
+// World positions here are logical: pixels from the map's top left, y down. Everything handed to a transform
+// has its y negated. Shared with Lua, so it outlives Dispose; a disposed scene holds nothing.
+class KScene : public std::enable_shared_from_this<KScene> {
+ public:
+  // Logical x and y of the pick, and the ids of the units hit, or null when none was.
+  using TouchCallback = Callback<void(float, float, UnitIdList)>;
+
+  KScene();
+  ~KScene();
+
+  // Clears the scene and puts a new map under its root. The old map is left to whoever holds it.
+  void LoadMap(int id, std::string name, int mapWidth, int mapHeight);
+
+  // Disposes every unit and pooled effect; the map and the containers stay.
+  void Clear();
+  // Also disposes the map and destroys the containers. Repeating it does nothing.
+  void Dispose();
+
+  // The framework step's two walks, and the frame's touch picking.
+  void Update();
+  void UpdateUnitDepth();
+  void UpdateTouch();
+
+  std::shared_ptr<KUnit> GetUnit(int id) const;
+  // The unit of that id, made and added if there is none.
+  std::shared_ptr<KUnit> CreateUnit(int id);
+  // Puts the unit's object under "UnitContainer" and files it under its id, replacing a unit of that id.
+  void AddUnit(const std::shared_ptr<KUnit>& unit);
+  // Drops the entry only.
+  void RemoveUnit(int id);
+  int GetTotalUnits() const { return static_cast<int>(_units.size()); }
+
+  // Centres the camera a tenth of the screen above the main unit, within the map.
+  void OnMainUnitMove(Vector2 pos);
+  Vector2 GetMapPosition() const { return _mapPos; }
+
+  void SetTouchCallback(TouchCallback callback) { _touchCallback = std::move(callback); }
+
+  // Null once the scene is disposed.
+  Transform* GetContainer() const { return _container ? _container->GetTransform() : nullptr; }
+  Transform* GetEffectContainer() const {
+    return _effectContainer ? _effectContainer->GetTransform() : nullptr;
+  }
+
+ private:
+  // Visits the units in the order in which they were added, as they stood at the start. Callbacks may add,
+  // drop or dispose units meanwhile; those that left are skipped.
+  template <class Visit>
+  void ForEachUnit(Visit&& visit);
+
+  Handle<Holon> _container;
+  Handle<Holon> _unitContainer;
+  Handle<Holon> _effectContainer;
+  std::vector<std::shared_ptr<KUnit>> _units;  // in the order of adding
+  std::unordered_map<int, KUnit*> _unitsById;
+  TouchCallback _touchCallback;
+  Vector2 _mapPos;
+
+  // Kept between walks, so that a steady frame allocates nothing; a nested walk takes its own.
+  std::vector<std::shared_ptr<KUnit>> _snapshot;
+  bool _walking = false;
+};
+
+}  // namespace lantern

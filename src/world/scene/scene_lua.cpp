@@ -1,0 +1,27 @@
+#include "engine/reflect/describe.h"
+#include "world/scene/scene.h"
+#include "world/unit/unit.h"
+
+namespace lantern {
+namespace {
+
+const Kind& kSceneClass =
+    Describe<KScene>("KScene")
+        .Exported("Framework")
+        .Constructor<>()
+        .Method("LoadMap", &KScene::LoadMap)
+        .Method("Clear", &KScene::Clear)
+        .Method("Dispose", &KScene::Dispose)
+        .Method("Update", &KScene::Update)
+        .Method("UpdateUnitDepth", &KScene::UpdateUnitDepth)
+        .Method("UpdateTouch", &KScene::UpdateTouch)
+        .Method("GetUnit", &KScene::GetUnit)
+        .Method("CreateUnit", &KScene::CreateUnit)
+        .Method("OnMainUnitMove", &KScene::OnMainUnitMove)
+        .ReadOnly("mapPosition", &KScene::GetMapPosition)
+        .ReadOnly("totalUnits", &KScene::GetTotalUnits)
+        .Derived(
+            "touchCallback", [](KScene&) { return std::optional<bool>(); }, &KScene::SetTouchCallback);
+
+}  // namespace
+}  // namespace lantern

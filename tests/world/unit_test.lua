@@ -1,0 +1,219 @@
+local t = require "testing"
+local roles = require "world.roles"
+
+local RED, GREEN, BLUE = "FF0000", "00FF00", "0000FF"
+local hero, heroActions = roles.role(1001, {
+  [1] = { RED }, [3] = { RED, GREEN, BLUE }, [4] = { RED, GREEN, BLUE }, [7] = { RED, GREEN, BLUE },
+}, { 3 })
+local walker, walkerActions = roles.role(1002, { [1] = { GREEN }, [2] = { "FFFF00" } }, { 3, 5 })
+local actionRows = {}
+for _, rows in ipairs({ heroActions, walkerActions }) do
+  for _, row in ipairs(rows) do actionRows[#actionRows + 1] = row end
+end
+roles.tables({ hero, walker }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
+t.table("SkillCFG", { { "ID", "Name", "DmgDelay" }, { 9, "slash", 500 } })
+
+
+local function dress(unit, resId)
+  unit:SetPart("wing", resId, false)
+  unit:SetPart("body", resId, true)
+  unit:SetPart("weapon", resId, false)
+end
+
+local function loaded(unit, part)
+  t.wait(function() return roles.renderer(unit, part or "body").sprite end, "the part's sheet")
+end
+
+local function colorAt(x, y)
+  local r, g, b = t.screenshot():pixel(x, y)
+  return string.format("%02X%02X%02X", r, g, b)
+end
+
+t.case("parts load the direction's sheet, mirrored, and stack by the depth table", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  dress(unit, 1001)
+  unit.dir = 7
+  unit:PlayAction(3, true, false)
+  unit:MoveTo(Vector2.New(1000, 1000))
+  loaded(unit)
+  t.equal(roles.renderer(unit, "body").sprite.texture.name, "1001_3_3_tex_rgb")
+  t.frames(2)
+  t.deep({ roles.renderer(unit, "wing").sortingOrder, roles.renderer(unit, "body").sortingOrder,
+    roles.renderer(unit, "weapon").sortingOrder }, { 1000, 1001, 1002 })
+
+  -- Mirrored, the visible left half of the art lies right of the unit's origin. One frame a step.
+  local seen = {}
+  for _ = 1, 6 do
+    seen[colorAt(645, 350)] = true
+    t.equal(colorAt(635, 350), "000000", "the masked half")
+    t.frames(1)
+  end
+  t.deep(seen, { [RED] = true, [GREEN] = true, [BLUE] = true })
+
+  local lower = scene:CreateUnit(2)
+  dress(lower, 1002)
+  lower.dir = 5
+  lower:MoveTo(Vector2.New(1010, 1005))
+  loaded(lower)
+  t.frames(2)
+  t.equal(roles.renderer(lower, "wing").sortingOrder, 1005)
+  t.equal(colorAt(645, 350), GREEN, "the lower unit covers the higher one")
+  scene:Dispose()
+end)
+
+t.case("a role without the action falls back, and a missing role is logged once", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  unit:SetPart("body", 1002, true)
+  unit.dir = 5
+  unit:PlayAction(3, true, false)
+  loaded(unit)
+  t.equal(roles.renderer(unit, "body").sprite.texture.name, "1002_2_5_tex_rgb", "RUN falls back to WALK")
+  t.equal(unit.actionId, 3)
+  unit.dir = 3
+  unit:PlayAction(4, true, false)
+  t.wait(function() return roles.renderer(unit, "body").sprite.texture.name == "1002_1_3_tex_rgb" end, "idle art")
+
+  t.expectError("unit update part hat failed, res 4242 not exist", 1)
+  unit:SetPart("hat", 4242, false)
+  t.frames(4)
+  unit.dir = 5
+  t.frames(4)
+  unit:SetPart("hat", 1002, false)
+  loaded(unit, "hat")
+  scene:Dispose()
+end)
+
+t.case("an action ends with its callback and the unit idles; death keeps its last frame", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  unit:SetPart("body", 1001, false)
+  unit.dir = 3
+  unit:MoveTo(Vector2.New(1000, 1000))
+  loaded(unit)
+  local dropped, droppedCalls = t.spy()
+  local callback, calls = t.spy()
+  unit:PlayAction(4, false, false, dropped)
+  unit:PlayAction(4, false, false, callback)
+  t.wait(function() return #calls > 0 end, "the attack to end")
+  t.frames(4)
+  t.deep(calls, { { 4 } })
+  t.equal(#droppedCalls, 0, "a replaced callback is never called")
+  t.equal(unit.actionId, 1)
+
+  unit:Die(true)
+  t.wait(function() return roles.renderer(unit, "body").sprite.texture.name == "1001_7_3_tex_rgb" end, "death")
+  t.equal(unit.actionId, 7)
+  t.equal(colorAt(635, 350), BLUE, "the last frame of death, at once")
+  unit:Idle()
+  t.frames(6)
+  t.equal(unit.actionId, 7)
+  t.equal(colorAt(635, 350), BLUE)
+  scene:Dispose()
+end)
+
+t.case("requests, locks, hits and idle actions follow the state machine", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  unit:SetPart("body", 1001, true)
+  -- Neither the role nor its idling has that action.
+  t.expectError("UpdatePart Error, Part:body, Action:13, ResID:1001")
+  unit.IdleActionId = 13
+  t.frames(3)
+  t.equal(unit.actionId, 13, "the idle action is requested at once")
+  unit.IdleActionId = 1
+
+  unit.lockAction = 105
+  t.frames(3)
+  t.equal(unit.actionId, 105)
+  unit:PlayAction(4, true, false)
+  t.frames(3)
+  t.equal(unit.actionId, 105, "the lock wins")
+  unit.lockAction = 0
+  t.frames(3)
+  t.equal(unit.actionId, 4, "a pending request shows once the lock is gone")
+
+  unit.fightingStateTime = 1
+  local hitAt = Clock.time
+  unit:BeAttacked(9)
+  unit:BeAttacked(404)
+  t.wait(function() return unit.actionId == 6 end, "the hit reaction")
+  local reactedAt = Clock.time
+  t.ok(reactedAt - hitAt >= 0.5, "the reaction waits for the skill's delay")
+  t.wait(function() return unit.actionId == 8 end, "the fighting stance")
+  t.wait(function() return unit.actionId == 1 end, "idling once the stance is over")
+  t.ok(Clock.time - reactedAt >= 1, "the stance lasts its time")
+  t.equal(unit.actionId, 1)
+  scene:Dispose()
+end)
+
+t.case("moves complete with their callbacks, except on a reset", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(5)
+  unit:MoveTo(100, 200)
+  t.near(unit.transform.position, { 100, -200, 0 })
+  t.equal(unit.mainPartDepth, 200)
+
+  local first, firstCalls = t.spy()
+  local second, secondCalls = t.spy()
+  unit:TweenMoveTo(300, 200, 1, first)
+  t.frames(3)
+  t.equal(unit.actionId, 3, "a move runs")
+  unit:TweenMoveTo(Vector2.New(300, 600), 1, second, 0, true)
+  t.equal(#firstCalls, 1, "a second move completes the first at once")
+  t.near(unit.position, { 300, 200 })
+  t.seconds(0.5)
+  t.near(unit.position, { 300, 400 }, 20)
+  unit:Stop()
+  t.equal(#secondCalls, 1)
+  t.near(unit.position, { 300, 600 })
+
+  local third, thirdCalls = t.spy()
+  unit:TweenMoveTo(0, 0, 1, third)
+  t.frames(2)
+  unit:Reset()
+  t.seconds(1.2)
+  t.equal(#thirdCalls, 0, "a reset drops the move's callback")
+  t.equal(unit.active, false)
+
+  -- A move started from a move's callback is superseded by the request that completed it.
+  local chained = 0
+  unit:TweenMoveTo(50, 50, 1, function()
+    unit:TweenMoveTo(900, 900, 1, function() chained = chained + 1 end)
+  end)
+  unit:TweenMoveTo(10, 10, 0.1)
+  t.seconds(1.5)
+  t.near(unit.position, { 10, 10 })
+  t.equal(chained, 0)
+
+  local last, lastCalls = t.spy()
+  unit:TweenMoveTo(20, 20, 1, last)
+  unit:Dispose()
+  unit:Dispose()
+  t.equal(#lastCalls, 1, "disposal completes the move")
+  t.equal(scene.totalUnits, 0)
+  scene:Dispose()
+end)
+
+t.case("the scene keys units by id and clears them", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  t.equal(scene:CreateUnit(1), unit)
+  t.equal(scene.totalUnits, 1)
+  unit.id = 7
+  t.equal(scene:GetUnit(7), unit)
+  t.equal(scene:GetUnit(1), nil)
+  t.equal(unit.transform.parent.name, "UnitContainer")
+
+  local other = scene:CreateUnit(8)
+  local moved, movedCalls = t.spy()
+  other:TweenMoveTo(40, 40, 1, moved)
+  scene:Clear()
+  t.equal(scene.totalUnits, 0)
+  t.equal(#movedCalls, 1)
+  t.equal(unit.active, false)
+  scene:Dispose()
+  scene:Dispose()
+  t.equal(scene.totalUnits, 0)
+end)
