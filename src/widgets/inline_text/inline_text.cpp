@@ -83,8 +83,9 @@ std::string InlineText::GetOutputText() {
     const auto& [kind, second, third, payload] = tag.groups;
     if (kind.empty()) continue;
     if (kind.front() == u'-') {
+      // An emoji whose name starts with a minus sign has no colour, and stays as it is.
       const std::optional<int> id = ReadLinkId(kind.substr(1));
-      if (!id) continue;
+      if (!id || third.size() != 8) continue;
       copyUpTo(tag.start);
       Append(output, "<color=#");
       output += third;
