@@ -6,6 +6,13 @@ local hero, heroActions = roles.role(1001, {
   [1] = { RED }, [3] = { RED, GREEN, BLUE }, [4] = { RED, GREEN, BLUE }, [7] = { RED, GREEN, BLUE },
 }, { 3 })
 local walker, walkerActions = roles.role(1002, { [1] = { GREEN }, [2] = { "FFFF00" } }, { 3, 5 })
+-- The attack sounds at its second frame.
+for _, row in ipairs(heroActions) do
+  if row[2] == 4 then row[5] = "1|1" end
+end
+t.table("AudioResCFG", { { "ID", "Desc", "Type", "FileName" }, { 1, "hit", 1, "hit" } })
+local HIT_SOUND = "res/android/assets/audio/hit.ab"
+t.bundle(HIT_SOUND, { { "hit.wav", t.tone(0.2) } })
 local actionRows = {}
 for _, rows in ipairs({ heroActions, walkerActions }) do
   for _, row in ipairs(rows) do actionRows[#actionRows + 1] = row end
@@ -101,6 +108,11 @@ t.case("an action ends with its callback and the unit idles; death keeps its las
   t.deep(calls, { { 4 } })
   t.equal(#droppedCalls, 0, "a replaced callback is never called")
   t.equal(unit.actionId, 1)
+  t.ok(not GameApp.AudioManager:IsExist(HIT_SOUND), "frame sounds start off")
+
+  unit:SetUnitCastSkillNotPlaySound(true)
+  unit:PlayAction(4, false, false)
+  t.wait(function() return GameApp.AudioManager:IsExist(HIT_SOUND) end, "the attack's sound")
 
   unit:Die(true)
   t.wait(function() return roles.renderer(unit, "body").sprite.texture.name == "1001_7_3_tex_rgb" end, "death")

@@ -5,6 +5,7 @@
 
 #include "core/logger.h"
 #include "world/animation/animator.h"
+#include "world/audio/audio_manager.h"
 #include "world/scene/scene.h"
 #include "world/tables/resource_rows.h"
 
@@ -147,7 +148,16 @@ void KUnit::UpdatePart(const PartPtr& partPtr, Frames& frames, int actionId, int
   KAnimator& animator = *part.animator;
   if (reload) {
     if (!frames) frames = std::make_shared<std::vector<int>>(row->Frames);
-    animator.SetNextFrameCallback(nullptr);
+    if (skillNoSoundEffect && !row->Sounds.empty()) {
+      animator.SetNextFrameCallback([weak = weak_from_this(), row](KAnimator*, int frameIndex) {
+        const int sound = row->GetSoundIDByFrame(frameIndex);
+        const std::shared_ptr<KUnit> unit = weak.lock();
+        if (sound == 0 || !unit || !Services::audioManager) return;
+        Services::audioManager->PlayEffect(sound, false, false, unit->GetHolon(), nullptr);
+      });
+    } else {
+      animator.SetNextFrameCallback(nullptr);
+    }
     const std::weak_ptr<KUnitPart> weakPart = partPtr;
     animator.Load(role.GetActionUrl(action, art.direction).value_or(""), frames, nullptr,
                   [weak = weak_from_this(), weakPart] {
