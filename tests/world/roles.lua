@@ -80,4 +80,10 @@ function roles.renderer(unit, part)
   return unit.transform:Find(part):GetComponent("SpriteRenderer")
 end
 
+-- The sheet that a part shows, by the name of its bundle; nil before it shows one.
+function roles.sheetOf(unit, part)
+  local sprite = roles.renderer(unit, part).sprite
+  return sprite and (sprite.texture.name:gsub("_tex_rgb$", ""))
+end
+
 return roles

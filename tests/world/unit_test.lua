@@ -80,7 +80,7 @@ t.case("a role without the action falls back, and a missing role is logged once"
   t.equal(unit.actionId, 3)
   unit.dir = 3
   unit:PlayAction(4, true, false)
-  t.wait(function() return roles.renderer(unit, "body").sprite.texture.name == "1002_1_3_tex_rgb" end, "idle art")
+  t.wait(function() return roles.sheetOf(unit, "body") == "1002_1_3" end, "idle art")
 
   t.expectError("unit update part hat failed, res 4242 not exist", 1)
   unit:SetPart("hat", 4242, false)
@@ -115,7 +115,7 @@ t.case("an action ends with its callback and the unit idles; death keeps its las
   t.wait(function() return GameApp.AudioManager:IsExist(HIT_SOUND) end, "the attack's sound")
 
   unit:Die(true)
-  t.wait(function() return roles.renderer(unit, "body").sprite.texture.name == "1001_7_3_tex_rgb" end, "death")
+  t.wait(function() return roles.sheetOf(unit, "body") == "1001_7_3" end, "death")
   t.equal(unit.actionId, 7)
   t.equal(colorAt(635, 350), BLUE, "the last frame of death, at once")
   unit:Idle()
@@ -228,4 +228,89 @@ t.case("the scene keys units by id and clears them", function()
   scene:Dispose()
   scene:Dispose()
   t.equal(scene.totalUnits, 0)
+end)
+
+t.case("colour, alpha, freezing and visibility reach every part", function()
+  local scene = roles.scene()
+  local grey, red = scene:CreateUnit(1), scene:CreateUnit(2)
+  for i, unit in ipairs({ grey, red }) do
+    unit:SetPart("body", 1001, true)
+    unit:SetPart("weapon", 1001, false)
+    unit.dir = 3
+    unit:MoveTo(Vector2.New(970 + 40 * i, 1000))
+    loaded(unit)
+  end
+  local filter = ToolColorFilter.New(ToolColorFilter.IDENTITY)
+  filter:AdjustSaturation(-1)
+  grey:SetColorFilter(filter)
+  t.equal(grey.colorFilter, filter)
+  t.frames(2)
+  local shot = t.screenshot("filtered")
+  shot:expect(645, 350, "4C4C4C")
+  shot:expect(685, 350, RED)
+  grey:SetColorFilter(nil)
+  red.alpha = 0.5
+  t.frames(2)
+  shot = t.screenshot()
+  shot:expect(645, 350, RED)
+  -- Two half-transparent parts over each other.
+  shot:expect(685, 350, "BF0000")
+  red.alpha = 1
+
+  grey:ImageRenderActive(false, "body,nothing")
+  t.frames(2)
+  t.equal(colorAt(645, 350), RED, "the weapon still shows")
+  grey:ImageRenderActive(false, "")
+  t.frames(2)
+  t.equal(colorAt(645, 350), "000000")
+  grey:ImageRenderActive(true, "")
+
+  grey:PlayAction(3, true, false)
+  t.wait(function() return roles.sheetOf(grey, "body") == "1001_3_3" end, "the run")
+  grey:SetFreeze(true)
+  t.frames(1)
+  local frozen = colorAt(645, 350)
+  for _ = 1, 4 do
+    t.frames(1)
+    t.equal(colorAt(645, 350), frozen, "a frozen unit holds its frame")
+  end
+  grey:SetFreeze(false)
+  t.wait(function() return colorAt(645, 350) ~= frozen end, "the run to go on")
+  scene:Dispose()
+end)
+
+t.case("the shadow follows the main part, and removed parts leave nothing behind", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  unit:SetPart("body", 1001, true)
+  unit.shadow = true
+  t.ok(unit.shadow)
+  local shadow = roles.renderer(unit, "_shadow_part_")
+  t.equal(shadow.sortingLayerName, "Shadow")
+  loaded(unit, "_shadow_part_")
+  t.equal(shadow.sprite.texture.name, "1001_1_3_tex_rgb")
+  unit.shadow = true
+  t.equal(roles.renderer(unit, "_shadow_part_"), shadow, "turning it on twice keeps the one shadow")
+  unit.shadow = false
+  t.ok(not unit.shadow)
+  t.frames(1)
+  t.equal(unit.transform:Find("_shadow_part_"), nil)
+  unit.shadow = true
+  t.ok(roles.renderer(unit, "_shadow_part_") ~= shadow, "a fresh shadow part")
+  unit:SetPart("body", 1002, true)
+  t.wait(function() return roles.sheetOf(unit, "_shadow_part_") == "1002_1_3" end,
+    "the shadow to take the main part's resource")
+
+  -- Removing the main part, or a shadow that became the main part, leaves no animator behind to reach.
+  unit:RemovePart("body")
+  unit:PlayAction(4, false, false)
+  t.frames(6)
+  local bare = scene:CreateUnit(2)
+  bare.shadow = true
+  bare.shadow = false
+  bare:PlayAction(4, false, false)
+  t.frames(4)
+  bare:SetPart("body", 1001, false)
+  loaded(bare)
+  scene:Dispose()
 end)
