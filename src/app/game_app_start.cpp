@@ -25,6 +25,7 @@
 #include "world/animation/asset_cache.h"
 #include "world/animation/tone_curves.h"
 #include "world/audio/audio_manager.h"
+#include "world/panels/head_panel_helper.h"
 #include "world/scene/scene.h"
 #include "world/tables/table_manager.h"
 
@@ -156,6 +157,7 @@ void GameApp::TearDown() {
   Release(Services::audioManager, &KAudioManager::Dispose);
   Release(Services::assetCache, &KAssetCache::Clear);
   Release(Services::loader, &KAssetLoader::Clear);
+  TearDownStep(&KHeadPanelHelper::Clear);
   TearDownStep(&KUIDecoLoadHelper::Clear);
   GameLuaHelper::UnInit();
 

@@ -49,6 +49,9 @@ function runner.install(setting)
   function GameLuaInterface.OnAnyTouch(...)
     if t.onAnyTouch then t.onAnyTouch(...) end
   end
+  function GameLuaInterface.OnHeadPanelLoadComplete(...)
+    if t.onHeadPanelLoadComplete then t.onHeadPanelLoadComplete(...) end
+  end
 
   function GameAppInit()
     GameApp.CloseUpdaterView()
