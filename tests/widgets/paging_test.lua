@@ -2,6 +2,9 @@ local t = require "testing"
 local stage = require "ui_bridge.controls.stage"
 local node, at, image, stretched, label = t.node, stage.at, stage.image, stage.stretched, stage.label
 
+t.atlas("iconatlas", { red = { 20, 20, "FF0000" } })
+t.atlas("lateatlas", { blue = { 20, 20, "0000FF" } })
+
 -- Twelve items at four a page: three pages, each as wide as the view.
 local case = stage.declare("Books", {
   node("Book", { at(100, 100, 200, 200), image(0.5, 0.5, 0.5),
@@ -100,4 +103,24 @@ case("a cell indexes its texts and images by path, and fills and empties them", 
     t.equal(root:Find(path).holon.active, false, path)
   end
   t.ok(t.log():find("   SetItmeData   icon", 1, true))
+end)
+
+case("a cell's sprite shows its element again, and cancels an older request still waiting", function(view)
+  local cell = view:GetChildComponent("Cell", "ScrollIndexCallback")
+  local icon = view:GetImageByName("Icon")
+  cell:initCacheDic()
+  cell:SetImageSprite("Icon", "iconatlas.kui", "red", false)
+  t.wait(function() return icon.sprite and icon.sprite.name == "red" end, "the red sprite")
+
+  cell:SetEmpty()
+  t.equal(icon.holon.active, false)
+  cell:SetImageSprite("Icon", "iconatlas.kui", "red", false)
+  t.equal(icon.holon.active, true)
+
+  cell:SetImageSprite("Icon", "lateatlas.kui", "blue", false)
+  ScrollIndexCallback.SetImageSprite(cell, icon, "iconatlas.kui", "red", false)
+  t.wait(function() return GameApp.ViewManager:TryGetSprite("lateatlas.kui", "blue") end, "the late atlas")
+  t.frames(2)
+  t.equal(icon.sprite.name, "red")
+  t.screenshot("red"):expect(410, 130, "FF0000")
 end)
