@@ -52,6 +52,9 @@ function runner.install(setting)
   function GameLuaInterface.OnHeadPanelLoadComplete(...)
     if t.onHeadPanelLoadComplete then t.onHeadPanelLoadComplete(...) end
   end
+  function GameLuaInterface.OnMapThumbnailShow(...)
+    if t.onMapThumbnailShow then t.onMapThumbnailShow(...) end
+  end
 
   function GameAppInit()
     GameApp.CloseUpdaterView()
