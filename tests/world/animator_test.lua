@@ -41,7 +41,10 @@ t.case("a looping list shows one frame a step, and the sprite follows it on scre
   t.equal(calls[1][1], 0)
   t.equal(calls[1][2], true)
   t.ok(animator.alive)
-  t.screenshot("green"):expect(640, 360, GREEN)
+  animator:Stop()
+  local colors = { [0] = RED, GREEN, BLUE }
+  t.screenshot("shown"):expect(642, 357, colors[calls[#calls][1]])
+  animator:Play(true, false)
   t.wait(function() return #calls >= 6 end, "two rounds")
   for i = 2, 6 do
     t.equal(calls[i][1], (calls[i - 1][1] + 1) % 3, "one frame after another")

@@ -18,12 +18,12 @@ t.bundle(MAPS .. "thumbnails/wide.kmap", { { "other.png", t.png(4, 4, "808080") 
 t.bundle(MAPS .. "tiles/lost/0_0.kmap", { { "wrong.png", t.png(2, 2, "FFFFFF") } })
 
 local shows = 0
+t.onMapThumbnailShow = function() shows = shows + 1 end
 
 -- The camera looks at the world's origin, which is the map's top left: map (x, y) is screen (640 + x, 360 + y).
 local function expectMap(shot, x, y, color) shot:expect(640 + x, 360 + y, color) end
 
 t.case("the window shows the tiles under the camera over the thumbnail", function()
-  t.onMapThumbnailShow = function() shows = shows + 1 end
   local map = Framework.KMap.New(1280, 720)
   map:Init(7, "Forest", 2000, 1500)
   t.wait(function() return shows == 1 end, "the thumbnail")
