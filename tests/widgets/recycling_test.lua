@@ -8,7 +8,7 @@ local function list(name, x, kind, content, cellSize)
     preferredHeight = cellSize[2] }, { kind = "ScrollIndexCallback" }, node("Label", { stretched(), label() }) })
   cell.active = false
   return node(name, { at(x, 100, 200, 200), image(0.5, 0.5, 0.5),
-    { kind = kind, content = name .. "/Viewport/Content", viewport = name .. "/Viewport", horizontal = kind:find("Horizontal") ~= nil,
+    { kind = kind, reverseDirection = name == "Chat", content = name .. "/Viewport/Content", viewport = name .. "/Viewport", horizontal = kind:find("Horizontal") ~= nil,
       vertical = kind:find("Vertical") ~= nil, cloneSource = name .. "/Cell" },
     node("Viewport", { stretched(), { kind = "RectMask2D" }, content }),
     cell })
@@ -27,6 +27,11 @@ local case = stage.declare("Lists", {
     { kind = "RectTransform", anchorMin = { 0, 0 }, anchorMax = { 0, 1 }, pivot = { 0, 0.5 }, sizeDelta = { 0, 0 } },
     { kind = "HorizontalLayoutGroup", childForceExpandWidth = false }, { kind = "ContentSizeFitter", horizontalFit = 2 } }),
     { 50, 200 }),
+  -- From the end, as a chat shows its latest lines.
+  list("Chat", 1000, "CarouselVerticalScrollRect", node("Content", {
+    { kind = "RectTransform", anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { 0.5, 0 }, sizeDelta = { 0, 0 } },
+    { kind = "VerticalLayoutGroup", childForceExpandHeight = false }, { kind = "ContentSizeFitter", verticalFit = 2 } }),
+    { 200, 40 }),
 })
 
 -- The list, filled with `count` items; returns the item numbers that each function was given.
@@ -148,4 +153,18 @@ case("a horizontal list fills its width and reveals later items to the right", f
 
   carousel:RefillCellsFromEnd()
   t.deep(cells(carousel), { "ScrollItem_27", "ScrollItem_28", "ScrollItem_29", "ScrollItem_30" })
+end)
+
+case("a reversed list fills from its end and reveals earlier items above", function(view)
+  local carousel, made, reused = fill(view, "Chat", 100)
+  t.deep(made, { 100, 99, 98, 97, 96 })
+  t.deep(cells(carousel), { "ScrollItem_96", "ScrollItem_97", "ScrollItem_98", "ScrollItem_99", "ScrollItem_100" })
+  t.frames(2)
+  t.screenshot("chat"):expect(1100, 280, "FFFFFF")
+  t.drag(1100, 120, 1100, 280)
+  t.frames(20)
+  local earliest = math.min(unpack(made))
+  for _, item in ipairs(reused) do earliest = math.min(earliest, item) end
+  t.ok(earliest < 96, "earlier items came in: " .. earliest)
+  t.ok(carousel.content.childCount <= 9, "a bounded number of cells")
 end)
