@@ -7,6 +7,8 @@ local function hidden(element)
   return element
 end
 
+t.atlas("cellatlas", { star = { 10, 10, "FFFF00" } })
+
 -- Each page is as wide as the view, so that a position of 0.5 shows the middle page of three.
 local case = stage.declare("Grids", {
   node("Pages", { at(100, 100, 200, 200), image(0.5, 0.5, 0.5),
@@ -135,4 +137,23 @@ case("cell commands set texts, switches and names, and report what they cannot f
   t.frames(2)
   t.click(105, 105)
   t.equal(clicks, 1)
+end)
+
+case("a sprite command takes a sprite of a loaded atlas, and never loads one", function(view)
+  view:SetGridScrollItemLayout("Pages", 1, "")
+  local cell = view:GetScrollRectByName("Pages").content:Find("item_1")
+  local mark = cell:Find("Mark"):GetComponent("Image")
+  -- Cells made after the view loaded are filed only when asked.
+  view:AddComponentToDic(cell:GetComponent("Griditem"))
+  local command = { holonPath = "Mark", goComponent = "Image", argName = "sprite", args = "cellatlas.kui;star" }
+  view:SetGriditemToItemInfo("item_1", command)
+  t.equal(mark.sprite, nil, "the atlas is not loaded")
+
+  view:SetImageSprite("Left", "cellatlas.kui", "star", false)
+  t.wait(function() return GameApp.ViewManager:TryGetSprite("cellatlas.kui", "star") end, "the atlas")
+  view:SetGridItemInfoByGridNameAndItemLuaTable("Pages", { { 1, command } })
+  t.equal(mark.sprite.name, "star")
+  t.logs("not contains sprite:[moon]", view.SetGriditemToItemInfo, view, "item_1",
+    { holonPath = "Mark", goComponent = "Image", argName = "sprite", args = "cellatlas.kui;moon" })
+  t.equal(mark.sprite, ViewManager.EmptySprite)
 end)
