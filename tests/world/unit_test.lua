@@ -314,3 +314,49 @@ t.case("the shadow follows the main part, and removed parts leave nothing behind
   loaded(bare)
   scene:Dispose()
 end)
+
+local PANEL = "unitpanel.kui"
+t.bundle("res/android/resources/ui/" .. PANEL, {
+  { "unitpanel.json", t.node("UnitPanel", {
+    { kind = "RectTransform", sizeDelta = { 100, 20 } },
+    { kind = "Canvas", renderMode = 2 },
+    { kind = "HeadPanel", depthOffset = 5 },
+  }) },
+})
+
+t.case("a hosted head panel follows its unit, in order and scale", function()
+  local Helper = Framework.KHeadPanelHelper
+  Helper.LoadTemplete(PANEL)
+  t.wait(function() return Helper.HasTemplete(PANEL) end, "the panel's template")
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  local panel = Helper.GetHeadPanel(PANEL)
+  unit:SetHeadPanel(panel, 0, 80)
+  t.equal(unit.headPanel, panel)
+  t.equal(panel.transform.parent, unit.transform)
+  t.near(panel.transform.localPosition, { 0, 80, 0 })
+  unit:MoveTo(Vector2.New(1000, 1000))
+  t.frames(3)
+  t.equal(panel.canvas.sortingOrder, 1005)
+
+  for _, case in ipairs({ { { 2, 0.5, 1 }, { 0.5, 2, 1 } }, { { 1, 0, 1 }, { 1, 1, 1 } } }) do
+    unit.transform.localScale = Vector3.New(unpack(case[1]))
+    unit:UpdateHeadPanelScaleByParent()
+    t.near(panel.transform.localScale, case[2])
+  end
+  unit.transform.localScale = Vector3.New(1, 1, 1)
+
+  unit:SetHeadPanelPosition(30, 95)
+  unit:SetHeadPanelScale(2, 2)
+  unit:FixHeadPanelPositionByScale()
+  t.near(panel.transform.localPosition, { 15, 47, 0 })
+  unit:SetHeadPanelScale(0, 2)
+  t.logs("FixHeadPanelPositionByScale Error", function() unit:FixHeadPanelPositionByScale() end)
+  t.near(panel.transform.localPosition, { 15, 47, 0 })
+
+  unit:ReleaseHeadPanel()
+  t.equal(unit.headPanel, nil)
+  unit:ReleaseHeadPanel()
+  unit:SetHeadPanelPosition(1, 1)
+  scene:Dispose()
+end)

@@ -12,6 +12,7 @@
 
 namespace lantern {
 
+class HeadPanel;
 class KAnimator;
 class KAsset;
 class KScene;
@@ -120,6 +121,16 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   SpriteRenderer* GetImageRenderer() const { return _dropImage.Get(); }
   bool Intersect(Vector3 worldPosition) const;
 
+  // The head panel, whose position has y up. Each of these does nothing without one.
+  void SetHeadPanel(HeadPanel* headPanel, int x, int y);
+  HeadPanel* GetHeadPanel() const;
+  void SetHeadPanelPosition(int x, int y);
+  void SetHeadPanelScale(float x, float y);
+  void UpdateHeadPanelScaleByParent();
+  void FixHeadPanelPositionByScale();
+  // Gives the panel back to its pool.
+  void ReleaseHeadPanel();
+
   // Blank and hidden, for reuse.
   void Reset();
   // For good; repeating it does nothing.
@@ -177,6 +188,7 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   bool _mainUnit = false;
 
   std::shared_ptr<ToolColorFilter> _colorFilter;
+  Handle<HeadPanel> _headPanel;
 };
 
 }  // namespace lantern

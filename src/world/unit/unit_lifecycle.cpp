@@ -9,6 +9,7 @@ void KUnit::Reset() {
   if (_disposed) return;
   KillMove(false);
   ResetAction();
+  ReleaseHeadPanel();
   SetColorFilter(nullptr);
   // A blank unit shows no icon and is not hit through one, and answers to earlier image requests are void.
   _imageAsset = nullptr;
@@ -31,6 +32,7 @@ void KUnit::Dispose() {
   // The move completes and the action callback fires, and either may call back in here.
   Stop();
   _disposed = true;
+  ReleaseHeadPanel();
   _imageAsset = nullptr;
   ++_imageRequests;
   const std::vector<PartPtr> parts = std::exchange(_parts, {});

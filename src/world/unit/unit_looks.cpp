@@ -2,6 +2,7 @@
 #include "world/animation/animator.h"
 #include "world/animation/color_filter.h"
 #include "world/animation/shared_material.h"
+#include "world/panels/head_panel.h"
 #include "world/tables/depth_rows.h"
 #include "world/unit/unit.h"
 
@@ -108,6 +109,7 @@ void KUnit::UpdateDepths() {
       part->animator->SetDepth(base + GetPartDepthOffset(_actionId, nLayerOrderIndex, part->name));
     }
   }
+  if (HeadPanel* panel = GetHeadPanel(); panel && panel->needUpdateSortingOrder) panel->SetSortingOrder(base);
   if (SpriteRenderer* image = GetImageRenderer()) image->SetSortingOrder(depth);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/reflect/describe.h"
 #include "world/animation/color_filter.h"
+#include "world/panels/head_panel.h"
 #include "world/unit/unit.h"
 
 namespace lantern {
@@ -78,6 +79,14 @@ const Kind& kUnitClass =
         .Method("SetImage", &KUnit::SetImage)
         .Method("SetImageBySprite", &KUnit::SetImageBySprite)
         .Method("Intersect", &KUnit::Intersect)
+        // The head panel.
+        .Method("SetHeadPanel", &KUnit::SetHeadPanel)
+        .Method("SetHeadPanelPosition", &KUnit::SetHeadPanelPosition)
+        .Method("SetHeadPanelScale", &KUnit::SetHeadPanelScale)
+        .Method("UpdateHeadPanelScaleByParent", &KUnit::UpdateHeadPanelScaleByParent)
+        .Method("FixHeadPanelPositionByScale", &KUnit::FixHeadPanelPositionByScale)
+        .Method("ReleaseHeadPanel", &KUnit::ReleaseHeadPanel)
+        .ReadOnly("headPanel", &KUnit::GetHeadPanel)
         // Life.
         .Method("Reset", &KUnit::Reset)
         .Method("Dispose", &KUnit::Dispose);
