@@ -3,8 +3,6 @@ local views = require "ui.views"
 
 local DIR = "res/android/assets/action/2/1001/"
 
-t.table("ActionResCFG", { { "ID", "MaxFrame", "Frames" }, { 10, 2, "0|1" } })
-t.table("RoleResCFG", { { "ID", "Type", "Actions" }, { 1001, 2, "4|10" } })
 
 -- Two 20 × 20 frames, red and green, each with its left half in a darker shade so that mirroring shows.
 for _, direction in ipairs { 3, 5 } do
@@ -55,4 +53,61 @@ views.case("a completion is told once, and missing rows change nothing", "Portra
   preview:SetAnimation(77, 4, 5, false)
   preview:SetAnimation(1001, 9, 5, false)
   preview:SetRendererRaycastTarget(true)
+end)
+
+t.table("ActionResCFG", { { "ID", "MaxFrame", "Frames" }, { 10, 2, "0|1" }, { 11, 2, "0|1" } })
+t.table("RoleResCFG", { { "ID", "Type", "Actions" }, { 1001, 2, "1|11,4|10" } })
+for _, direction in ipairs { 5 } do
+  t.bundle(DIR .. "1001_1_" .. direction .. ".ab", {
+    { "1001_1_" .. direction .. "_tex_rgb.png", t.png(40, 20, "FF00FF", { { 20, 0, 20, 20, "FF00FF" } }) },
+    { "1001_1_" .. direction .. "_txt.txt", "a;0;0;20;20;0.5;0.5\r\nb;20;0;20;20;0.5;0.5\r\n" },
+  })
+end
+views.screen("DressingView", {
+  views.box("First", -400, 0, 300, 200, { { kind = "UnitViewScript" } }),
+  views.box("Second", 0, 0, 300, 200, { { kind = "UnitViewScript" } }),
+  views.box("Hidden", 0, 0, 64, 64, { active = false, { kind = "UnitViewScript" } }),
+})
+
+views.case("a preview draws its own unit into a square texture, apart from the world", "DressingView", function(view)
+  local first = view:GetChildComponent("First", "UnitViewScript")
+  local second = view:GetChildComponent("Second", "UnitViewScript")
+  first:CheckInited()
+  second:CheckInited()
+  t.equal(second.holon.active, false)
+  t.near(view:GetTransform("Second").sizeDelta, { 512, 512 })
+  t.equal(second.renderTexture.width, 512)
+  local camera = second.holon:GetComponent("Camera")
+  t.equal(camera.orthographicSize, 256)
+  t.equal(camera.nearClipPlane - view:GetTransform("First").holon:GetComponent("Camera").nearClipPlane, 1)
+  t.near(camera.farClipPlane - camera.nearClipPlane, 0.6)
+
+  second:SetViews(1001, 0, 0)
+  second:PlayAction(1, 0, 1)
+  second:SetOffset(100, 0)
+  t.equal(second.holon.active, true)
+  t.equal(second.unit.dir, 5)
+  t.wait(function() return t.screenshot():pixel(740, 360) == 255 end, "the unit in the preview")
+  t.screenshot("preview"):expect(640, 360, "000000")
+
+  local unit = second.unit
+  view:DestroyHolon("Second", 0)
+  t.frames(2)
+  t.equal(unit.transform, nil)
+  t.screenshot("gone"):expect(740, 360, "000000")
+end)
+
+views.case("a preview may show a unit of the scene, and disposes it when it goes", "DressingView", function(view)
+  local scene = GameApp.CreateScene(1, "preview", 256, 256)
+  -- A hidden preview waits for its first operation, so the id can be set before.
+  local preview = view:GetChildComponent("Hidden", "UnitViewScript")
+  preview.UnitId = 7
+  preview:CheckInited()
+  t.equal(scene:GetUnit(7), preview.unit)
+  local unit = preview.unit
+  t.equal(unit.transform.parent, preview.transform)
+  view:DestroyHolon("Hidden", 0)
+  t.frames(2)
+  t.equal(unit.transform, nil)
+  scene:Dispose()
 end)
