@@ -266,3 +266,30 @@ t.case("the screen turns grey at once and comes back over time", function()
   Tone.ShowNormal()
   animator:Dispose()
 end)
+
+t.case("scripts build filters from tables and edit the live array", function()
+  local values = {}
+  for i = 1, 20 do values[i] = ToolColorFilter.IDENTITY[i - 1] end
+  values[5] = 0.5
+  local filter = ToolColorFilter.New(values)
+  t.near(filter.offset, { 0.5, 0, 0, 0 })
+  t.equal(#filter.matrix, 20)
+  filter.matrix[4] = 0.25
+  t.equal(filter._matrix[4], 0.25, "matrix is the live array")
+  t.near(filter.offset, { 0.5, 0, 0, 0 }, nil, "a direct edit waits for the next operation")
+  filter:AdjustBrightness(0)
+  t.near(filter._offset, { 0.25, 0, 0, 0 })
+
+  local copy = ToolColorFilter.New(nil)
+  copy:SetValues(filter)
+  t.equal(copy.matrix[4], 0.25)
+  copy:ConcatValues(values)
+  t.near(copy.offset, { 0.75, 0, 0, 0 })
+  copy:Reset()
+  t.near(copy.offset, { 0, 0, 0, 0 })
+
+  t.raises("20 elements", ToolColorFilter.New, { 1, 2, 3 })
+  t.raises("20 elements", function() copy.matrix = { 1 } end)
+  copy._matrix = { 1, 2 }
+  t.raises("20 elements", function() copy:AdjustHue(1) end)
+end)

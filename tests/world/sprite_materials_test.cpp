@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/rect_transform.h"
 #include "support/pixel_test.h"
+#include "support/ui_scene.h"
 #include "world/animation/color_filter.h"
 #include "world/animation/k_sprite_renderer.h"
 #include "world/animation/k_ui_sprite_renderer.h"
@@ -109,6 +110,38 @@ TEST_F(SpriteMaterialTest, AUiRendererSizesItselfToItsSpriteAndKeepsItForNull) {
   renderer.Dispose();
   renderer.SetSprite(sprite.Get());
   EXPECT_EQ(renderer.GetSprite(), nullptr);
+}
+
+TEST_F(SpriteMaterialTest, TheSheetShaderDrawsItsAlphaSheetAndFilterOnAUiImage) {
+  // Red on the left, blue on the right; the alpha sheet hides the leftmost quarter.
+  Bitmap colors(20, 10, {255, 0, 0, 255}), alphas(20, 10, {255, 255, 255, 255});
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 5; ++x) alphas.At(x, y) = {0, 0, 0, 255};
+    for (int x = 10; x < 20; ++x) colors.At(x, y) = {0, 0, 255, 255};
+  }
+  const Ref<Texture> color = Texture::Create(std::move(colors));
+  const Ref<Texture> alpha = Texture::Create(std::move(alphas));
+  const Ref<Sprite> sprite = Sprite::Create(*color, {0, 0, 20, 10}, {0.5f, 0.5f}, 1);
+
+  Canvas* canvas = AddCanvas();
+  KUISpriteRenderer renderer("preview");
+  renderer.GetTransform()->SetParent(canvas->GetTransform(), false);
+  renderer.SetMaterial(KSharedMaterial::textureSpriteMaterial());
+  renderer.SetTexture(color.Get(), alpha.Get());
+  renderer.SetSprite(sprite.Get());
+  RunFrames();
+  EXPECT_THAT(PixelAt(151, 120), IsColor(0, 0, 0));
+  EXPECT_THAT(PixelAt(157, 120), IsColor(255, 0, 0));
+  EXPECT_THAT(PixelAt(165, 120), IsColor(0, 0, 255));
+
+  ToolColorFilter grey;
+  grey.AdjustSaturation(-1);
+  renderer.ApplyColorFilter(&grey);
+  renderer.SetFloat("_Alpha", 0.5f);
+  RunFrames();
+  EXPECT_THAT(PixelAt(157, 120), IsColor(38, 38, 38));
+  EXPECT_THAT(PixelAt(165, 120), IsColor(15, 15, 15));
+  renderer.Dispose();
 }
 
 std::vector<float> Rows(const ToolColorFilter& filter) { return *filter.GetMatrix(); }
