@@ -116,6 +116,7 @@ def world_view():
         node("World", box(0, 0, 0, 0), children=[
             node("Map", box(0, 0, 2 * half, 2 * half), children=tiles),
             node("Units", box(0, 0, 0, 0)),
+            node("Panels", box(0, 0, 0, 0)),
             node("Effects", box(0, 0, 0, 0))]),
         node("Templates", box(0, 0, 0, 0), children=[
             hero(), monster("Slime", "slime", 64, 52, 60), monster("Boss", "boss", 150, 130, 150),

@@ -43,6 +43,11 @@ def count(picture, color, area=None, tolerance=24):
                if all(abs(a - b) <= tolerance for a, b in zip(picture.pixel(x, y), color)))
 
 
+def near(move, x, y):
+    """Whether a hero that was sent there stopped there; it stops within a step."""
+    return abs(move["x"] - x) <= 12 and abs(move["y"] - y) <= 12
+
+
 def click(x, y):
     return [f"down {x} {y}", f"up {x} {y}"]
 
@@ -127,9 +132,19 @@ class SampleTest(unittest.TestCase):
         self.assertGreater(count(world, GREEN), 200, "the slimes")
         self.assertGreater(count(world, PURPLE, BOSS_STRIP), 300, "the boss's strip")
 
+        # Taps walk the hero behind the boss, who hides it, and then in front. A tap is as far from the middle of
+        # the screen as the spot is from the hero.
+        self.play(*click(816, 236), frames=80)
+        behind = self.play(*click(840, 230), frames=80)
+        self.wait_for_message("Move", lambda message: near(message, 1400, 770))
+        self.assertLess(count(behind, RED, HERO_TUNIC), 10, "the hero, behind the boss")
+        in_front = self.play(*click(640, 430), frames=30)
+        self.wait_for_message("Move", lambda message: near(message, 1400, 840))
+        self.assertGreater(count(in_front, RED, HERO_TUNIC), 50, "the hero, in front of the boss")
+
         # A tap walks the hero there, the stick walks it back; the camera keeps it in the middle.
-        self.play(*click(1000, 600), frames=60)
-        right = self.wait_for_message("Move", lambda message: message["x"] > 1100 and message["y"] > 1100)
+        self.play(*click(400, 600), frames=80)
+        right = self.wait_for_message("Move", lambda message: message["x"] < 1200 and message["y"] > 1050)
         walked = self.play("down %d %d" % JOYSTICK, "move 100 560", "move 60 560", frames=40)
         self.client.send("up 60 560")
         self.wait_for_message("Move", lambda message: message["x"] < right["x"] - 40)

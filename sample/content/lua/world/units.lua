@@ -32,6 +32,10 @@ function Units.Add(view, info)
     back = Part(unit, "Figure/HeadBack") }
   unit.hpFill = Part(unit, "Panel/Hp/Fill"):GetComponent("Image")
   Part(unit, "Panel/Name"):GetComponent("Text").text = info.name
+  -- Head panels stand above every unit, so each moves to a layer of its own and follows its unit there.
+  unit.panel = Part(unit, "Panel").transform
+  unit.panelOffset = unit.panel.anchoredPosition
+  unit.panel:SetParent(view:GetTransform("World/Panels"), false)
   byId[unit.id] = unit
   order[#order + 1] = unit
   Units.Place(unit, unit.x, unit.y)
@@ -49,7 +53,9 @@ end
 
 function Units.Place(unit, x, y)
   unit.x, unit.y = x, y
-  unit.transform.anchoredPosition = Units.ToLocal(x, y)
+  local spot = Units.ToLocal(x, y)
+  unit.transform.anchoredPosition = spot
+  unit.panel.anchoredPosition = spot + unit.panelOffset
 end
 
 function Units.SetHp(unit, hp)

@@ -34,6 +34,7 @@ end
 function World.Enter(heroInfo, others)
   Units.Clear()
   view:CleanChildren("World/Units")
+  view:CleanChildren("World/Panels")
   hero = Units.Add(view, heroInfo)
   for _, info in ipairs(others) do Units.Add(view, info) end
   World.Follow()
