@@ -293,3 +293,15 @@ t.case("scripts build filters from tables and edit the live array", function()
   copy._matrix = { 1, 2 }
   t.raises("20 elements", function() copy:AdjustHue(1) end)
 end)
+
+t.case("an animator that scripts let go of without disposing takes its sprite along", function()
+  local animator = loaded("1001_2_3.ab", { 0 })
+  animator.active = true
+  animator:GoToAndStop(0)
+  t.screenshot("held"):expect(640, 360, RED)
+  animator = nil
+  collectgarbage()
+  collectgarbage()
+  t.frames(1)
+  t.screenshot("let go"):expect(640, 360, BLACK)
+end)

@@ -14,7 +14,8 @@ KSpriteRenderer::KSpriteRenderer(std::string name) {
   _renderer = renderer;
 }
 
-KSpriteRenderer::~KSpriteRenderer() = default;
+// Nobody could reach the object any more, and it would stand on screen for good.
+KSpriteRenderer::~KSpriteRenderer() { Dispose(); }
 
 void KSpriteRenderer::SetSprite(Sprite* sprite) {
   if (SpriteRenderer* renderer = _renderer.Get()) renderer->SetSprite(sprite);

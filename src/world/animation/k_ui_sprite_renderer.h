@@ -13,6 +13,7 @@ class RectTransform;
 class KUISpriteRenderer final : public IKSpriteRenderer {
  public:
   explicit KUISpriteRenderer(std::string name);
+  ~KUISpriteRenderer() override { Dispose(); }
 
   // A null sprite keeps the image as it is, so clearing a frame does not blank a view.
   void SetSprite(Sprite* sprite) override;

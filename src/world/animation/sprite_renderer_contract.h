@@ -13,7 +13,8 @@ class Texture;
 class ToolColorFilter;
 class Transform;
 
-// Hold it in a shared_ptr. Once its object is gone, every call does nothing and reads give empty values.
+// Hold it in a shared_ptr; the last holder's release destroys the object. Once the object is gone, every call
+// does nothing and reads give empty values.
 class IKSpriteRenderer : public std::enable_shared_from_this<IKSpriteRenderer> {
  public:
   virtual ~IKSpriteRenderer() = default;
