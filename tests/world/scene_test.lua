@@ -25,6 +25,43 @@ local function withIcon(unit, x, y)
     "the icon")
 end
 
+t.case("the camera follows the main unit within the map", function()
+  local scene = GameApp.CreateScene(3, "meadow", 2000, 1500)
+  t.equal(GameApp.scene, scene)
+  t.equal(scene.map.width, 2000)
+  t.wait(function() return scene:GetCurrentMapThumbnailTexture() end, "the thumbnail")
+  local hero = scene:CreateUnit(1)
+  hero:MoveTo(Vector2.New(100, 100))
+  hero.mainUnit = true
+  t.near(scene.mapPosition, { 100, 100 })
+  -- Where two tiles meet tells where the camera stands.
+  local function tilesMeetAt(x, what)
+    t.wait(function()
+      local shot = t.screenshot()
+      return shot:pixel(x - 4, 10) == 0x80 and shot:pixel(x + 4, 10) == 0x40
+    end, what)
+  end
+  tilesMeetAt(256, "tile 0_0 at the top left")
+  hero:MoveTo(Vector2.New(1000, 800))
+  tilesMeetAt(152, "the camera at (1000, 728)")
+  hero:MoveTo(Vector2.New(5000, -50))
+  tilesMeetAt(48, "the camera held inside the map's edges")
+  t.screenshot("meadow")
+
+  -- A new scene or map leaves the old ones to the script.
+  local map = scene.map
+  scene:LoadMap(4, "meadow", 2000, 1500)
+  t.ok(scene.map ~= map)
+  t.equal(map.width, 2000)
+  map:Dispose()
+  local next = GameApp.CreateScene(5, "meadow", 2000, 1500)
+  t.equal(GameApp.scene, next)
+  t.equal(scene.map.id, 4)
+  scene:Dispose()
+  t.equal(scene.map, nil)
+  next:Dispose()
+end)
+
 t.case("a click off the interface picks the units under it", function()
   local scene = GameApp.CreateScene(3, "meadow", 2000, 1500)
   local hero = scene:CreateUnit(1)

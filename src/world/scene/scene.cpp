@@ -1,6 +1,8 @@
 #include "world/scene/scene.h"
 
 #include "core/logger.h"
+#include "engine/host/screen.h"
+#include "world/map/map.h"
 #include "world/scene/scene_walk.h"
 
 namespace lantern {
@@ -65,12 +67,23 @@ void KScene::Clear() {
 
 void KScene::Dispose() {
   Clear();
+  if (const std::shared_ptr<KMap> map = std::exchange(_map, nullptr)) map->Dispose();
   for (Handle<Holon>* container : {&_unitContainer, &_effectContainer, &_container}) {
     if (Holon* holon = container->Get()) DestroyNow(holon);
     *container = nullptr;
   }
 }
 
-void KScene::LoadMap(int, std::string, int, int) { Clear(); }
+void KScene::LoadMap(int id, std::string name, int mapWidth, int mapHeight) {
+  Clear();
+  _map = std::make_shared<KMap>(Screen::GetWidth(), Screen::GetHeight());
+  if (Transform* root = GetContainer()) _map->SetParent(root);
+  _map->SetScene(shared_from_this());
+  _map->Init(id, name, mapWidth, mapHeight);
+}
+
+Texture* KScene::GetCurrentMapThumbnailTexture() const {
+  return _map ? _map->GetThumbnailTexture() : nullptr;
+}
 
 }  // namespace lantern

@@ -12,7 +12,9 @@
 
 namespace lantern {
 
+class KMap;
 class KUnit;
+class Texture;
 
 // The ids of the units under a pick, in the scene's order.
 using UnitIdList = std::shared_ptr<std::vector<int>>;
@@ -29,6 +31,9 @@ class KScene : public std::enable_shared_from_this<KScene> {
 
   // Clears the scene and puts a new map under its root. The old map is left to whoever holds it.
   void LoadMap(int id, std::string name, int mapWidth, int mapHeight);
+  const std::shared_ptr<KMap>& GetMap() const { return _map; }
+  // Null without a map.
+  Texture* GetCurrentMapThumbnailTexture() const;
 
   // Disposes every unit and pooled effect; the map and the containers stay.
   void Clear();
@@ -72,6 +77,7 @@ class KScene : public std::enable_shared_from_this<KScene> {
   Handle<Holon> _effectContainer;
   std::vector<std::shared_ptr<KUnit>> _units;  // in the order of adding
   std::unordered_map<int, KUnit*> _unitsById;
+  std::shared_ptr<KMap> _map;
   TouchCallback _touchCallback;
   Vector2 _mapPos;
 

@@ -1,4 +1,5 @@
 #include "engine/reflect/describe.h"
+#include "world/map/map.h"
 #include "world/scene/scene.h"
 #include "world/unit/unit.h"
 
@@ -18,6 +19,8 @@ const Kind& kSceneClass =
         .Method("GetUnit", &KScene::GetUnit)
         .Method("CreateUnit", &KScene::CreateUnit)
         .Method("OnMainUnitMove", &KScene::OnMainUnitMove)
+        .Method("GetCurrentMapThumbnailTexture", &KScene::GetCurrentMapThumbnailTexture)
+        .ReadOnly("map", &KScene::GetMap)
         .ReadOnly("mapPosition", &KScene::GetMapPosition)
         .ReadOnly("totalUnits", &KScene::GetTotalUnits)
         .Derived(
