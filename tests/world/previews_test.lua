@@ -2,6 +2,9 @@ local t = require "testing"
 local views = require "ui.views"
 
 local DIR = "res/android/assets/action/2/1001/"
+-- A one-tile map for the scene.
+t.bundle("res/android/resources/map/thumbnails/preview.kmap", { { "preview.png", t.png(2, 2, "000000") } })
+t.bundle("res/android/resources/map/tiles/preview/0_0.kmap", { { "0_0.png", t.png(2, 2, "000000") } })
 
 
 -- Two 20 × 20 frames, red and green, each with its left half in a darker shade so that mirroring shows.
