@@ -223,3 +223,23 @@ views.case("updates change the stored elements of their kinds", "MarkupView", fu
   t.logs("xml load Error! ex:", HtmlUIHelper.UpdateUI, view, "<label", 0, 0)
   t.logs("HtmlUIHelper UpdateUI Error! script is null", HtmlUIHelper.UpdateUI, nil, "<label/>", 0, 0)
 end)
+
+views.case("markup from other players draws or fails cleanly, whatever its numbers", "MarkupView", function(view)
+  scriptLogic()
+  t.allowError("not contains sprite:[]")
+  build(view, [[<View>
+    <Image imageType="99" width="2000000000" height="-2000000000" x="2147483647" y="-2147483648"/>
+    <Image imageType="2" url="green" width="1000000" height="1000000" color="ZZ"/>
+    <Label text="x" size="2000000000" width="-5" color="FFFFFFFFFFFFFFFFFF"/>
+    <Label text="y" size="-7"/>
+    <Deco scaleX="1e38" scaleY="NaN" x="99999999999999999999"/>
+    <TimerLabel time="1e30" fmt="-3"/>
+    <TimerLabel time="-1e30" fmt="5"/>
+    <ItemBox itemId="" num="{{{{" url=""/>
+  </View>]])
+  t.frames(3)
+  t.screenshot("hostile")
+  t.equal(panel(view).childCount, 8)
+  t.equal(nth(view, 5, "Text").text, "9223372036854775807")
+  t.equal(nth(view, 6, "Text").text, "0小时0分0秒")
+end)
