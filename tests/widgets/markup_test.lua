@@ -22,7 +22,7 @@ views.screen("MarkupView", {
     element("_Lock", { { kind = "Image" } }),
   }),
   element("CountDown", { { kind = "Text" }, { kind = "AutoCountDownLabel", text = "CountDown" } }),
-  element("InlineText", { { kind = "Text" } }),
+  element("InlineText", { { kind = "InlineText" } }),
   t.node("Panel", { { kind = "RectTransform" } }),
 })
 
@@ -61,6 +61,7 @@ views.case("markup builds labels, buttons and item boxes that report their click
     <Label text="{color=#FF0000FF}hi{/color}" y="150" size="30"/>
     <AButton var="ok" x="-200" label="OK"/>
     <ItemBox var="i" itemId="7" itemLock="1" x="200" num="5"/>
+    <LinkButton var="link" y="-150" label="go" size="20"/>
   </View>]])
   t.deep(calls, { { "OnItemIdUpdate", "7", child(view, "7") } })
   t.frames(2)
@@ -76,6 +77,9 @@ views.case("markup builds labels, buttons and item boxes that report their click
   t.deep(calls[4], { "OnItemIdUpdate", "8", child(view, "8") })
   t.click(640 + 205, 360)
   t.deep(calls[5], { "OnItemBoxClick", "8", false })
+  t.click(640, 360 + 150)
+  t.deep(calls[6], { "OnButtonClick", "link" })
+  t.equal(child(view, "link"):GetComponent("InlineText").fontSize, 20)
   t.equal(child(view, "ok/_Text"):GetComponent("Text").text, "OK")
   t.equal(child(view, "8/_Num"):GetComponent("Text").text, "5")
 end)
