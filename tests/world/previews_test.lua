@@ -98,6 +98,13 @@ views.case("a preview draws its own unit into a square texture, apart from the w
   t.frames(2)
   t.equal(unit.transform, nil)
   t.screenshot("gone"):expect(740, 360, "000000")
+
+  -- Without a unit a preview does nothing.
+  first.unit = nil
+  first:SetViews(1001, 0, 0)
+  first:PlayAction(1, 0, 1)
+  first:SetOffset(1, 1)
+  t.frames(2)
 end)
 
 views.case("a preview may show a unit of the scene, and disposes it when it goes", "DressingView", function(view)
@@ -112,5 +119,6 @@ views.case("a preview may show a unit of the scene, and disposes it when it goes
   view:DestroyHolon("Hidden", 0)
   t.frames(2)
   t.equal(unit.transform, nil)
+  t.equal(scene:GetUnit(7), nil)
   scene:Dispose()
 end)

@@ -1,5 +1,6 @@
 #include "world/floating/boss_bloodstrip.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/logger.h"
@@ -79,7 +80,8 @@ void BossBloodstrip::InitBlood(int64_t nHPCur, int64_t nHPMax, int64_t BarBlood,
   oneBarBlood = static_cast<float>(BarBlood);
 
   const auto health = static_cast<float>(nHPCur);
-  count = static_cast<int>(health / oneBarBlood);
+  // Bars so small that their number would not fit are clamped rather than wrapped.
+  count = static_cast<int>(std::clamp(health / oneBarBlood, -1e9f, 1e9f));
   nowBlood = std::fmod(health, oneBarBlood);
   // A full bar shows full rather than as an empty one above it; no health shows bar 0 empty.
   if (nowBlood == 0 && nHPCur != 0) {

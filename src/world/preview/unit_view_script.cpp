@@ -73,6 +73,7 @@ void UnitViewScript::Init() {
 
 void UnitViewScript::SetViews(int clothesId, int weaponId, int wingId) {
   Init();
+  if (!_unit) return;
   _unit->SetPart("body", clothesId, true, 0, 0);
   for (const auto& [name, id] : {std::pair{"weapon", weaponId}, std::pair{"wing", wingId}}) {
     if (id != 0) {
@@ -98,6 +99,7 @@ void UnitViewScript::Face(int dir, float scale) {
 
 void UnitViewScript::PlayAction(int actionId, int dir, float scale) {
   Init();
+  if (!_unit) return;
   Face(dir, scale);
   _unit->SetLockAction(actionId);
   needUpdateDepth = true;
@@ -113,7 +115,7 @@ void UnitViewScript::PlayActionAnim(int actionId, bool loop, int dir, float scal
 
 void UnitViewScript::SetOffset(float x, float y) {
   Init();
-  if (Transform* unit = _unit->GetTransform()) unit->SetLocalPosition({x, y, UnitDepth()});
+  if (Transform* unit = _unit ? _unit->GetTransform() : nullptr) unit->SetLocalPosition({x, y, UnitDepth()});
 }
 
 void UnitViewScript::OnFrame() {

@@ -31,6 +31,7 @@ class UnitViewScript final : public Component {
 
   RenderTexture* GetRenderTexture() const { return _rt.Get(); }
   const std::shared_ptr<KUnit>& GetUnit() const { return _unit; }
+  // Without a unit, the operations do nothing.
   void SetUnit(std::shared_ptr<KUnit> unit) { _unit = std::move(unit); }
   int GetUnitId() const { return _unitId; }
   void SetUnitId(int unitId) { _unitId = unitId; }
