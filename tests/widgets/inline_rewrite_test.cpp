@@ -128,6 +128,17 @@ TEST_F(InlineRewriteTest, BoxesFollowTheLinesOfALink) {
   EXPECT_EQ(manager->_TextMeshInfo[1][0].second._Vertices.size(), 4u);
 }
 
+TEST_F(InlineRewriteTest, ThePreferredHeightMayResizeTheManager) {
+  Rewrite("[#smile]");
+  const Vector2 before = canvas->GetRectTransform()->GetSizeDelta();
+  const float height = text->GetPreferredHeight();
+  EXPECT_EQ(canvas->GetRectTransform()->GetSizeDelta(), before);
+  manager->reviseInlineManagerPreferredHeight = true;
+  manager->PreferredWidth = 300;
+  EXPECT_EQ(text->GetPreferredHeight(), height);
+  EXPECT_EQ(canvas->GetRectTransform()->GetSizeDelta(), Vector2(300, height));
+}
+
 TEST_F(InlineRewriteTest, PicturesStayUntilCleanedAndSurviveTheirText) {
   Rewrite("[#anim]");
   RunFrames();
