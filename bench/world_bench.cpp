@@ -1,6 +1,7 @@
 // What the world costs: a crowd of units of three animated parts that walk about, against plain quads.
 #include <GLES3/gl3.h>
 
+#include "assets/asset_loader.h"
 #include "core/services.h"
 #include "engine/base/object.h"
 #include "engine/render/bitmap.h"
@@ -123,6 +124,66 @@ const Limit kAllocations("Allocations in steady frames of 1,000 moving units", "
 const Limit kDrawCalls("Draw calls for 1,000 units whose parts share a sheet", "UnitCrowd/1000", "drawCalls",
                        1);
 const Limit kOffScreen("Draw calls for 1,000 units off screen", "OffScreenCrowd/1000", "drawCalls", 0);
+
+}  // namespace
+}  // namespace lantern
+
+namespace lantern {
+namespace {
+
+constexpr int kTileSize = 256;
+constexpr int kMapColumns = 80, kMapRows = 4;
+
+std::vector<ZipEntry> MapFiles() {
+  std::vector<ZipEntry> files;
+  const std::string tile = Png(4, 4, {90, 140, 60, 255});
+  for (int row = 0; row < kMapRows; ++row) {
+    for (int column = 0; column < kMapColumns; ++column) {
+      const std::string name = fmt::format("{}_{}", row, column);
+      const ZipEntry entry{name + ".png", tile};
+      files.push_back(
+          {fmt::format("res/android/resources/map/tiles/long/{}.kmap", name), MakeZip({&entry, 1})});
+    }
+  }
+  const ZipEntry thumbnail{"long.png", Png(8, 8, {90, 140, 60, 255})};
+  files.push_back({"res/android/resources/map/thumbnails/long.kmap", MakeZip({&thumbnail, 1})});
+  return files;
+}
+
+// The main unit walks the length of a long map, again and again. Tiles that it has left are let go of, so the
+// second walk ends with what the first ended with. One walk outlasts the time for which an unused bundle
+// stays.
+void MapWalk(benchmark::State& state) {
+  const RunningApp app({}, MapFiles());
+  const auto scene = std::make_shared<KScene>();
+  Services::scene = scene;
+  scene->LoadMap(1, "long", kMapColumns * kTileSize, kMapRows * kTileSize);
+  const std::shared_ptr<KUnit> walker = scene->CreateUnit(1);
+  walker->SetMainUnit(true);
+  constexpr float kStep = 8;
+  constexpr int kWalkFrames = (kMapColumns * kTileSize - kScreenWidth) / kStep;
+  int frame = 0;
+  const auto walk = [&] {
+    walker->MoveTo(Vector2(kScreenWidth / 2 + kStep * (frame++ % kWalkFrames), kMapRows * kTileSize / 2));
+    RunningApp::RunFrames();
+  };
+  while (frame < kWalkFrames) walk();
+  const size_t objects = ObjectTable::LiveCount();
+  const int assets = Services::loader->GetTotalCachedAssets();
+  for (auto _ : state) walk();
+  while (frame < 2 * kWalkFrames) walk();
+  state.counters["objectGrowth"] =
+      static_cast<double>(ObjectTable::LiveCount()) - static_cast<double>(objects);
+  state.counters["bundleGrowth"] = Services::loader->GetTotalCachedAssets() - assets;
+  scene->Dispose();
+  Services::scene = nullptr;
+}
+BENCHMARK(MapWalk)->Iterations(600)->UseRealTime();
+
+const Limit kMapObjects("Objects gained by a second walk along a map of 80 × 4 tiles", "MapWalk",
+                        "objectGrowth", 0);
+const Limit kMapBundles("Bundles gained by a second walk along a map of 80 × 4 tiles", "MapWalk",
+                        "bundleGrowth", 0);
 
 }  // namespace
 }  // namespace lantern
