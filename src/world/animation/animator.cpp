@@ -75,14 +75,14 @@ int KAnimator::TotalAnimators() { return static_cast<int>(Registry().size()); }
 void KAnimator::ShowNextFrame() {
   if (!_sprite) return;
   if (_frameIndex < 0) _frameIndex = 0;
-  const int count = FrameCount();
-  if (_frameIndex < count) {
+  if (_frameIndex < FrameCount()) {
     const int shown = _frameIndex;
     Show(shown);
     if (const NextFrame call = _nextFrameCallback) call(this, shown);
     ++_frameIndex;
   }
-  if (_frameIndex >= count) {
+  // The callback may have loaded another list.
+  if (_frameIndex >= FrameCount()) {
     if (_loop) {
       _frameIndex = 0;
     } else {
