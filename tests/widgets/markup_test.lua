@@ -26,6 +26,8 @@ views.screen("MarkupView", {
   t.node("Panel", { { kind = "RectTransform" } }),
 })
 
+views.screen("BareView", { t.node("Panel", { { kind = "RectTransform" } }) })
+
 local function build(view, markup, parent) HtmlUIHelper.CreateView(view, parent or "Panel", markup) end
 local function panel(view) return view.ViewGoRoot.transform:Find("Panel") end
 local function child(view, path) return panel(view):Find(path) end
@@ -137,6 +139,13 @@ views.case("attributes read as their forms say", "MarkupView", function(view)
   local inner = nth(view, 8):GetChild(0):GetChild(0)
   t.near(inner.localPosition, { 3, 0, 0 })
   t.equal(nth(view, 8).name, "box")
+
+  -- Scripts hold no markup nodes, so the helpers' node arguments arrive as nil.
+  HtmlUIHelper.ApplyVisible(d.holon, nil)
+  t.ok(d.holon.active)
+  HtmlUIHelper.ApplyImageSprite(d, nil, nil)
+  HtmlUIHelper.AddParam(view, nil, d)
+  t.equal(d.sprite, nil)
 end)
 
 views.case("an image without a size takes its sprite's native size, also when it arrives later", "MarkupView",
@@ -161,6 +170,10 @@ views.case("a failing element keeps what was built before it", "MarkupView", fun
   end
   t.equal(panel(view).childCount, 3)
   t.raises("View", build, view, "<Panel><Image/></Panel>")
+  t.raises("", HtmlUIHelper.CreateView, {}, "Panel", "<View/>")
+  local bare = views.open("BareView")
+  t.raises("template \"Image\"", build, bare, "<View/>")
+  bare:Hide()
   t.raises("content size fitter", build, view, [[<View><GLabel height="10"/></View>]])
   local calls = scriptLogic()
   build(view, [[<View><ItemBox itemId="top"/></View>]], "Nowhere")
