@@ -84,6 +84,10 @@ views.case("the strip starts with a full top bar, an empty one only at no health
 
   t.expectError("InitBlood", 2)
   boss:init(35000)
+  -- The bars take their sprites' size: the top one covers the left half of the one beneath.
+  local shot = t.screenshot("strip")
+  shot:expect(630, 360, "FFFF00")
+  shot:expect(650, 360, "0000FF")
   view:SetBossHpInitByOrgin("", "Boss", 5, 50000, 10000, {}, "bossatlas.kui", 0, 0.05, 0.96)
   view:SetBossHpInitByOrgin("", "Boss", 5, 50000, 0, COLORS, "bossatlas.kui", 0, 0.05, 0.96)
   t.equal(boss:count(), "x4")
