@@ -12,6 +12,7 @@
 #include "script/lua_state.h"
 #include "world/animation/animator.h"
 #include "world/audio/audio_manager.h"
+#include "world/effect/k_particles.h"
 #include "world/scene/scene.h"
 
 namespace lantern {
@@ -53,6 +54,7 @@ void GameApp::FrameworkUpdate() {
 
   Step("loader update", Services::loader);
   Logger::Guard("animator update", &KAnimator::Update);
+  Logger::Guard("particles update", &KParticles::Update);
   if (const std::shared_ptr<KScene> scene = Services::scene) {
     Logger::Guard("scene update", [&] {
       scene->Update();
