@@ -2,6 +2,7 @@
 
 #include "core/logger.h"
 #include "engine/host/screen.h"
+#include "world/effect/k_effect.h"
 #include "world/map/map.h"
 #include "world/scene/scene_walk.h"
 
@@ -63,6 +64,10 @@ void KScene::Clear() {
   _unitsById.clear();
   for (const std::shared_ptr<KUnit>& unit : units) unit->SetScene(nullptr);
   for (const std::shared_ptr<KUnit>& unit : units) Logger::Guard("scene clear", [&] { unit->Dispose(); });
+  // The units' disposal may have returned effects to the pool.
+  for (const std::shared_ptr<KEffect>& effect : std::exchange(_effects, {})) {
+    Logger::Guard("scene clear", [&] { effect->Dispose(); });
+  }
 }
 
 void KScene::Dispose() {

@@ -2,6 +2,7 @@
 // units under a touch and moves the camera after the main unit.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 
 namespace lantern {
 
+class KEffect;
 class KMap;
 class KUnit;
 class Texture;
@@ -54,6 +56,20 @@ class KScene : public std::enable_shared_from_this<KScene> {
   void RemoveUnit(int id);
   int GetTotalUnits() const { return static_cast<int>(_units.size()); }
 
+  // Idle 2D effects for reuse; particle effects are always made anew.
+  std::shared_ptr<KEffect> GetEffect(int category);
+  // Disposes the effect instead when ten are waiting already.
+  void AddEffect(const std::shared_ptr<KEffect>& effect);
+  // Loaded and placed, but not playing.
+  std::shared_ptr<KEffect> CreateEffect(int effectId, int category, int dir, int targetUnitId, int x, int y);
+  // One slot per target, null where a unit is gone; null for no targets. Targets of type 1 are unit ids, of
+  // type 2 packed positions: a signed x in the upper 16 bits, an unsigned y in the lower.
+  using EffectArray = std::shared_ptr<std::vector<std::shared_ptr<KEffect>>>;
+  EffectArray EmitEffects(int effectId, int category, int posX, int posY, int targetType,
+                          const std::vector<int>& targets, int missileType, float missileSpeed,
+                          int hitEffectId, int hitEffectCategory, int missileOffsetY,
+                          int changeEffectParentUnitID);
+
   // Centres the camera a tenth of the screen above the main unit, within the map.
   void OnMainUnitMove(Vector2 pos);
   Vector2 GetMapPosition() const { return _mapPos; }
@@ -77,6 +93,7 @@ class KScene : public std::enable_shared_from_this<KScene> {
   Handle<Holon> _effectContainer;
   std::vector<std::shared_ptr<KUnit>> _units;  // in the order of adding
   std::unordered_map<int, KUnit*> _unitsById;
+  std::deque<std::shared_ptr<KEffect>> _effects;  // oldest first
   std::shared_ptr<KMap> _map;
   TouchCallback _touchCallback;
   Vector2 _mapPos;

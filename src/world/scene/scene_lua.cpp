@@ -1,4 +1,5 @@
 #include "engine/reflect/describe.h"
+#include "world/effect/k_effect.h"
 #include "world/map/map.h"
 #include "world/scene/scene.h"
 #include "world/unit/unit.h"
@@ -19,6 +20,8 @@ const Kind& kSceneClass =
         .Method("GetUnit", &KScene::GetUnit)
         .Method("CreateUnit", &KScene::CreateUnit)
         .Method("OnMainUnitMove", &KScene::OnMainUnitMove)
+        .Method("CreateEffect", &KScene::CreateEffect)
+        .Method("EmitEffects", &KScene::EmitEffects)
         .Method("GetCurrentMapThumbnailTexture", &KScene::GetCurrentMapThumbnailTexture)
         .ReadOnly("map", &KScene::GetMap)
         .ReadOnly("mapPosition", &KScene::GetMapPosition)

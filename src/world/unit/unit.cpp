@@ -6,6 +6,7 @@
 #include "core/logger.h"
 #include "world/animation/animator.h"
 #include "world/audio/audio_manager.h"
+#include "world/effect/casting_skill.h"
 #include "world/scene/scene.h"
 #include "world/tables/resource_rows.h"
 
@@ -31,7 +32,10 @@ std::string BundleStem(const std::string& path) { return std::filesystem::path(p
 
 }  // namespace
 
-KUnit::KUnit(int id) : _id(id), _holon(Holon::Create(fmt::format("Unit_{}", id))) {}
+KUnit::KUnit(int id)
+    : _id(id),
+      _holon(Holon::Create(fmt::format("Unit_{}", id))),
+      _castingSkill(std::make_shared<KCastingSkill>(*this)) {}
 
 KUnit::~KUnit() {
   // A unit that Lua lets go of without disposing takes its object along.
@@ -112,7 +116,10 @@ void KUnit::DropPart(const PartPtr& part) {
   }
 }
 
-void KUnit::SetUnitCastSkillNotPlaySound(bool playSound) { skillNoSoundEffect = playSound; }
+void KUnit::SetUnitCastSkillNotPlaySound(bool playSound) {
+  skillNoSoundEffect = playSound;
+  _castingSkill->SetPlaySoundEffect(playSound);
+}
 
 void KUnit::UpdatePart(const PartPtr& partPtr, Frames& frames, int actionId, int dir, bool loop) {
   KUnitPart& part = *partPtr;

@@ -15,6 +15,8 @@ namespace lantern {
 class HeadPanel;
 class KAnimator;
 class KAsset;
+class KCastingSkill;
+class KEffect;
 class KScene;
 class Material;
 class ToolColorFilter;
@@ -83,6 +85,16 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   // True plays the frame sounds of actions.
   void SetUnitCastSkillNotPlaySound(bool playSound);
 
+  // Skills and the effects locked to the unit.
+  void CastSkill(int skillId, int castingX, int castingY, int targetType, std::vector<int> targets,
+                 UnitActionCallback callback, bool isEffectVisible, bool isStop, int missileOffsetY,
+                 int changeSkillResId);
+  // Emitted skill effects hang on that unit; 0 for none.
+  void SetFixedEffectParent(int unitID);
+  // The same effect may be added twice; removing takes out the first.
+  void AddLockEffect(const std::shared_ptr<KEffect>& effect);
+  void RemoveLockEffect(const std::shared_ptr<KEffect>& effect);
+
   // Placement and movement.
   Vector2 GetPosition() const { return _pos; }
   // A running move goes on.
@@ -147,6 +159,9 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   void DropPart(const PartPtr& part);
   void OnFrameSync(const std::weak_ptr<KUnitPart>& part);
   void OnMainPartCompleted(KAnimator* animator);
+  void UpdateAction();
+  // Each reset may change the list.
+  void ResetLockEffects();
   void RequestAction(int action, bool loop, bool replay, UnitActionCallback callback);
   // Takes the move out before killing it, since its completion may start the next one.
   void KillMove(bool complete);
@@ -189,6 +204,9 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
 
   std::shared_ptr<ToolColorFilter> _colorFilter;
   Handle<HeadPanel> _headPanel;
+
+  std::shared_ptr<KCastingSkill> _castingSkill;
+  std::vector<std::shared_ptr<KEffect>> _lockEffect;
 };
 
 }  // namespace lantern

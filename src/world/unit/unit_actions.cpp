@@ -1,6 +1,7 @@
 // The action and direction state machine that each framework step applies to the parts.
 #include "engine/base/clock.h"
 #include "world/animation/animator.h"
+#include "world/effect/casting_skill.h"
 #include "world/tables/resource_rows.h"
 #include "world/tables/skill_rows.h"
 #include "world/unit/unit.h"
@@ -52,12 +53,19 @@ void KUnit::BeAttacked(int skillId) {
 }
 
 void KUnit::ResetAction() {
+  // Cleared first, so that a skill cast from the callback keeps its effects and sounds.
+  _castingSkill->Reset();
   if (const UnitActionCallback callback = std::exchange(_actionCallback, nullptr)) callback(_actionId);
   if (_nextActionId == 0) Idle();
 }
 
 void KUnit::Update() {
   if (_disposed) return;
+  UpdateAction();
+  if (!_disposed) _castingSkill->Update();
+}
+
+void KUnit::UpdateAction() {
   const float now = Clock::Time();
   if (_actionId == RoleActionType::PREPARE && _fightingStateEndTime != 0 && _fightingStateEndTime < now)
     Idle();

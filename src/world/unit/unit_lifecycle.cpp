@@ -1,5 +1,7 @@
 // Reset for reuse, and disposal.
 #include "world/animation/animator.h"
+#include "world/effect/casting_skill.h"
+#include "world/effect/k_effect.h"
 #include "world/scene/scene.h"
 #include "world/unit/unit.h"
 
@@ -15,6 +17,8 @@ void KUnit::Reset() {
   _imageAsset = nullptr;
   ++_imageRequests;
   if (SpriteRenderer* image = GetImageRenderer()) image->SetSprite(nullptr);
+  _castingSkill->ResetSkill();
+  ResetLockEffects();
   for (const PartPtr& part : _parts) {
     if (KAnimator* animator = part->animator.get()) {
       animator->Reset();
@@ -35,6 +39,8 @@ void KUnit::Dispose() {
   ReleaseHeadPanel();
   _imageAsset = nullptr;
   ++_imageRequests;
+  _castingSkill->ResetSkill();
+  ResetLockEffects();
   const std::vector<PartPtr> parts = std::exchange(_parts, {});
   _mainPart = nullptr;
   _shadowPart = nullptr;

@@ -2,6 +2,7 @@
 #include "world/animation/animator.h"
 #include "world/animation/color_filter.h"
 #include "world/animation/shared_material.h"
+#include "world/effect/k_effect.h"
 #include "world/panels/head_panel.h"
 #include "world/tables/depth_rows.h"
 #include "world/unit/unit.h"
@@ -108,6 +109,11 @@ void KUnit::UpdateDepths() {
       if (part == _shadowPart || !part->animator) continue;
       part->animator->SetDepth(base + GetPartDepthOffset(_actionId, nLayerOrderIndex, part->name));
     }
+  }
+  // By index: a locked effect may be taken out meanwhile.
+  for (size_t i = 0; i < _lockEffect.size(); ++i) {
+    if (KEffect* effect = _lockEffect[i].get(); effect && effect->IsActive())
+      effect->SetDepth(base + effect->depthOffset);
   }
   if (HeadPanel* panel = GetHeadPanel(); panel && panel->needUpdateSortingOrder) panel->SetSortingOrder(base);
   if (SpriteRenderer* image = GetImageRenderer()) image->SetSortingOrder(depth);
