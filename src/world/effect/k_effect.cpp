@@ -1,5 +1,6 @@
 #include "world/effect/k_effect.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -55,6 +56,13 @@ ArtDirection ToArtDirection(int dir) {
 
 bool HasRenderer(const KAnimator& animator) {
   return animator.GetRenderer() && animator.GetRenderer()->GetTransform();
+}
+
+// Effects that play or fly, held so that a script that drops one does not freeze it halfway. Never freed,
+// since their renderers must not outlive the engine at exit.
+std::vector<std::shared_ptr<KEffect>>& KeptEffects() {
+  static auto& effects = *new std::vector<std::shared_ptr<KEffect>>;
+  return effects;
 }
 
 }  // namespace
@@ -116,7 +124,7 @@ void KEffect::Load3D(int id, int dir) {
 }
 
 void KEffect::Play(bool loop) {
-  _self = shared_from_this();
+  KeepAlive();
   if (_effect2d) {
     if (!loop) _effect2d->SetCallback({this, &KEffect::OnAnimatorCompleted});
     _effect2d->Play(loop, true);
@@ -217,7 +225,7 @@ void KEffect::Emit(float speed, std::shared_ptr<EmitTarget> target, int hitEffec
     _effect3d->Rotate(RotationFromEuler({kGroundTiltX, 0, rotation}));
     _effect3d->Play(true);
   }
-  _self = shared_from_this();
+  KeepAlive();
   Services::CreateTasklet(EmitTasklet(shared_from_this(), speed, std::move(target), hitEffectId,
                                       hitEffectCategory, std::move(callback)));
 }
@@ -274,6 +282,23 @@ void KEffect::Arrive(int hitEffectId, int hitEffectCategory, Vector2 point, int 
   if (callback) callback(this);
 }
 
+// Those whose renderers went with their scene will never end, and are let go here.
+void KEffect::KeepAlive() {
+  std::erase_if(KeptEffects(),
+                [](const std::shared_ptr<KEffect>& effect) { return !effect->HasRenderers(); });
+  if (std::ranges::find(KeptEffects(), this, &std::shared_ptr<KEffect>::get) == KeptEffects().end())
+    KeptEffects().push_back(shared_from_this());
+}
+
+void KEffect::LetGo() {
+  std::erase_if(KeptEffects(),
+                [this](const std::shared_ptr<KEffect>& effect) { return effect.get() == this; });
+}
+
+bool KEffect::HasRenderers() const {
+  return (_effect2d && HasRenderer(*_effect2d)) || (_effect3d && _effect3d->HasInstance());
+}
+
 void KEffect::Reset() { ResetFor(true); }
 
 void KEffect::ResetFor(bool pool) {
@@ -294,7 +319,7 @@ void KEffect::ResetFor(bool pool) {
     _effect3d = nullptr;
   }
   _offsetY = 0;
-  _self.reset();
+  LetGo();
 }
 
 void KEffect::Clear() {
@@ -308,7 +333,7 @@ void KEffect::Dispose() {
   const std::shared_ptr<KEffect> self = shared_from_this();
   ++_flight;
   Clear();
-  _self.reset();
+  LetGo();
   if (const EffectCallback callback = std::exchange(disposeCallback, nullptr)) callback(this);
 }
 

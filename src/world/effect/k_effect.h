@@ -19,7 +19,7 @@ class KUnit;
 class Transform;
 
 // Positions are logical: pixels, y down. Shared with Lua, so it outlives Dispose. From Play or Emit until it
-// resets, it keeps itself alive, so that a script that drops it does not freeze it halfway.
+// resets or loses its renderers, it is kept alive, so that a script that drops it does not freeze it halfway.
 class KEffect : public std::enable_shared_from_this<KEffect> {
  public:
   using EffectCallback = Callback<void(KEffect* effect)>;
@@ -92,6 +92,9 @@ class KEffect : public std::enable_shared_from_this<KEffect> {
   // `pool` false keeps a missile that turns into its hit out of the pool until the hit has ended.
   void ResetFor(bool pool);
   void LeaveUnit();
+  void KeepAlive();
+  void LetGo();
+  bool HasRenderers() const;
   // The flight ends, without a hit, once the effect is reset or disposed from outside or its scene goes.
   static Tasklet EmitTasklet(std::shared_ptr<KEffect> self, float speed, std::shared_ptr<EmitTarget> target,
                              int hitEffectId, int hitEffectCategory, EffectCallback callback);
@@ -110,7 +113,6 @@ class KEffect : public std::enable_shared_from_this<KEffect> {
   std::weak_ptr<KUnit> _unitParent;
   int _category = 0;
   unsigned _flight = 0;  // counts resets, so that a flight notices one
-  std::shared_ptr<KEffect> _self;
 };
 
 }  // namespace lantern

@@ -61,6 +61,8 @@ class KParticles : public std::enable_shared_from_this<KParticles> {
   void SetActive(bool active);
   bool IsPlaying() const { return _playing; }
   Holon* GetHolon() const { return _holon.Get(); }
+  // Loading, or loaded and not destroyed since.
+  bool HasInstance() const { return _loadingFlag || _holon; }
 
   // Destroys the instance; a load that answers later is ignored. Repeating it does nothing.
   void Dispose();
