@@ -10,8 +10,8 @@ namespace {
 class MapWindowTest : public EngineTest {
  protected:
   // Without a loader the cells only take their paths.
-  std::shared_ptr<KMap> Map(int mapWidth, int mapHeight) {
-    auto map = std::make_shared<KMap>(1280, 720);
+  std::shared_ptr<KMap> Map(int mapWidth, int mapHeight, int viewWidth = 1280, int viewHeight = 720) {
+    auto map = std::make_shared<KMap>(viewWidth, viewHeight);
     map->Init(1, "Forest", mapWidth, mapHeight);
     return map;
   }
@@ -61,6 +61,17 @@ TEST_F(MapWindowTest, TheLastColumnIsTheOneThatTheWidthReaches) {
     EXPECT_EQ(lastShown, last) << width;
     map->Dispose();
   }
+}
+
+TEST_F(MapWindowTest, ATallScreenGetsEveryRowOfItsWindow) {
+  const auto map = Map(4000, 4000, 720, 1280);
+  ASSERT_EQ(map->GetColumnCount(), 5);
+  ASSERT_EQ(map->GetRowCount(), 7);
+  map->SetPosition({2000, 2000});
+  for (int j = 0; j < 7; ++j) {
+    for (int i = 0; i < 5; ++i) EXPECT_NE(PathOf(*map, i, j), "") << i << ", " << j;
+  }
+  map->Dispose();
 }
 
 }  // namespace

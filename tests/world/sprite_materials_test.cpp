@@ -105,6 +105,11 @@ TEST_F(SpriteMaterialTest, AUiRendererSizesItselfToItsSpriteAndKeepsItForNull) {
   EXPECT_FALSE(KSharedMaterial::textureSpriteMaterial()->Values().colorMatrix)
       << "the shared one is untouched";
 
+  KUISpriteRenderer plain("plain");
+  plain.SetFloat("_Alpha", 0.5f);
+  EXPECT_FALSE(Material::DefaultUi()->Values().alpha) << "the default material is every image's";
+  EXPECT_EQ(plain.GetMaterial()->Values().GetFloat("_Alpha"), 0.5f);
+
   EXPECT_THROW(renderer.SetSortingOrder(1), Error);
   EXPECT_THROW(renderer.GetSortingLayerName(), Error);
   renderer.Dispose();

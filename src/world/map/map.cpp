@@ -1,5 +1,6 @@
 #include "world/map/map.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/asset_loader.h"
@@ -81,7 +82,8 @@ void KMap::UpdateTiles() {
   // From the centre outwards, so that the loads nearest the middle are queued first.
   const int cx = tileX / 2, cy = tileY / 2;
   show(cx, cy);
-  for (int r = 1; r <= cx; ++r) {
+  // Enough rings for a window taller than wide as well.
+  for (int r = 1; r <= std::max(cx, cy); ++r) {
     for (int i = cx - r; i <= cx + r; ++i) show(i, cy - r);
     for (int j = cy - r + 1; j <= cy + r - 1; ++j) {
       show(cx - r, j);
