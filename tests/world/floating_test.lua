@@ -104,13 +104,22 @@ views.case("a word of an unknown type stays at its start and never comes back", 
 end)
 
 views.case("a pool keeps 41 idle words and destroys the rest", "WordView", function(view)
+  -- The word that came back last goes out first.
+  local slow = start(view, "Clone/Rise", 1, 10)
+  local quick = start(view, "Clone/Rise", 1, 20)
+  t.seconds(0.5)
+  view:SetFloatingWord("Clone/Rise", 1, "", 0, 0, 100, 0, 1, 1, 1)
+  t.deep({ slow.holon.active, quick.holon.active }, { true, false })
+  t.seconds(0.2)
+  -- Dispose forgets the two idle words, which stay in the view.
+  view:Dispose()
   for _ = 1, 42 do start(view, "Clone/Rise", 1, 100) end
   t.seconds(0.2)
-  t.deep({ clones(view, "WordPivot") }, { 41, 0 })
+  t.deep({ clones(view, "WordPivot") }, { 2 + 41, 0 })
   -- After Dispose the idle words stay, but a new one is cloned.
   view:Dispose()
   start(view, "Clone/Rise", 1, 100)
-  t.deep({ clones(view, "WordPivot") }, { 42, 1 })
+  t.deep({ clones(view, "WordPivot") }, { 2 + 42, 1 })
 end)
 
 views.case("a fight text reports each play's end, and its hiding", "WordView", function(view)
