@@ -11,7 +11,9 @@ namespace {
 
 const Kind& kUnitEffectMembers = Extend<KUnit>()
                                      .Method("CastSkill", &KUnit::CastSkill)
-                                     .Method("SetFixedEffectParent", &KUnit::SetFixedEffectParent);
+                                     .Method("SetFixedEffectParent", &KUnit::SetFixedEffectParent)
+                                     .Method("AddLockEffect", &KUnit::AddLockEffect)
+                                     .Method("RemoveLockEffect", &KUnit::RemoveLockEffect);
 
 }  // namespace
 
