@@ -156,11 +156,24 @@ def game_sounds():
     }
 
 
+def emoji_art():
+    """The picture that `[#smile]` shows in a chat line."""
+    face = Picture(32, 32)
+    face.circle(16, 16, 14, "FFD040", "C08010", 2)
+    for x in (11, 21):
+        face.ellipse(x, 13, 2, 3, "402000")
+    face.polygon([(9, 19), (23, 19), (20, 24), (16, 25), (12, 24)], "802000")
+    quad = [[0, 1], [1, 1], [1, 0], [0, 0]]  # top left, top right, bottom right, bottom left
+    sheet = {"kind": "SpriteAsset", "ID": 1, "texSource": "emojis", "listSpriteGroup": [
+        {"tag": "smile", "width": 1, "size": 26, "listSpriteInfor": [{"rect": [0, 0, 32, 32], "uv": quad}]}]}
+    return {"emojis.png": face.png(), "emojisheet.json": sheet}
+
+
 def write(folder):
     """Adds the pictures and sounds to the content folder."""
     folder = pathlib.Path(folder)
     bundles = {"android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(),
-               UI + "hudview.kui": game_sounds()}
+               UI + "hudview.kui": game_sounds(), UI + "chatview.kui": emoji_art()}
     for bundle, entries in bundles.items():
         for name, content in entries.items():
             path = folder / bundle / name

@@ -171,6 +171,7 @@ class World:
                                  "greeting": f"欢迎来到灯笼世界，{self.hero['name']}！"})
         session.scrambled = True
         self.sessions.append(session)
+        session.send("Chat", {"from": "系统", "text": "洞穴魔王出现在[-1#东北方F0C060FF][boss]，小心！[#smile]"})
 
     def on_move(self, session, message):
         self.hero["x"], self.hero["y"] = message.get("x", 0), message.get("y", 0)

@@ -166,8 +166,10 @@ def bag_view():
 
 
 def chat_view():
-    line = node("Line", box(0, 0, 400, 30), text("", 20, alignment=0, supportRichText=True),
+    line = node("Line", box(0, 0, 400, 30), text("", 20, alignment=0) | {"kind": "InlineText", "raycastTarget": True},
                 {"kind": "ContentSizeFitter", "verticalFit": 2}, active=False)
+    emoji = node("Emoji", stretch(), {"kind": "SpriteGraphic", "m_spriteAsset": "emojisheet", "raycastTarget": False},
+                 {"kind": "LayoutElement", "ignoreLayout": True})
     return window("ChatView", "聊天", 520, 560, [
         node("Scroll", box(0, 10, 460, 380), sliced("field"), {"kind": "ScrollRect", "content": "Frame/Scroll/Viewport/Content",
                                                               "viewport": "Frame/Scroll/Viewport", "horizontal": False},
@@ -175,7 +177,8 @@ def chat_view():
                             children=[node("Content", box(0, 0, 0, 0, (0, 1), (0, 1)) | {"anchorMax": [1, 1]},
                                            {"kind": "VerticalLayoutGroup", "spacing": 4, "childForceExpandHeight": False,
                                             "childControlHeight": True, "padding": {"left": 6, "right": 6, "top": 4}},
-                                           {"kind": "ContentSizeFitter", "verticalFit": 2})])]),
+                                           {"kind": "ContentSizeFitter", "verticalFit": 2},
+                                           {"kind": "InlineManager"}, children=[emoji])])]),
         node("Entry", box(-60, -226, 340, 52), sliced("field"),
              {"kind": "InputField", "textComponent": "Frame/Entry/Label", "placeholder": "Frame/Entry/Hint"},
              children=[node("Label", stretch(10), text("", 22, alignment=3)),

@@ -1,10 +1,10 @@
 """The sample game, played from a fresh data directory through the update into the world, as a player would."""
 import unittest
 
-from sample_game import (BAG, BESIDE_PANEL, BOSS_STRIP, BUTTON_FACE, CHAT, CHAT_CLOSE, CHAT_ENTRY, CHAT_LINES,
-                         CHECK_GREEN, DAMAGE_YELLOW, FIRST_SLOT, GOLD, GREEN, HERO_TUNIC, JOYSTICK, LAST_SLOT,
-                         NEXT_PAGE, PACK_TOOL, PURPLE, RED, RESTART, SETTINGS, SKILL, SKILL_FACE, SOUND_TOGGLE,
-                         SampleGame, click, content, count, near)
+from sample_game import (BAG, BESIDE_PANEL, BOSS_STRIP, BUTTON_FACE, CHAT, CHAT_ENTRY, CHAT_LINES, CHAT_LINK,
+                         CHAT_WARNING, CHECK_GREEN, DAMAGE_YELLOW, EMOJI_YELLOW, FIRST_SLOT, GOLD, GREEN, HERO_TUNIC,
+                         JOYSTICK, LAST_SLOT, NEXT_PAGE, PACK_TOOL, PURPLE, RED, RESTART, SETTINGS, SKILL, SKILL_FACE,
+                         SOUND_TOGGLE, SampleGame, click, content, count, near)
 
 
 class SampleTest(SampleGame):
@@ -70,8 +70,13 @@ class SampleTest(SampleGame):
         self.wait_for_message("Chat", lambda message: message["text"] == "你好，世界")
         self.assertGreater(count(chat, GOLD, CHAT_LINES, 30), gold_before, "the new line")
 
+        # The server's warning holds an emoji and a link, which walks the hero to the boss.
+        self.assertGreater(count(chat, EMOJI_YELLOW, CHAT_WARNING), 20, "the emoji")
+        self.play(*click(*CHAT_LINK), frames=5)
+        self.wait_for_message("Move", lambda message: near(message, 1400, 890))
+
         # Settings outlive the restart that they offer.
-        settings = self.play(*click(*CHAT_CLOSE), *click(*SETTINGS), frames=20)
+        settings = self.play(*click(*SETTINGS), frames=20)
         self.assertGreater(count(settings, CHECK_GREEN, (700, 240, 740, 280)), 20, "sound is on")
         self.play(*click(*SOUND_TOGGLE), frames=5)
         self.client.send(*click(*RESTART))

@@ -5,6 +5,7 @@ local Combat = require "world.combat"
 local Hud = require "ui.hud"
 local Chat = require "ui.chat"
 local Settings = require "ui.settings"
+local Panels = require "ui.panels"
 
 local Game = {}
 
@@ -24,8 +25,18 @@ local handlers = {
   Chat = function(message) Chat.Add(message.from, message.text) end,
 }
 
+-- The link in the server's warning walks the hero to the boss.
+local function FollowLink(payload)
+  local boss = World.FindRole("boss")
+  if payload == "boss" and boss then
+    Panels.Close("ChatView")
+    World.WalkTo(boss.x, boss.y + 90)
+  end
+end
+
 function Game.Start(width, height)
   Hud.onSkill = Combat.CastAtNearest
+  Chat.onLink = FollowLink
   World.Open(width, height, function()
     Hud.Open(function()
       Settings.Apply()

@@ -1,4 +1,5 @@
--- The chat panel. What was said is kept here, so that it is all there again when the panel reopens; the panel
+-- The chat panel. Lines may hold an emoji, `[#smile]`, and a link, `[-ID#TEXTRRGGBBAA][PAYLOAD]`, whose payload
+-- goes to `Chat.onLink` when it is tapped. What was said is kept here, so that it is all there again when the panel reopens; the panel
 -- shows the latest lines and reuses the oldest line's object for each new one.
 local Connection = require "net.connection"
 
@@ -18,7 +19,8 @@ local function AddLine(entry)
   if #lines < KEPT then
     local name = "Line" .. (#lines + 1)
     view:InstantiateHolon("Frame/Templates/Line", "Frame/Scroll/Viewport/Content", name, true)
-    line = view:GetChildComponentByPath("Frame/Scroll/Viewport/Content/" .. name, "Text")
+    line = view:GetChildComponentByPath("Frame/Scroll/Viewport/Content/" .. name, "InlineText")
+    view:AddInlineTextLinkClickByOrgin("Content", name, function(_, _, _, payload) Chat.onLink(payload) end)
   else
     line = table.remove(lines, 1)
     line.transform:SetAsLastSibling()
