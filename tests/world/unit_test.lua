@@ -4,7 +4,7 @@ local roles = require "world.roles"
 local RED, GREEN, BLUE = "FF0000", "00FF00", "0000FF"
 local hero, heroActions = roles.role(1001, {
   [1] = { RED }, [3] = { RED, GREEN, BLUE }, [4] = { RED, GREEN, BLUE }, [7] = { RED, GREEN, BLUE },
-}, { 3 })
+}, { 0, 3 })
 local walker, walkerActions = roles.role(1002, { [1] = { GREEN }, [2] = { "FFFF00" } }, { 3, 5 })
 -- The attack sounds at its second frame.
 for _, row in ipairs(heroActions) do
@@ -358,5 +358,24 @@ t.case("a hosted head panel follows its unit, in order and scale", function()
   t.equal(unit.headPanel, nil)
   unit:ReleaseHeadPanel()
   unit:SetHeadPanelPosition(1, 1)
+  scene:Dispose()
+end)
+
+t.case("a unit facing no direction leaves its parts' order alone", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  unit:SetPart("body", 1001, true)
+  unit.dir = 0
+  unit:Idle()
+  unit.MainPartDepthOffset = 7
+  unit:MoveTo(Vector2.New(1000, 1000.9))
+  t.wait(function() return roles.sheetOf(unit, "body") == "1001_1_0" end, "the art of no direction")
+  t.equal(roles.renderer(unit, "body").sortingOrder, 0)
+  unit.dir = 3
+  t.frames(3)
+  t.equal(roles.renderer(unit, "body").sortingOrder, 1008, "the offset, the depth truncated and the body's place")
+  unit:MoveTo(Vector2.New(1000, -0.5))
+  t.frames(3)
+  t.equal(unit.mainPartDepth, 0, "truncated towards zero")
   scene:Dispose()
 end)
