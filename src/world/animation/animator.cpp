@@ -78,7 +78,7 @@ void KAnimator::ShowNextFrame() {
   if (_frameIndex < FrameCount()) {
     const int shown = _frameIndex;
     Show(shown);
-    if (const NextFrame call = _nextFrameCallback) call(this, shown);
+    if (const auto call = _nextFrameCallback) (*call)(this, shown);
     ++_frameIndex;
   }
   // The callback may have loaded another list.
@@ -86,7 +86,7 @@ void KAnimator::ShowNextFrame() {
     if (_loop) {
       _frameIndex = 0;
     } else {
-      if (const PlayingComplete call = _callback) call(this);
+      if (const auto call = _callback) (*call)(this);
       _playing = false;
     }
   }
@@ -143,7 +143,7 @@ void KAnimator::GoToAndStop(int frameIndex) {
   if (count == 0) return;
   if (frameIndex < 0 || frameIndex >= count) frameIndex = count - 1;
   _frameIndex = frameIndex;
-  if (const NextFrame call = _nextFrameCallback) call(this, frameIndex);
+  if (const auto call = _nextFrameCallback) (*call)(this, frameIndex);
   Show(frameIndex);
   if (!_active) SetActive(true);
 }

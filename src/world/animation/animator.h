@@ -86,10 +86,10 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   void ClearCurrentFrame();
   void ApplyColorFilter(const ToolColorFilter* colorFilter);
 
-  const PlayingComplete& GetCallback() const { return _callback; }
-  void SetCallback(PlayingComplete callback) { _callback = std::move(callback); }
-  const NextFrame& GetNextFrameCallback() const { return _nextFrameCallback; }
-  void SetNextFrameCallback(NextFrame callback) { _nextFrameCallback = std::move(callback); }
+  PlayingComplete GetCallback() const { return _callback ? *_callback : nullptr; }
+  void SetCallback(PlayingComplete callback) { _callback = Share(std::move(callback)); }
+  NextFrame GetNextFrameCallback() const { return _nextFrameCallback ? *_nextFrameCallback : nullptr; }
+  void SetNextFrameCallback(NextFrame callback) { _nextFrameCallback = Share(std::move(callback)); }
   const LoadComCallBack& GetLoadComCallBack() const { return _loadComCallBack; }
   void SetLoadComCallBack(LoadComCallBack callback) { _loadComCallBack = std::move(callback); }
 
@@ -121,8 +121,13 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   int _frameIndex = 0;
   std::shared_ptr<KAsset> _asset;
   bool _active = false;
-  PlayingComplete _callback;
-  NextFrame _nextFrameCallback;
+  // Shared, so that a step holds the callback through a call that replaces it without copying it.
+  template <class T>
+  static std::shared_ptr<const T> Share(T callback) {
+    return callback ? std::make_shared<const T>(std::move(callback)) : nullptr;
+  }
+  std::shared_ptr<const PlayingComplete> _callback;
+  std::shared_ptr<const NextFrame> _nextFrameCallback;
 };
 
 }  // namespace lantern
