@@ -1,4 +1,5 @@
 local t = require "testing"
+local roles = require "world.roles"
 
 local AUDIO_DIR = "res/android/assets/audio/"
 local TONE_LEVEL = 16000 / 32768
@@ -9,7 +10,7 @@ t.table("AudioResCFG", {
   { 2, "theme", 2, "theme" },
   { 3, "next", 2, "next" },
 })
-for name, seconds in pairs({ hit = 1, theme = 30, next = 30 }) do
+for name, seconds in pairs({ hit = 1, theme = 30, next = 30, late = 1 }) do
   t.bundle(AUDIO_DIR .. name .. ".ab", { { name .. ".wav", t.tone(seconds) } })
 end
 
@@ -104,4 +105,19 @@ t.case("replaced music fades over 16 frames and calls back on the 17th", functio
   sound = t.sound()
   t.frames(10)
   t.near(sound:peak(), 0, 0.001, "an empty path stops the music")
+end)
+
+t.case("a sound whose object goes while its bundle loads never plays, and still calls back", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  local done, calls = t.spy()
+  local sound = t.sound()
+  audio:PlayEffect(AUDIO_DIR .. "late.ab", false, true, unit.transform.holon, done)
+  unit:Dispose()
+  t.ok(audio:IsExist(AUDIO_DIR .. "late.ab"), "listed until the sweep")
+  t.seconds(1.2)
+  t.ok(not audio:IsExist(AUDIO_DIR .. "late.ab"))
+  t.equal(#calls, 1)
+  t.near(sound:peak(), 0, 0.001, "never heard")
+  scene:Dispose()
 end)
