@@ -78,19 +78,17 @@ end)
 
 t.case("replaced music fades over 16 frames and calls back on the 17th", function()
   local first, firstCalls = t.spy()
-  audio:PlayMusic(2, true, first)
+  audio:PlayMusic(2, true, function() first(Clock.frame) end)
   t.seconds(0.3)
   local sound = t.sound()
   t.frames(10)
   t.near(sound:peak(), TONE_LEVEL * 0.8, 0.01)
 
   local second = t.spy()
+  local replaced = Clock.frame
   audio:PlayMusic(3, true, second)
-  -- Its first step runs inside the call; the case itself may run before or after the fade within a frame.
-  t.frames(15)
-  t.equal(#firstCalls, 0)
-  t.frames(2)
-  t.equal(#firstCalls, 1)
+  t.wait(function() return #firstCalls > 0 end, "the fade")
+  t.equal(firstCalls[1][1] - replaced, 16, "the first step runs inside the call, the 17th disposes")
   sound = t.sound()
   t.frames(10)
   t.near(sound:peak(), TONE_LEVEL * 0.8, 0.01, "the new track alone")

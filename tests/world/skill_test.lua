@@ -243,3 +243,13 @@ t.case("an effect locked to a unit follows its order, leaves its last unit, and 
   t.equal(#resets, 1)
   scene:Dispose()
 end)
+
+t.case("an effect whose renderer went with its scene is never pooled", function()
+  local scene = roles.scene()
+  local effect = scene:CreateEffect(3001, 1, 0, 0, 1000, 1000)
+  effect:Play(true)
+  t.frames(2)
+  scene:Dispose()
+  effect:Reset()
+  t.ok(scene:CreateEffect(3001, 1, 0, 0, 0, 0) ~= effect)
+end)
