@@ -144,6 +144,8 @@ def game_art():
                                 p.polygon([(16, 44), (28, 44), (14, 58)], "F0F0F0"))),
         "gear": icon(lambda p: (p.circle(32, 32, 24, "B0B0C0", "606070", 6), p.circle(32, 32, 9, "3A2A50"))),
         "check": icon(lambda p: p.polygon([(10, 34), (20, 24), (28, 34), (50, 10), (58, 20), (28, 52)], "60E060")),
+        "quest": icon(lambda p: (p.rounded(12, 8, 40, 48, 6, "F0E0B0", "8A6A30", 3),
+                                 [p.rectangle(20, y, 24, 3, "8A6A30") for y in (20, 30, 40)])),
         "knob": icon(lambda p: p.circle(32, 32, 20, "F0E0C0", "806040", 3)),
     }
     return atlas("gameatlas", sprites)

@@ -55,13 +55,14 @@ def button(name, words, x, y, width=160, height=56, anchor=(0.5, 0.5), size=24):
                 children=[node("Text", stretch(), text(words, size, (0.2, 0.1, 0.05, 1)))])
 
 
-def window(name, title, width, height, children):
-    """A framed panel in the middle of the screen, with a title and a close button."""
+def window(name, title, width, height, children, beside=()):
+    """A framed panel in the middle of the screen, with a title and a close button; `beside` goes under the root."""
     return view(name, image(color=(0, 0, 0, 0.45)), children=[
         node("Frame", box(0, 0, width, height), sliced("panel"), {"kind": "NVUIEventListener"}, children=[
             label("Title", title, 0, height / 2 - 34, width - 120, 44, 30, color=GOLD),
             button("Close", "X", width / 2 - 34, height / 2 - 34, 48, 48),
-            *children])])
+            *children]),
+        *beside])
 
 
 # The world
@@ -137,6 +138,7 @@ def hud_view():
                  image("round", (0, 0, 0, 0.65), type=3, fillMethod=4, fillOrigin=2, fillAmount=0,
                        raycastTarget=False)),
             node("CooldownText", stretch(), text("", 36))]),
+        node("QuestButton", box(60, -76, 72, 72, (0, 1)), image("quest"), {"kind": "Button"}),
         node("BossStrip", box(0, -44, 520, 34, (0.5, 1)), sliced("hp_back"), children=[
             node("Fill", stretch(3), bar((0.62, 0.24, 0.8, 1))),
             node("Name", stretch(), text("", 20))]),
@@ -216,7 +218,26 @@ def settings_view():
         button("Restart", "重新开始", 0, -160, 200, 60)])
 
 
-VIEWS = [world_view, hud_view, bag_view, chat_view, settings_view]
+def quest_view():
+    """A dialog that the script writes in markup; markup copies the templates that lie under the root, and wants
+    one of each kind that it knows."""
+    templates = [
+        node("GLabel", box(), text("", 22), active=False),
+        node("BreathingImage", box(), image(raycastTarget=False), active=False),
+        node("InlineText", box(), text("", 22) | {"kind": "InlineText"}, active=False),
+        node("CountDown", box(), text("", 22), {"kind": "AutoCountDownLabel"}, active=False),
+        node("ItemBox", box(0, 0, 96, 96), sliced("slot"), active=False, children=[
+            node(part, box(), image(raycastTarget=False)) for part in ("_Icon", "_Lock")] + [
+            node("_Num", box(), text("", 20))]),
+        node("Label", box(), text("", 22), {"kind": "ContentSizeFitter", "horizontalFit": 2, "verticalFit": 2},
+             active=False),
+        node("Image", box(), image(raycastTarget=False), active=False),
+        node("AButton", box(0, 0, 160, 56), sliced("button"), {"kind": "Button", "targetGraphic": "AButton"},
+             children=[node("_Text", stretch(), text("", 24, (0.2, 0.1, 0.05, 1)))], active=False)]
+    return window("QuestView", "任务", 560, 420, [node("Body", box(0, -20, 500, 320))], beside=templates)
+
+
+VIEWS = [world_view, hud_view, bag_view, chat_view, settings_view, quest_view]
 
 
 def write(folder):

@@ -3,8 +3,9 @@ import unittest
 
 from sample_game import (BAG, BESIDE_PANEL, BOSS_STRIP, BUTTON_FACE, CHAT, CHAT_ENTRY, CHAT_LINES, CHAT_LINK,
                          CHAT_WARNING, CHECK_GREEN, DAMAGE_YELLOW, EMOJI_YELLOW, FIRST_SLOT, GOLD, GREEN, HERO_TUNIC,
-                         JOYSTICK, LAST_SLOT, NEXT_PAGE, PACK_TOOL, PURPLE, RED, RESTART, SETTINGS, SKILL, SKILL_FACE,
-                         SOUND_TOGGLE, SampleGame, click, content, count, near)
+                         JOYSTICK, LAST_SLOT, NEXT_PAGE, NOTICE, PACK_TOOL, PURPLE, QUEST, QUEST_ACCEPT, QUEST_PICTURE,
+                         RED, RESTART, SETTINGS, SKILL, SKILL_FACE, SOUND_TOGGLE, SampleGame, click, content, count,
+                         near)
 
 
 class SampleTest(SampleGame):
@@ -63,8 +64,15 @@ class SampleTest(SampleGame):
         last_page = self.play(*click(*NEXT_PAGE), *click(*NEXT_PAGE), frames=5)
         self.assertEqual(count(last_page, (240, 192, 64), LAST_SLOT), 0, "the last page is not full")
 
+        # The quest dialog is built from markup, and its button closes it with a notice.
+        quest = self.play(*click(*BESIDE_PANEL), *click(*QUEST), frames=20)
+        self.assertGreater(count(quest, (138, 58, 176), QUEST_PICTURE), 100, "the boss's picture")
+        accepted = self.play(*click(*QUEST_ACCEPT), frames=10)
+        self.assertEqual(count(accepted, (138, 58, 176), QUEST_PICTURE), 0, "the dialog has closed")
+        self.assertGreater(count(accepted, (255, 255, 204), NOTICE, 30), 30, "the notice")
+
         # The chat sends what is typed, and shows it when the server passes it on.
-        self.play(*click(*BESIDE_PANEL), *click(*CHAT), frames=20)
+        self.play(*click(*CHAT), frames=20)
         gold_before = count(self.play(frames=1), GOLD, CHAT_LINES, 30)
         chat = self.play(*click(*CHAT_ENTRY), "text 你好，世界", "key Return", frames=20)
         self.wait_for_message("Chat", lambda message: message["text"] == "你好，世界")

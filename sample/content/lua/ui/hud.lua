@@ -47,6 +47,7 @@ function HudView.Init(openedView)
   view:AddButtonOnClickByName("BagButton", function() Panels.Toggle("BagView") end)
   view:AddButtonOnClickByName("ChatButton", function() Panels.Toggle("ChatView") end)
   view:AddButtonOnClickByName("SettingsButton", function() Panels.Toggle("SettingsView") end)
+  view:AddButtonOnClickByName("QuestButton", function() Panels.Toggle("QuestView") end)
   view:SetHolonActive("BossStrip", false)
   Hud.onOpen()
 end

@@ -9,6 +9,7 @@ local scripts = {
   BagView = "ui.bag",
   ChatView = "ui.chat",
   SettingsView = "ui.settings",
+  QuestView = "ui.quest",
 }
 
 function Panels.Close(name)
