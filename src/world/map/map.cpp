@@ -33,6 +33,8 @@ void KMap::Init(int id, const std::string& mapName, int mapWidth, int mapHeight)
   _mapName = mapName;
   _mapWidth = mapWidth;
   _mapHeight = mapHeight;
+  // The cell names are digits, so the folder alone needs lowering.
+  _tilesPath = ToLower(KFileHelper::MAP_AB_DIR + "tiles/" + mapName + "/");
 
   const int columns = CeilDiv(_viewportWidth, TILE_SIZE) + 2;
   const int rows = CeilDiv(_viewportHeight, TILE_SIZE) + 2;
@@ -73,11 +75,10 @@ void KMap::UpdateTiles() {
   const int startY = static_cast<int>(py / TILE_SIZE);
   const int maxX = CeilDiv(_mapWidth, TILE_SIZE) - 1;
   const int maxY = CeilDiv(_mapHeight, TILE_SIZE) - 1;
-  const std::string tilesPath = KFileHelper::MAP_AB_DIR + "tiles/" + _mapName + "/";
 
   const auto show = [&](int i, int j) {
     if (i >= 0 && i < tileX && j >= 0 && j < tileY)
-      ShowTile(i, j, startX, startY, maxX, maxY, tileX, tileY, tilesPath);
+      ShowTile(i, j, startX, startY, maxX, maxY, tileX, tileY, _tilesPath);
   };
   // From the centre outwards, so that the loads nearest the middle are queued first.
   const int cx = tileX / 2, cy = tileY / 2;
@@ -102,8 +103,11 @@ void KMap::ShowTile(int i, int j, int startX, int startY, int maxX, int maxY, in
   const int row = startY + j;
   const int column = startX + i;
   if (row < 0 || row > maxY || column < 0 || column > maxX) return tile->SetTile({}, {});
-  const std::string name = fmt::format("{}_{}", row, column);
-  tile->SetTile(ToLower(tilesPath + name + ".kmap"), name);
+  // Into buffers that the walk reuses, since a moving camera walks every frame.
+  _nameScratch.clear();
+  fmt::format_to(std::back_inserter(_nameScratch), "{}_{}", row, column);
+  _pathScratch.assign(tilesPath).append(_nameScratch).append(".kmap");
+  tile->SetTile(_pathScratch, _nameScratch);
 }
 
 void KMap::UpdateThumbnail() {

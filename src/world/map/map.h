@@ -70,6 +70,9 @@ class KMap : public std::enable_shared_from_this<KMap> {
   std::weak_ptr<KScene> _scene;
   Vector2 _position;
   std::shared_ptr<KAsset> _thumbnailAsset;
+  std::string _tilesPath;
+  std::string _pathScratch;
+  std::string _nameScratch;
 };
 
 }  // namespace lantern
