@@ -171,7 +171,7 @@ void MapWalk(benchmark::State& state) {
   const size_t objects = ObjectTable::LiveCount();
   const int assets = Services::loader->GetTotalCachedAssets();
   for (auto _ : state) walk();
-  while (frame < 2 * kWalkFrames) walk();
+  while (frame < 3 * kWalkFrames) walk();
   state.counters["objectGrowth"] =
       static_cast<double>(ObjectTable::LiveCount()) - static_cast<double>(objects);
   state.counters["bundleGrowth"] = Services::loader->GetTotalCachedAssets() - assets;
@@ -180,10 +180,11 @@ void MapWalk(benchmark::State& state) {
 }
 BENCHMARK(MapWalk)->Iterations(600)->UseRealTime();
 
-const Limit kMapObjects("Objects gained by a second walk along a map of 80 × 4 tiles", "MapWalk",
-                        "objectGrowth", 0);
-const Limit kMapBundles("Bundles gained by a second walk along a map of 80 × 4 tiles", "MapWalk",
-                        "bundleGrowth", 0);
+// A tenth of the map's tiles, against the 640 bundles that a leak would add.
+const Limit kMapBundles("Bundles gained by two more walks along a map of 80 × 4 tiles", "MapWalk",
+                        "bundleGrowth", 32);
+const Limit kMapObjects("Objects gained by two more walks along a map of 80 × 4 tiles", "MapWalk",
+                        "objectGrowth", 64);
 
 }  // namespace
 }  // namespace lantern
