@@ -155,7 +155,8 @@ def hud_view():
 
 
 def bag_view():
-    slot = node("Slot", box(0, 0, 96, 96), sliced("slot"), children=[
+    slot = node("Slot", box(0, 0, 96, 96), sliced("slot"),
+                {"kind": "ItemBox", "Icon": "Frame/Templates/Slot/Icon", "Stack": "Frame/Templates/Slot/Count"}, children=[
         node("Icon", box(0, 4, 64, 64), image(raycastTarget=False)),
         node("Count", box(-6, 4, 80, 28, (1, 0), (1, 0)), text("", 20, alignment=8))], active=False)
     return window("BagView", "背包", 560, 520, [

@@ -1,4 +1,4 @@
--- The bag: the hero's items, twelve slots a page.
+-- The bag: the hero's items in item slots, twelve a page.
 local Bag = {}
 
 local PER_PAGE = 12
@@ -20,9 +20,11 @@ end
 local function Show()
   for i, slot in ipairs(slots) do
     local item = items[(page - 1) * PER_PAGE + i]
-    slot.icon.enabled = item ~= nil
-    slot.count.text = item and item.count > 1 and tostring(item.count) or ""
-    if item then GameApp.ViewManager:SetImageSprite(slot.icon, ATLAS, item.icon, false) end
+    if item then
+      slot:SetItem(ATLAS, item.icon, item.count > 1 and tostring(item.count) or "", nil, nil, false, false, false)
+    else
+      slot:SetEmpty()
+    end
   end
   view:GetChildComponentByPath("Frame/Page", "Text").text = page .. " / " .. PageCount()
 end
@@ -36,8 +38,7 @@ function Bag.Fill(openedView)
   view, slots = openedView, {}
   for i = 1, PER_PAGE do
     view:InstantiateHolon("Frame/Templates/Slot", "Frame/Grid", "Slot" .. i, true)
-    local slot = view:GetTransform("Frame/Grid/Slot" .. i)
-    slots[i] = { icon = slot:Find("Icon").holon:GetComponent("Image"), count = slot:Find("Count").holon:GetComponent("Text") }
+    slots[i] = view:GetChildComponentByPath("Frame/Grid/Slot" .. i, "ItemBox")
   end
   view:AddButtonOnClickByName("Previous", function() Turn(-1) end)
   view:AddButtonOnClickByName("Next", function() Turn(1) end)
