@@ -41,8 +41,8 @@ local function sheet(stem, colors, size)
 end
 
 -- Declares a role of Type 2 with its actions: { [action] = { colours of its frames } }, drawn for the listed
--- art directions.
-function roles.role(id, actions, directions, size)
+-- art directions. With `onDemand` its bundles come from the server at their first use, some frames later.
+function roles.role(id, actions, directions, size, onDemand)
   local list, rows = {}, {}
   for action, colors in pairs(actions) do
     local resId = id * 100 + action
@@ -52,7 +52,8 @@ function roles.role(id, actions, directions, size)
     rows[#rows + 1] = { resId, action, #colors - 1, table.concat(frames, ","), "", size or 20, size or 20, 0, 0 }
     for _, direction in ipairs(directions) do
       local stem = string.format("%d_%d_%d", id, action, direction)
-      t.bundle(string.format("%s2/%d/%s.ab", ACTION_DIR, id, stem), sheet(stem, colors, size or 20))
+      t.bundle(string.format("%s2/%d/%s.ab", ACTION_DIR, id, stem), sheet(stem, colors, size or 20),
+        { onDemand = onDemand })
     end
   end
   table.sort(list)

@@ -6,6 +6,7 @@ local hero, heroActions = roles.role(1001, {
   [1] = { RED }, [3] = { RED, GREEN, BLUE }, [4] = { RED, GREEN, BLUE }, [7] = { RED, GREEN, BLUE },
 }, { 0, 3 })
 local walker, walkerActions = roles.role(1002, { [1] = { GREEN }, [2] = { "FFFF00" } }, { 3, 5 })
+local twin, twinActions = roles.role(1003, { [1] = { RED }, [3] = { RED, GREEN, BLUE } }, { 3 }, 20, true)
 -- The attack sounds at its second frame.
 for _, row in ipairs(heroActions) do
   if row[2] == 4 then row[5] = "1|1" end
@@ -14,10 +15,10 @@ t.table("AudioResCFG", { { "ID", "Desc", "Type", "FileName" }, { 1, "hit", 1, "h
 local HIT_SOUND = "res/android/assets/audio/hit.ab"
 t.bundle(HIT_SOUND, { { "hit.wav", t.tone(0.2) } })
 local actionRows = {}
-for _, rows in ipairs({ heroActions, walkerActions }) do
+for _, rows in ipairs({ heroActions, walkerActions, twinActions }) do
   for _, row in ipairs(rows) do actionRows[#actionRows + 1] = row end
 end
-roles.tables({ hero, walker }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
+roles.tables({ hero, walker, twin }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
 t.table("SkillCFG", { { "ID", "Name", "DmgDelay" }, { 9, "slash", 500 } })
 
 
@@ -377,5 +378,28 @@ t.case("a unit facing no direction leaves its parts' order alone", function()
   unit:MoveTo(Vector2.New(1000, -0.5))
   t.frames(3)
   t.equal(unit.mainPartDepth, 0, "truncated towards zero")
+  scene:Dispose()
+end)
+
+t.case("parts whose sheets arrive apart end up on one frame", function()
+  local scene = roles.scene()
+  -- The cape's sheet is loaded already; the body's, which paces the unit, comes later from the server.
+  local earlier = scene:CreateUnit(2)
+  earlier:SetPart("body", 1001, true)
+  earlier.dir = 3
+  earlier:PlayAction(3, true, false)
+  loaded(earlier)
+  local unit = scene:CreateUnit(1)
+  unit:SetPart("body", 1003, true)
+  unit:SetPart("cape", 1001, false, 30, 0)
+  unit.dir = 3
+  unit:PlayAction(3, true, false)
+  unit:MoveTo(Vector2.New(1000, 1000))
+  loaded(unit)
+  for _ = 1, 6 do
+    local shot = t.screenshot()
+    t.deep({ shot:pixel(665, 350) }, { shot:pixel(635, 350) }, "both parts on one frame")
+    t.frames(1)
+  end
   scene:Dispose()
 end)
