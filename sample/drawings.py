@@ -151,11 +151,26 @@ def game_art():
     return atlas("gameatlas", sprites)
 
 
+AUDIO = "res/android/assets/audio/"
+# The sounds by id, as the audio table lists them: (name, type: 1 an effect, 2 music).
+SOUNDS = {1: ("cast", 1), 2: ("hit", 1), 3: ("theme", 2)}
+
+
+def theme():
+    """Eight bars of a slow tune over a drone, which loops without a seam."""
+    tune = [392, 440, 523, 440, 392, 330, 294, 330, 392, 440, 523, 587, 523, 440, 392, 392]
+    notes = [(i * 0.5, 0.48, pitch, pitch, 0.0) for i, pitch in enumerate(tune)]
+    notes += [(i * 2.0, 2.0, 131, 131, 0.0) for i in range(4)]
+    return sound(8.0, notes, volume=0.25)
+
+
 def game_sounds():
-    return {
-        "cast.wav": sound(0.35, [(0, 0.35, 300, 900, 0.2)]),
-        "hit.wav": sound(0.3, [(0, 0.3, 180, 60, 0.6)]),
-    }
+    """Each sound in a bundle of its own, and the table that names them."""
+    made = {"cast": sound(0.35, [(0, 0.35, 300, 900, 0.2)]), "hit": sound(0.3, [(0, 0.3, 180, 60, 0.6)]),
+            "theme": theme()}
+    rows = ["ID\tDesc\tType\tFileName", "id\tdescription\t1 effect, 2 music\tbundle"]
+    rows += [f"{number}\t{name}\t{kind}\t{name}" for number, (name, kind) in SOUNDS.items()]
+    return {f"{AUDIO}{name}.ab": {f"{name}.wav": clip} for name, clip in made.items()}, "\r\n".join(rows) + "\r\n"
 
 
 def emoji_art():
@@ -174,8 +189,11 @@ def emoji_art():
 def write(folder):
     """Adds the pictures and sounds to the content folder."""
     folder = pathlib.Path(folder)
-    bundles = {"android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(),
-               UI + "hudview.kui": game_sounds(), UI + "chatview.kui": emoji_art()}
+    sounds, table = game_sounds()
+    bundles = {"android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(), UI + "chatview.kui": emoji_art(),
+               **sounds}
+    (folder / "settings/tab").mkdir(parents=True, exist_ok=True)
+    (folder / "settings/tab/AudioResCFG.txt").write_text(table, newline="")
     for bundle, entries in bundles.items():
         for name, content in entries.items():
             path = folder / bundle / name

@@ -146,9 +146,7 @@ def hud_view():
             node(name, box(x, 0, 72, 72), image(sprite), {"kind": "Button"})
             for name, sprite, x in (("BagButton", "bag", -86), ("ChatButton", "chat", 0), ("SettingsButton", "gear", 86))]),
         node("Notice", box(0, 120, 900, 40, (0.5, 0)), text("", 24, (1, 1, 0.8, 1)),
-             {"kind": "Shadow", "effectDistance": [2, -2]}),
-        node("CastSound", box(), {"kind": "AudioSource", "clip": "cast"}),
-        node("HitSound", box(), {"kind": "AudioSource", "clip": "hit"})])
+             {"kind": "Shadow", "effectDistance": [2, -2]})])
 
 
 # The panels
@@ -242,7 +240,7 @@ VIEWS = [world_view, hud_view, bag_view, chat_view, settings_view, quest_view]
 
 
 def write(folder):
-    """Adds each view's bundle, with the sounds that it plays beside the HUD."""
+    """Adds each view's bundle."""
     for make in VIEWS:
         template = make()
         bundle = pathlib.Path(folder) / UI / f"{template['name'].lower()}.kui"

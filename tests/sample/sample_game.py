@@ -1,4 +1,5 @@
 """The sample game on its own servers, and the real client that plays it, for the tests in this folder."""
+import array
 import os
 import pathlib
 import shutil
@@ -83,7 +84,8 @@ class SampleGame(unittest.TestCase):
         command = [PROGRAM, "--package", self.work / "package", "--data", self.work / "data", "--input", self.input,
                    "--size", "1280x720", "--fixed-step", repr(1 / 60)]
         command += [] if display else ["--headless"]
-        environment = {"DISPLAY": display} if display else {}
+        self.sound = self.work / f"sound{self.runs}.raw"
+        environment = {"DISPLAY": display} if display else {"LANTERN_SOUND_CAPTURE": str(self.sound)}
         self.client = Client(command, self.work / "data", self.input, self.work / f"stderr{self.runs}", environment)
         self.addCleanup(lambda client=self.client: client.code is None and client.kill())
         return self.client
@@ -104,6 +106,18 @@ class SampleGame(unittest.TestCase):
         self.client.send(*lines, f"wait {frames}", f"screenshot {path}")
         self.wait_until(lambda: path.exists() and path.read_bytes().endswith(b"IEND\xaeB`\x82"))
         return Picture(path)
+
+    def heard(self):
+        """How many bytes of sound a headless client has mixed so far."""
+        return self.sound.stat().st_size if self.sound.exists() else 0
+
+    def loudest(self, since):
+        """The loudest sample mixed since that many bytes, as the mix's floats run from -1 to 1."""
+        with self.sound.open("rb") as file:
+            file.seek(since)
+            mixed = file.read()
+        samples = array.array("f", mixed[:len(mixed) - len(mixed) % 4])
+        return max(map(abs, samples), default=0)
 
     def downloads(self):
         paths = [path for path in self.servers.http.requests if path != "/version.txt"]

@@ -23,8 +23,10 @@ class SampleTest(SampleGame):
         login = self.messages("Login")
         self.assertEqual(login, [{"name": "阿灯"}])
 
-        # The hero stands in the middle of the map, among the slimes, under the boss's strip.
+        # The hero stands in the middle of the map, among the slimes, under the boss's strip, and music plays.
+        music = self.heard()
         world = self.play(frames=20)
+        self.assertGreater(self.loudest(music), 0.02, "the music")
         self.assertGreater(count(world, RED, HERO_TUNIC), 50, "the hero")
         self.assertGreater(count(world, GREEN), 200, "the slimes")
         self.assertGreater(count(world, PURPLE, BOSS_STRIP), 300, "the boss's strip")
@@ -87,6 +89,9 @@ class SampleTest(SampleGame):
         settings = self.play(*click(*SETTINGS), frames=20)
         self.assertGreater(count(settings, CHECK_GREEN, (700, 240, 740, 280)), 20, "sound is on")
         self.play(*click(*SOUND_TOGGLE), frames=5)
+        silence = self.heard()
+        self.play(frames=30)
+        self.assertLess(self.loudest(silence), 0.001, "sound is off")
         self.client.send(*click(*RESTART))
         self.client.wait_for("entered the world as 阿灯 with 5 others")
         self.assertEqual(len(self.messages("Login")), 2)

@@ -14,6 +14,7 @@ local function OnWelcome(message)
   GameApp.CloseUpdaterView()
   World.Enter(message.hero, message.units)
   Hud.ShowBoss(World.FindRole("boss"))
+  Hud.PlayMusic()
   Chat.Add("系统", message.greeting)
   print("entered the world as " .. message.hero.name .. " with " .. #message.units .. " others")
 end

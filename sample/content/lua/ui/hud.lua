@@ -1,5 +1,5 @@
 -- The controls over the world: the joystick, the skill button with its cool-down, the boss's health strip, the
--- menu, a line of notices, and the sounds that combat plays.
+-- menu, a line of notices, and the sounds.
 local World = require "world.world"
 local Panels = require "ui.panels"
 
@@ -62,16 +62,21 @@ function Hud.Notice(words)
   noticeLeft = 2
 end
 
+-- Sounds by their ids in the audio table.
+local SOUNDS = { cast = 1, hit = 2, theme = 3 }
+
 function Hud.Play(sound)
-  view:GetChildComponentByPath(sound, "AudioSource"):Play()
+  GameApp.AudioManager:PlayEffect(SOUNDS[sound], false, true, nil, nil)
 end
 
--- The sounds follow the settings.
+function Hud.PlayMusic()
+  GameApp.AudioManager:PlayMusic(SOUNDS.theme, true, nil)
+end
+
+-- The sounds follow the settings. Muting holds the effects alone, so the music goes quiet by its volume.
 function Hud.SetSound(on, volume)
-  for _, name in ipairs({ "CastSound", "HitSound" }) do
-    local source = view:GetChildComponentByPath(name, "AudioSource")
-    source.mute, source.volume = not on, volume
-  end
+  local audio = GameApp.AudioManager
+  audio.mute, audio.effectVolume, audio.musicVolume = not on, volume, on and volume * 0.6 or 0
 end
 
 function Hud.ShowBoss(unit)

@@ -82,7 +82,7 @@ end
 
 local function Land(cast)
   local hit, target = cast.hit, Units.Get(cast.hit.target)
-  Hud.Play("HitSound")
+  Hud.Play("hit")
   if not target then return end
   Units.SetHp(target, hit.hp)
   if target.role == "boss" then Hud.UpdateBoss() end
@@ -118,7 +118,7 @@ function Combat.CastAtNearest()
     return false
   end
   Connection.Send("Cast", { skill = SKILL, target = target.id })
-  Hud.Play("CastSound")
+  Hud.Play("cast")
   local cast = { target = target }
   flying[#flying + 1] = cast
   GameApp.CreateTasklet(function() Fly(cast) end)
