@@ -26,6 +26,7 @@ class Reply:
     stall: bool = False  # sends nothing (with `cut`, nothing more) until the server's `release`
     cut: int = None  # announces the whole body, sends that many bytes and closes
     corrupt: bool = False  # changes the byte in the middle
+    drip: float = 0  # seconds between single bytes of the body
 
     def wire_body(self):
         body = bytearray(to_bytes(self.body))
@@ -55,7 +56,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         for name, value in {"Content-Length": len(body), **reply.headers}.items():
             self.send_header(name, value)
         self.end_headers()
-        if self.command != "HEAD":
+        if self.command != "HEAD" and reply.drip:
+            for byte in body[:reply.cut]:
+                self.wfile.write(bytes([byte]))
+                self.wfile.flush()
+                self.server.closed.wait(reply.drip)
+        elif self.command != "HEAD":
             self.wfile.write(body[:reply.cut])
         if reply.cut is not None:
             self.close_connection = True
