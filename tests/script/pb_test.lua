@@ -63,3 +63,29 @@ t.case("bad bytes are an error", function()
   for _, data in ipairs{ "\8", "\18\9a", "\18\1\xFF", deep } do t.raises("not a valid game.Role", pb.decode, "game.Role", data) end
   t.raises("required fields", pb.decode, "game.Item", "")
 end)
+
+t.case("random and mangled bytes decode or raise, and never take the client down", function()
+  math.randomseed(5102)
+  local whole = pb.encode("game.Role", { level = 9, name = "x", debts = { 1, 2 }, bag = { a = { id = 1 } },
+    master = { icon = "\0\1", job = 2 } })
+  local decoded, raised = 0, 0
+  for round = 1, 3000 do
+    local bytes = {}
+    if round % 2 == 0 then
+      for i = 1, math.random(0, 64) do bytes[i] = string.char(math.random(0, 255)) end
+    else
+      for i = 1, #whole do bytes[i] = whole:sub(i, i) end
+      for _ = 1, math.random(1, 4) do bytes[math.random(1, #bytes)] = string.char(math.random(0, 255)) end
+      for _ = 1, math.random(0, 8) do table.remove(bytes) end
+    end
+    local ok, result = pcall(pb.decode, "game.Role", table.concat(bytes))
+    if ok then
+      t.equal(type(result), "table")
+      decoded = decoded + 1
+    else
+      t.contains(result, "not a valid game.Role")
+      raised = raised + 1
+    end
+  end
+  t.ok(decoded > 20 and raised > 1000, decoded .. " decoded, " .. raised .. " raised")
+end)
