@@ -126,7 +126,7 @@ def game_art():
         "white": strip,
         "hp_back": sliced(panel(24, 12, 5, "200C0C", "000000"), 5),
         "orb": glow(40, (255, 160, 60)),
-        "spark": glow(24, (255, 240, 160)),
+        "spark": glow(32, (255, 220, 90)),
         "round": round_button,
         "fireball": fireball,
         "stick_base": icon(lambda p: p.circle(32, 32, 30, "FFFFFF30", "FFFFFF90", 3)),

@@ -55,8 +55,8 @@ end
 
 local function Sparks(x, y)
   local sparks = {}
-  for i = 1, 12 do
-    local angle = i * math.pi / 6
+  for i = 1, 16 do
+    local angle = i * math.pi / 8
     sparks[i] = { transform = Spawn("Spark", x, y), dx = math.cos(angle), dy = math.sin(angle) }
   end
   Animate(0.45, function(share)
