@@ -1,7 +1,12 @@
 """A game server that sends damage: random bytes, lengths at every limit, frames in single bytes and a reset."""
+import os
+import pathlib
 import random
+import re
 import socket
 import struct
+import threading
+import time
 
 from harness import ClientTest, main
 
@@ -29,8 +34,42 @@ function GameAppInit()
   end)
 end
 """
+# Reads nothing until Escape, then all.
+FLOOD_SCRIPT = """
+SocketManager = {}
+function SocketManager:OnConnect() print("connected") end
+function GameAppInit()
+  client = LuaSocketClient.New("game")
+  client:Connect("127.0.0.1", PORT)
+end
+function OnEscapeKeyUp()
+  GameApp.CreateTasklet(function()
+    local buffer, count, sizes = ByteBuffer.New(), 0, {}
+    while client.StateInt == 1 or client.StateInt == 2 do
+      if client:Recv(buffer) then
+        count = count + 1
+        sizes[#buffer] = true
+      else
+        Tasklet.WaitFrames(1)
+      end
+      if client.StateInt == 2 and not client:Recv(buffer) then break end
+    end
+    print("read " .. count .. " bodies of " .. next(sizes) .. " bytes")
+    Quit()
+  end)
+end
+"""
 LIMIT = 8192  # longer bodies are skipped
 LOST = "HandleMessage, _socket.Connected == false"
+
+
+def resident_kb(client):
+    status = pathlib.Path(f"/proc/{client.process.pid}/status").read_text()
+    return int(re.search(r"VmRSS:\s*(\d+) kB", status).group(1))
+
+
+def frame_of(body):
+    return struct.pack("<H", len(body)) + body
 
 
 def frame(length, rng):
@@ -105,6 +144,39 @@ class HostilePeer(ClientTest):
         stream = b"".join(frame(rng.choice([0, 1, 2, 7, 300]), rng) for _ in range(30))
         run = self.serve(stream, range(len(stream) + 1))
         self.assertSurvived(run, stream)
+
+    def test_a_flood_waits_in_the_network_until_the_script_reads_it(self):
+        self.game.boot(f"PORT = {self.listener.getsockname()[1]}" + FLOOD_SCRIPT)
+        # The address sanitizer holds freed memory back; little of it, so that the size shows what is in use.
+        sanitizer = os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=4"
+        client = self.game.start(size="128x72", environment={"ASAN_OPTIONS": sanitizer})
+        peer = self.enterContext(self.listener.accept()[0])
+        client.wait_for("connected")
+        idle = resident_kb(client)
+        body, count, sent = bytes(range(256)) * 32, 30_000, []  # 240 MB in all
+        chunk = frame_of(body) * 100
+
+        def flood():
+            for _ in range(count // 100):
+                peer.sendall(chunk)
+                sent.append(len(chunk))
+            peer.close()
+
+        sender = threading.Thread(target=flood)
+        sender.start()
+        # Until the peer can send no more, or the client holds too much.
+        seen, still_since = 0, time.monotonic()
+        while sender.is_alive() and resident_kb(client) - idle < 200_000 and time.monotonic() - still_since < 1:
+            if len(sent) != seen:
+                seen, still_since = len(sent), time.monotonic()
+            time.sleep(0.01)
+        grown = resident_kb(client) - idle
+        client.send("key Escape")
+        run = client.finish()
+        sender.join()
+        self.assertLess(grown, 200_000, "kB while the script read nothing")
+        self.assertEqual(run.code, 0, run.report())
+        self.assertEqual(run.lines[-1], f"read {count} bodies of {len(body)} bytes")
 
 
 main()

@@ -17,6 +17,9 @@ namespace {
 // More than the longest frame, so that one that is too long can be skipped whole.
 constexpr size_t BUFFER_SIZE = 102400;
 constexpr int kMaxPort = 65535;
+// Bodies that the scripts have not read yet. Beyond these the rest waits in the network, and the server
+// has to wait too, rather than the client holding whatever a flood brings.
+constexpr size_t kMaxUnreadBodies = 1024;
 
 uint16_t ReadShort(const char* bytes) {
   return static_cast<uint8_t>(bytes[0]) | static_cast<uint8_t>(bytes[1]) << 8;
@@ -38,10 +41,11 @@ Connection::Connection(const HostAddress& address, int port, Mailbox& mailbox)
   const int on = 1;
   setsockopt(_socket.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
   StartConnect(address, port);
-  _threadReceive = std::jthread([this] { Run(); });
+  _threadReceive = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
 Connection::~Connection() {
+  _threadReceive.request_stop();
   eventfd_write(_closing.Get(), 1);
   // Only after this join is it certain whether there is a send thread, which then stops and joins by itself.
   _threadReceive.join();
@@ -75,11 +79,11 @@ bool Connection::WaitUntil(short event) const {
   return watched[0].revents == 0;
 }
 
-void Connection::Run() {
+void Connection::Run(std::stop_token stop) {
   if (!FinishConnect()) return;
   try {
     _threadSend = std::jthread([this](std::stop_token stop) { SendDataThread(stop); });
-    ReceiveDataThread();
+    ReceiveDataThread(stop);
   } catch (const std::exception& error) {
     Logger::Excepation("socket recv thread", error);
     _status = Status::ThreadFailed;
@@ -104,10 +108,10 @@ bool Connection::FinishConnect() {
   return true;
 }
 
-void Connection::ReceiveDataThread() {
+void Connection::ReceiveDataThread(std::stop_token stop) {
   std::vector<char> buffer(BUFFER_SIZE);
   size_t filled = 0;
-  while (WaitUntil(POLLIN)) {
+  while (_mailbox.receiveQueue.WaitForRoom(kMaxUnreadBodies, stop) && WaitUntil(POLLIN)) {
     const ssize_t count = recv(_socket.Get(), buffer.data() + filled, buffer.size() - filled, 0);
     if (ShouldRetry(count)) continue;
     if (CheckSystemCall(count) == 0) {

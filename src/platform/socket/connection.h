@@ -41,9 +41,9 @@ class Connection {
   // False when the connection is being closed.
   bool WaitUntil(short event) const;
 
-  void Run();
+  void Run(std::stop_token stop);
   bool FinishConnect();
-  void ReceiveDataThread();
+  void ReceiveDataThread(std::stop_token stop);
   size_t QueueFrames(std::span<const char> bytes);
   void SendDataThread(std::stop_token stop);
   bool SendAll(std::span<const char> bytes) const;

@@ -19,15 +19,22 @@ std::unique_ptr<BufferedMessage> MessageQueue::Take(std::stop_token stop) {
   return PopFront();
 }
 
+bool MessageQueue::WaitForRoom(size_t limit, std::stop_token stop) {
+  std::unique_lock lock(_mutex);
+  return _drained.wait(lock, stop, [this, limit] { return _messages.size() < limit; });
+}
+
 void MessageQueue::Clear() {
   const std::lock_guard lock(_mutex);
   _messages.clear();
+  _drained.notify_all();
 }
 
 std::unique_ptr<BufferedMessage> MessageQueue::PopFront() {
   if (_messages.empty()) return nullptr;
   std::unique_ptr<BufferedMessage> message = std::move(_messages.front());
   _messages.pop_front();
+  _drained.notify_all();
   return message;
 }
 

@@ -45,6 +45,8 @@ class MessageQueue {
   std::unique_ptr<BufferedMessage> TryTake();
   // Waits for a message. Null once the queue is empty and a stop was requested.
   std::unique_ptr<BufferedMessage> Take(std::stop_token stop);
+  // Waits until fewer than `limit` messages are queued. False when a stop was requested first.
+  bool WaitForRoom(size_t limit, std::stop_token stop);
   void Clear();
 
  private:
@@ -52,6 +54,7 @@ class MessageQueue {
 
   std::mutex _mutex;
   std::condition_variable_any _filled;
+  std::condition_variable_any _drained;
   std::deque<std::unique_ptr<BufferedMessage>> _messages;
 };
 
