@@ -124,6 +124,8 @@ def game_art():
         "slime": monster(64, 52, "58C858", "2A7A2A"),
         "boss": monster(150, 130, "8A3AB0", "401858", horns=True),
         "white": strip,
+        **{f"bar_{name}": Picture(510, 26, color) for name, color in
+           (("red", "C83030"), ("orange", "E08A20"), ("purple", "9E3DCC"))},
         "hp_back": sliced(panel(24, 12, 5, "200C0C", "000000"), 5),
         "orb": glow(40, (255, 160, 60)),
         "spark": glow(32, (255, 220, 90)),

@@ -139,9 +139,16 @@ def hud_view():
                        raycastTarget=False)),
             node("CooldownText", stretch(), text("", 36))]),
         node("QuestButton", box(60, -76, 72, 72, (0, 1)), image("quest"), {"kind": "Button"}),
-        node("BossStrip", box(0, -44, 520, 34, (0.5, 1)), sliced("hp_back"), children=[
-            node("Fill", stretch(3), bar((0.62, 0.24, 0.8, 1))),
-            node("Name", stretch(), text("", 20))]),
+        node("BossStrip", box(0, -44, 520, 34, (0.5, 1)), sliced("hp_back"),
+             {"kind": "BossBloodstrip", "nextBar": "BossStrip/Next", "middleBar": "BossStrip/Middle",
+              "currentBar": "BossStrip/Current", "countText": "BossStrip/Count", "Obj": "BossStrip/Start/Marker",
+              "SizeNum": 510}, children=[
+            # Bars of 1000 health each: the next one shows under the top one, and the middle one trails a loss.
+            node(name, box(0, 0, 510, 26), image(raycastTarget=False, type=3, fillMethod=0, fillOrigin=0))
+            for name in ("Next", "Middle", "Current")] + [
+            node("Start", box(-255, 0, 0, 0), children=[node("Marker", box(0, 0, 24, 40), image("spark"))]),
+            node("Name", stretch(), text("", 20)),
+            node("Count", box(-8, 0, 80, 30, (1, 0.5), (1, 0.5)), text("", 22, alignment=5))]),
         node("Menu", box(-40, -40, 260, 72, (1, 1), (1, 1)), children=[
             node(name, box(x, 0, 72, 72), image(sprite), {"kind": "Button"})
             for name, sprite, x in (("BagButton", "bag", -86), ("ChatButton", "chat", 0), ("SettingsButton", "gear", 86))]),

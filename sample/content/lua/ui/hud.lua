@@ -79,16 +79,27 @@ function Hud.SetSound(on, volume)
   audio.mute, audio.effectVolume, audio.musicVolume = not on, volume, on and volume * 0.6 or 0
 end
 
+local BOSS_BAR = 1000 -- health a bar
+local BOSS_COLOURS = { "bar_red", "bar_orange", "bar_purple" } -- from the bottom bar up
+
+local function LabelBoss()
+  SetText("BossStrip/Name", string.format("%s  %d / %d", boss.name, boss.hp, boss.maxHp))
+end
+
 function Hud.ShowBoss(unit)
   boss = unit
   view:SetHolonActive("BossStrip", unit ~= nil)
-  Hud.UpdateBoss()
+  if not boss then return end
+  boss.shownHp = boss.hp
+  view:SetBossHpInitByOrgin("BossStrip", "", boss.hp, boss.maxHp, BOSS_BAR, BOSS_COLOURS, "gameatlas.kui", 510, 0.02, 0.98)
+  LabelBoss()
 end
 
 function Hud.UpdateBoss()
   if not boss then return end
-  view:GetChildComponentByPath("BossStrip/Fill", "Image").fillAmount = boss.hp / boss.maxHp
-  SetText("BossStrip/Name", string.format("%s  %d / %d", boss.name, boss.hp, boss.maxHp))
+  view:SetBossHpChangeBloodByOrgin("BossStrip", "", boss.shownHp, boss.hp, boss.maxHp)
+  boss.shownHp = boss.hp
+  LabelBoss()
 end
 
 function Hud.Update(delta)
