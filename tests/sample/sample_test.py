@@ -41,6 +41,13 @@ class SampleTest(SampleGame):
         self.wait_for_message("Move", lambda message: near(message, 1400, 840))
         self.assertGreater(count(in_front, RED, HERO_TUNIC), 50, "the hero, in front of the boss")
 
+        # Next to the boss, the skill hits it, and its strip shortens over the next bar.
+        self.play(*click(*SKILL), frames=1)
+        self.wait_for_message("Cast", lambda message: message["target"] == 20)
+        struck = self.play(frames=60)
+        self.assertLess(count(struck, PURPLE, BOSS_STRIP), count(in_front, PURPLE, BOSS_STRIP), "the boss's loss")
+        self.assertGreater(count(struck, (224, 138, 32), BOSS_STRIP), 10, "the next bar")
+
         # A tap walks the hero there, the stick walks it back; the camera keeps it in the middle.
         self.play(*click(400, 600), frames=80)
         right = self.wait_for_message("Move", lambda message: message["x"] < 1200 and message["y"] > 1050)
