@@ -219,6 +219,25 @@ class HostileServer(ClientTest):
             shutil.rmtree(self.game.data)
         self.assertEqual(self.game.run(step=0.1).lines, ["new v1.0.29307 r7"])
 
+    def test_random_rows_in_the_versions_table_and_the_file_list(self):
+        """The rows that matter come last, and win."""
+        pieces = ["\t", "\t", "7", "-1", "0", "99999999999999999999", "4294967296", "x", "..", "/", "\\", "\0", " ",
+                  "\r", "lua", ".pk", "res/", "%2e%2e", "中", "\xff"]
+        rows = ["".join(self.rng.choice(pieces) for _ in range(self.rng.randrange(1, 12))) for _ in range(3000)]
+        listed = "".join(f"{row.replace(chr(9), '')}\n" for row in rows) + "".join(f"{path}\n" for path in self.files)
+        files = {"android/files.txt": listed.encode(errors="surrogateescape"), **self.files}
+        table = "url\tversion\tsize\tcrc\n" + "".join(f"{row}\n" for row in rows)
+        table += "".join(f"{path}\t7\t{len(body)}\t{zlib.crc32(body)}\n" for path, body in files.items())
+        for path, body in {TABLE: gzip.compress(table.encode(errors="surrogateescape")), **files}.items():
+            self.server.route(f"/{path}.7", Reply(body))
+        self.server.route("/version", Reply("7"))
+        run = self.game.run(step=0.1)
+        self.assertEqual(run.code, 0, run.report())
+        self.assertEqual(run.uncaught, [])
+        self.assertEqual(run.lines, ["new v1.0.29307 r7"])
+        self.assertEqual([path for path in self.game.root.rglob("*") if self.game.root not in path.resolve().parents],
+                         [])
+
     def test_damaged_pictures_sounds_and_bundles(self):
         cases = []
         for factory, files in media(self.rng).items():
