@@ -154,6 +154,26 @@ end
 """
 
 
+# Asks for each path in turn and prints how its one answer ended.
+REQUEST_SCRIPT = """
+function GameAppInit()
+  GameApp.CreateTasklet(function()
+    for _, path in ipairs(PATHS) do
+      local answers = {}
+      KVantaWebRequestHelper.Get(SERVER .. path, function(request)
+        answers[#answers + 1] = { request.status, request.isNetworkError, request.isHttpError, #request.text }
+      end)
+      while #answers == 0 do Tasklet.WaitFrames(1) end
+      Tasklet.WaitFrames(2)
+      local status, network, http, length = unpack(answers[1])
+      print(path .. "|" .. #answers .. " " .. status .. " " .. tostring(network) .. " " .. tostring(http) .. " " .. length)
+    end
+    Quit()
+  end)
+end
+"""
+
+
 class HostileServer(ClientTest):
     def setUp(self):
         super().setUp()
@@ -237,6 +257,30 @@ class HostileServer(ClientTest):
         self.assertEqual(run.lines, ["new v1.0.29307 r7"])
         self.assertEqual([path for path in self.game.root.rglob("*") if self.game.root not in path.resolve().parents],
                          [])
+
+    def test_scripts_requests_get_one_answer_whatever_the_damage(self):
+        body = b"x" * 1000
+        expected = {"garbage": "1 200 false false 1000", "truncated": "1 200 false false 500",
+                    "cut": "1 200 true false 333", "longer": "1 200 false false 1100",
+                    "short length": "1 200 false false 500", "empty": "1 200 false false 0",
+                    "redirect to itself": "1 302 true false 0", "huge header": "1 200 true false 0",
+                    "slow drip": "1 200 false false 300"}
+        paths = []
+        for kind, reply in damages("", body, self.rng).items():
+            path = "/" + kind.replace(" ", "_")
+            if kind == "redirect to itself":
+                reply.headers["Location"] = path
+            self.server.route(path, reply)
+            paths.append(path)
+        listed = ", ".join(f'"{path}"' for path in paths)
+        self.game.boot(f'SERVER = "{self.server.url[:-1]}" PATHS = {{{listed}}}' + REQUEST_SCRIPT)
+        self.game.packaged["lua.pk"] = self.game.packs()["lua.pk"]
+        run = self.game.run(size="128x72")
+        self.assertEqual(run.code, 0, run.report())
+        self.assertEqual(run.uncaught, [])
+        outcomes = dict(line[1:].split("|") for line in run.lines)
+        self.assertEqual(outcomes.pop("statuses").split()[0], "1")
+        self.assertEqual(outcomes, {kind.replace(" ", "_"): text for kind, text in expected.items()})
 
     def test_damaged_pictures_sounds_and_bundles(self):
         cases = []
