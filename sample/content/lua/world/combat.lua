@@ -88,7 +88,12 @@ local function Land(cast)
   if target.role == "boss" then Hud.UpdateBoss() end
   local x, y = target.x, target.y - 40
   GameApp.CreateTasklet(function() Sparks(x, y) end)
+  if hit.hp == 0 then Hud.Notice(target.name .. "倒下了，又爬了起来！") end
   FloatDamage(x, y - 30, hit.damage)
+  if hit.hp == 0 then -- the server brings it back at once
+    Units.SetHp(target, target.maxHp)
+    if target.role == "boss" then Hud.UpdateBoss() end
+  end
 end
 
 local function Fly(cast)
