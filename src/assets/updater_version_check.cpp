@@ -1,6 +1,7 @@
 // Asking the server for its main version.
 #include <chrono>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "assets/asset_platform.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int kAttemptsBeforeDialog = 8;
 constexpr float kRetryPause = 1;
 constexpr std::chrono::seconds kTimeout(20);
+constexpr size_t kLoggedReply = 256;
 
 Tasklet RequestByApi(std::string data, VersionReply& reply) {
   // The attempt's own, so that an answer after the time-out goes nowhere.
@@ -37,6 +39,12 @@ Tasklet RequestByApi(std::string data, VersionReply& reply) {
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   while (!*answer && std::chrono::steady_clock::now() < deadline) co_await NextFrame();
   reply = answer->value_or(VersionReply());
+}
+
+// A broken server may answer with megabytes, and every attempt is logged.
+std::string Excerpt(std::string_view reply) {
+  if (reply.size() <= kLoggedReply) return std::string(reply);
+  return fmt::format("{}... ({} bytes)", reply.substr(0, kLoggedReply), reply.size());
 }
 
 // A number does in place of its text.
@@ -73,11 +81,11 @@ Tasklet KUpdater::CheckMainVersion() {
     if (reply.succeeded) break;
 
     if (attempt % kAttemptsBeforeDialog == 0) co_await WaitForConfirmation();
-    Logger::Warn("request main version failed: ", reply.text);
+    Logger::Warn("request main version failed: ", Excerpt(reply.text));
     co_await Seconds(kRetryPause);
   }
 
-  Logger::Warn("set main version ", reply.text);
+  Logger::Warn("set main version ", Excerpt(reply.text));
   ReadAnnouncement(reply.text);
   if (_announcedVersion != _currentMainVersion) _showLoadingProgress = true;
   if (_announcedVersion != 0) co_return LoadVersions();
@@ -111,7 +119,7 @@ void KUpdater::ReadAnnouncement(const std::string& reply) {
   try {
     if (ApplyGameVersion(reply)) return;
   } catch (const std::exception& error) {
-    Logger::Error("Main version parse failed:", error.what());
+    Logger::Error("Main version parse failed:", Excerpt(error.what()));
   }
   _loadingTips = "获取主版本失败";
   _showLoadingProgress = true;

@@ -309,6 +309,15 @@ class HostileServer(ClientTest):
         self.assertEqual([text for text in run.uncaught if not re.match(r"\d+/(t\.json|p\.png|s\.wav)\b", text)], [])
         self.assertEqual(len(run.uncaught), 8)
 
+    def test_a_huge_version_reply_leaves_a_short_log(self):
+        self.publish()
+        self.server.route("/version", Reply(b"<" * (64 << 20), status=500), Reply(b"7" * (16 << 20)))
+        run = self.game.run(step=0.1)
+        self.assertEqual(run.code, 0, run.report())
+        self.assertEqual(run.lines, ["packaged v1.0.29307 r0"])
+        self.assertIn(f"request main version failed: {'<' * 256}... (67108864 bytes)", run.log)
+        self.assertLess(sum(path.stat().st_size for path in self.game.data.glob("logs/*/*.log")), 1 << 20)
+
     def test_a_pack_that_inflates_beyond_all_bounds(self):
         self.files["lua.pk"] = zip_bomb("lua/GameApp.lua")
         self.publish()
