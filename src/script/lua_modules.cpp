@@ -1,6 +1,7 @@
 #include "script/lua_modules.h"
 
 #include "script/lua_stack.h"
+#include "script/modules/lpeg_limits.h"
 #include "script/modules/pb.h"
 #include "script/modules/struct.h"
 
@@ -9,10 +10,19 @@ extern "C" int luaopen_lpeg(lua_State* L);
 extern "C" int luaopen_cjson(lua_State* L);
 
 namespace lantern {
+namespace {
+
+int OpenLpeg(lua_State* L) {
+  luaopen_lpeg(L);
+  LimitLpeg(L);
+  return 1;
+}
+
+}  // namespace
 
 void OpenLuaModules(lua_State* L) {
   constexpr luaL_Reg kModules[] = {
-      {"pb", &OpenPb}, {"struct", &OpenStruct}, {"lpeg", &luaopen_lpeg}, {"cjson", &luaopen_cjson}};
+      {"pb", &OpenPb}, {"struct", &OpenStruct}, {"lpeg", &OpenLpeg}, {"cjson", &luaopen_cjson}};
 
   const lua::StackGuard guard(L);
   lua_getfield(L, LUA_REGISTRYINDEX, "_LOADED");

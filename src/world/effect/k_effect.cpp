@@ -11,6 +11,7 @@
 #include "core/services.h"
 #include "engine/base/clock.h"
 #include "engine/math/rotation.h"
+#include "engine/math/scalar.h"
 #include "world/animation/animator.h"
 #include "world/audio/audio_manager.h"
 #include "world/effect/k_particles.h"
@@ -143,7 +144,7 @@ void KEffect::OnParticlesCompleted(KParticles*) { Reset(); }
 void KEffect::SetPosition(Vector2 position) {
   _pos = position;
   const Vector2 drawn(position.x, position.y + static_cast<float>(_offsetY));
-  const int order = static_cast<int>(position.y) + kDepthOffset;
+  const int order = Saturate(static_cast<double>(position.y) + kDepthOffset);
   if (_effect2d) {
     _effect2d->SetPosition(drawn);
     _effect2d->SetDepth(order);

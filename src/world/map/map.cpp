@@ -9,6 +9,7 @@
 #include "core/services.h"
 #include "engine/base/text_util.h"
 #include "engine/bundle/asset_bundle.h"
+#include "engine/math/scalar.h"
 #include "engine/scene/holon.h"
 
 namespace lantern {
@@ -70,9 +71,9 @@ void KMap::UpdateTiles() {
     tiles->GetTransform()->SetLocalPosition({px - std::fmod(px, static_cast<float>(TILE_SIZE)),
                                              -(py - std::fmod(py, static_cast<float>(TILE_SIZE))), TILE_Z});
   }
-  // Truncated toward zero, like the placement above.
-  const int startX = static_cast<int>(px / TILE_SIZE);
-  const int startY = static_cast<int>(py / TILE_SIZE);
+  // Truncated toward zero, like the placement above. A position far off the map saturates.
+  const int startX = Saturate(px / TILE_SIZE);
+  const int startY = Saturate(py / TILE_SIZE);
   const int maxX = CeilDiv(_mapWidth, TILE_SIZE) - 1;
   const int maxY = CeilDiv(_mapHeight, TILE_SIZE) - 1;
 
@@ -100,8 +101,8 @@ void KMap::ShowTile(int i, int j, int startX, int startY, int maxX, int maxY, in
   if (i >= GetColumnCount() || j >= GetRowCount()) return;
   const std::shared_ptr<KMapTile> tile = _mapTiles[i][j];
   if (!tile) return;
-  const int row = startY + j;
-  const int column = startX + i;
+  const int64_t row = int64_t{startY} + j;
+  const int64_t column = int64_t{startX} + i;
   if (row < 0 || row > maxY || column < 0 || column > maxX) return tile->SetTile({}, {});
   // Into buffers that the walk reuses, since a moving camera walks every frame.
   _nameScratch.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/math/scalar.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "world/tables/table_manager.h"
@@ -124,7 +125,7 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   // Drawing order.
   void UpdateDepths();
   static int GetPartDepthOffset(int actionId, int dir, std::string_view partName);
-  int GetMainPartDepth() const { return static_cast<int>(_pos.y); }
+  int GetMainPartDepth() const { return Saturate(_pos.y); }
 
   // A still image in place of, or beside, the parts. It sits on a child object, so its scale and material
   // never reach the parts.

@@ -1,0 +1,21 @@
+local t = require "testing"
+
+t.case("patterns that could not be built safely are refused, and the others still match", function()
+  local selfish = {}
+  selfish[1] = selfish
+  for _, build in ipairs {
+    function() return lpeg.P(2 ^ 31) end,
+    function() return lpeg.B(-2 ^ 31) end,
+    function() return lpeg.P "a" ^ 2 ^ 31 end,
+    function() return lpeg.P(1) + 2 ^ 40 end,
+    function() return lpeg.match({ "r", r = 2 ^ 31 }, "x") end,
+    function() return lpeg.P(selfish) end,
+    function() return lpeg.P(("a"):rep(4096)) ^ 65536 end,
+    function() return lpeg.ptree(0 / 0) end,
+  } do
+    t.raises("lpeg: ", build)
+  end
+  t.equal(lpeg.match(lpeg.P "ab" ^ 2 * lpeg.P(3) * lpeg.B "c", "ababxyc"), 8)
+  t.equal(lpeg.match(lpeg.P { "r", r = lpeg.P "x" * lpeg.V "r" + 1 }, "xxa"), 4)
+  t.equal(lpeg.match(-lpeg.P(1000) * lpeg.Cc(2 ^ 40), "short"), 2 ^ 40)
+end)
