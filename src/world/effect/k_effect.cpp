@@ -144,7 +144,7 @@ void KEffect::OnParticlesCompleted(KParticles*) { Reset(); }
 void KEffect::SetPosition(Vector2 position) {
   _pos = position;
   const Vector2 drawn(position.x, position.y + static_cast<float>(_offsetY));
-  const int order = Saturate(static_cast<double>(position.y) + kDepthOffset);
+  const int order = Saturate(std::trunc(static_cast<double>(position.y)) + kDepthOffset);
   if (_effect2d) {
     _effect2d->SetPosition(drawn);
     _effect2d->SetDepth(order);
