@@ -7,13 +7,34 @@ t.atlas("shareatlas", { red = { 8, 8, "FF0000" } })
 local function box(x)
   return { kind = "RectTransform", anchoredPosition = { x, 0 }, sizeDelta = { 50, 50 } }
 end
-t.view("Hostile", {
+-- Components whose class has methods, each on an element of its own, by the class's name where that differs.
+local COMPONENTS = {
+  AutoCountDownLabel = "Text", AutoIncreasesTimeLabel = "Text", AutoPlayImageCD = "Image",
+  PlayImageFillAmount = "Image", ButtonClickEffect = "RawImage", ButtonGrey = "Image", FlipPageLayout = "Image",
+  ImageFloating = "Image", FightFloating = "Image", Joystick = "Image", NVUISpriteAnimation = "Image",
+  NVUIEventListener = "Image", EventTriggerListener = "Image", ItemBox = "Image", HeadPanel = "Image",
+  CopySize = "Image", CricleAround = "Image", AutoCricle = "Image", AnimatorViewScript = "Image",
+  UnitViewScript = "Image", SimpleCurveTweenMove = "Image", SimpleCurveTweenColor = "Image",
+  SimpleCurveTweenScale = "Image", SimpleCurveTweenSize = "Image", SimpleCurveTweenRotation = "Image",
+  SimpleCurveTweenAnchoredPosition = "Image", SimpleCurveTweenCurve = "Image", ScrollIndexCallback = "Image",
+  CarouselVerticalScrollRect = "Image",
+}
+local CLASS_OF = { CarouselVerticalScrollRect = "CarouselScrollRect" }
+local KINDS = {}
+for kind in pairs(COMPONENTS) do KINDS[#KINDS + 1] = kind end
+table.sort(KINDS)
+
+local elements = {
   { kind = "RectTransform" },
   { kind = "FullScreen" },
   t.node("Square", { box(0), { kind = "Image", sprite = "shareatlas.kui:red" } }),
   t.node("Label", { box(60), { kind = "Text", text = "label" } }),
   t.node("Press", { box(120), { kind = "Image", sprite = "shareatlas.kui:red" }, { kind = "Button" } }),
-})
+}
+for _, kind in ipairs(KINDS) do
+  elements[#elements + 1] = t.node(kind, { box(180), { kind = COMPONENTS[kind] }, { kind = kind } })
+end
+t.view("Hostile", elements)
 
 t.view("Survivor", { { kind = "RectTransform" }, { kind = "FullScreen" }, t.node("Square", { box(0) }) })
 
@@ -202,6 +223,9 @@ t.case("makes the objects that the calls get", function()
     junk[junk.n + 1], junk.n = value, junk.n + 1
   end
   keep(ViewScript, view)
+  for _, kind in ipairs(KINDS) do
+    keep(_G[CLASS_OF[kind] or kind], t.ok(root:Find(kind):GetComponent(kind), kind))
+  end
   local gone = root:Find("Label").holon
   view:DestroyHolon("Label", 0)
   t.frames(2)
