@@ -259,7 +259,7 @@ t.case("every other class survives hostile arguments", function()
   hammerClasses(function(name) return not isViewHelper(name) and not name:match("^Framework%.") end)
 end)
 
--- The names in the instance metatable's lookup of getters or setters.
+-- The names in the lookup of getters or setters of an instance's metatable, or of a class table's.
 local function members(object, which)
   local meta = debug.getmetatable(object)
   local lookup = type(meta) == "table" and meta.__newindex
@@ -293,6 +293,22 @@ t.case("every property of the objects takes junk", function()
       call(function() return object[name] end)
     end
   end)
+  t.frames(3)
+end)
+
+t.case("every static property takes junk for a frame, and then its own value again", function()
+  t.allowError("")
+  for _, found in ipairs(findClasses()) do
+    local class = found.class
+    for _, name in ipairs(members(class, "setters")) do
+      local own = class[name]
+      each(junk, function(value)
+        call(function() class[name] = value end)
+        t.frames(1)
+      end)
+      call(function() class[name] = own end)
+    end
+  end
   t.frames(3)
 end)
 
