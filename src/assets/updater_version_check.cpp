@@ -1,7 +1,6 @@
 // Asking the server for its main version.
 #include <chrono>
 
-#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "assets/asset_platform.h"
@@ -26,7 +25,6 @@ namespace {
 constexpr int kAttemptsBeforeDialog = 8;
 constexpr float kRetryPause = 1;
 constexpr std::chrono::seconds kTimeout(20);
-constexpr size_t kLoggedReply = 256;
 
 Tasklet RequestByApi(std::string data, VersionReply& reply) {
   // The attempt's own, so that an answer after the time-out goes nowhere.
@@ -39,12 +37,6 @@ Tasklet RequestByApi(std::string data, VersionReply& reply) {
   const auto deadline = std::chrono::steady_clock::now() + kTimeout;
   while (!*answer && std::chrono::steady_clock::now() < deadline) co_await NextFrame();
   reply = answer->value_or(VersionReply());
-}
-
-// A broken server may answer with megabytes, and every attempt is logged.
-std::string Excerpt(std::string_view reply) {
-  if (reply.size() <= kLoggedReply) return std::string(reply);
-  return fmt::format("{}... ({} bytes)", reply.substr(0, kLoggedReply), reply.size());
 }
 
 // A number does in place of its text.
@@ -81,11 +73,11 @@ Tasklet KUpdater::CheckMainVersion() {
     if (reply.succeeded) break;
 
     if (attempt % kAttemptsBeforeDialog == 0) co_await WaitForConfirmation();
-    Logger::Warn("request main version failed: ", Excerpt(reply.text));
+    Logger::Warn("request main version failed: ", Logger::Excerpt(reply.text));
     co_await Seconds(kRetryPause);
   }
 
-  Logger::Warn("set main version ", Excerpt(reply.text));
+  Logger::Warn("set main version ", Logger::Excerpt(reply.text));
   ReadAnnouncement(reply.text);
   if (_announcedVersion != _currentMainVersion) _showLoadingProgress = true;
   if (_announcedVersion != 0) co_return LoadVersions();
@@ -119,7 +111,7 @@ void KUpdater::ReadAnnouncement(const std::string& reply) {
   try {
     if (ApplyGameVersion(reply)) return;
   } catch (const std::exception& error) {
-    Logger::Error("Main version parse failed:", Excerpt(error.what()));
+    Logger::Error("Main version parse failed:", Logger::Excerpt(error.what()));
   }
   _loadingTips = "获取主版本失败";
   _showLoadingProgress = true;

@@ -62,6 +62,12 @@ void Logger::Asset(bool condition, std::string_view msg) {
   throw lantern::Error(std::string(msg));
 }
 
+std::string Logger::Excerpt(std::string_view text) {
+  constexpr size_t kKept = 256;
+  if (text.size() <= kKept) return std::string(text);
+  return fmt::format("{}... ({} bytes)", text.substr(0, kKept), text.size());
+}
+
 std::optional<std::string> Logger::TakeLastErrors() {
   ErrorList& errors = LastErrors();
   const std::lock_guard lock(errors.mutex);

@@ -50,6 +50,9 @@ class Logger {
     }
   }
 
+  // The start of a text from elsewhere, such as a server's answer, so that a huge one cannot fill the log.
+  static std::string Excerpt(std::string_view text);
+
   // The first errors since the last call, joined; nothing when there were none.
   static std::optional<std::string> TakeLastErrors();
   // "Class.Method;" for each caller whose name is known, from the nearest outward.

@@ -22,9 +22,11 @@ function GameAppInit()
     client:Connect("127.0.0.1", PORT)
     local buffer = ByteBuffer.New()
     while true do
+      -- The end comes after the last body, so an empty queue after it means all were read.
+      local ended = client.StateInt == 2 or client.StateInt == 6
       local got = Pack(client:Recv(buffer))
       if got.n == 0 then
-        if client.StateInt == 2 or client.StateInt == 6 then break end
+        if ended then break end
         Tasklet.WaitFrames(1)
       else
         print("body " .. (got[1] and #buffer or 0))
@@ -45,14 +47,16 @@ end
 function OnEscapeKeyUp()
   GameApp.CreateTasklet(function()
     local buffer, count, sizes = ByteBuffer.New(), 0, {}
-    while client.StateInt == 1 or client.StateInt == 2 do
-      if client:Recv(buffer) then
+    while true do
+      local closed = client.StateInt == 2
+      if select("#", client:Recv(buffer)) > 0 then
         count = count + 1
         sizes[#buffer] = true
+      elseif closed then
+        break
       else
         Tasklet.WaitFrames(1)
       end
-      if client.StateInt == 2 and not client:Recv(buffer) then break end
     end
     print("read " .. count .. " bodies of " .. next(sizes) .. " bytes")
     Quit()

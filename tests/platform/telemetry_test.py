@@ -55,6 +55,12 @@ class Telemetry(ClientTest):
         self.assertRegex(device["deviceid"], "^[0-9a-f]{32}$")
         self.assertEqual(fields(posts[0])["deviceid"], device["deviceid"])
 
+    def test_a_huge_answer_leaves_a_short_log(self):
+        run, posts = self.run_reports(reply=Reply(b"x" * (8 << 20)))
+        self.assertClean(run)
+        self.assertIn(f"{'x' * 256}... (8388608 bytes)", run.log)
+        self.assertLess(sum(path.stat().st_size for path in self.game.data.glob("logs/*/*.log")), 1 << 20)
+
     def test_gives_a_record_up_after_four_sends(self):
         _, posts = self.run_reports(reply=Reply(status=500))
         names = self.names(posts)

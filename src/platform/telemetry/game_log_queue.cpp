@@ -35,7 +35,7 @@ void LogOutcome(WebRequest& webRequest) {
   if (webRequest.HasFailed()) {
     Logger::Error(webRequest.GetError());
   } else {
-    Logger::Info(GetReplyText(webRequest));
+    Logger::Info(Logger::Excerpt(GetReplyText(webRequest)));
   }
 }
 

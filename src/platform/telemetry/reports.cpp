@@ -22,7 +22,7 @@ std::string GetTypeWord(std::string_view key, const char* fallback) {
 bool Send(const std::string& type, const GameLogRecord& record, const std::string& title) {
   if (ApiRequest::UseApiRequest()) {
     ApiRequest::SendLogApiRequest(type, ToJson(record), [title](const std::string& reply, bool ok) {
-      Logger::Info(title, ", result: ", reply, ", ok: ", ok);
+      Logger::Info(title, ", result: ", Logger::Excerpt(reply), ", ok: ", ok);
     });
     return true;
   }
