@@ -52,8 +52,6 @@ local SKIPPED = {
   ["Framework.KFileHelper.DirectWriteFile"] = "writes a file",
   ["Framework.KFileHelper.WriteFile"] = "writes a file",
   ["Framework.KFileHelper.CopyStreamingAssetFile"] = "writes a file",
-  ["Tasklet.Wait"] = "waits: the calls run in routines that are never resumed",
-  ["Tasklet.WaitFrames"] = "waits, as above",
 }
 
 -- The standard libraries, and the tables of this test and of its driver.
