@@ -77,6 +77,11 @@ views.case("an older sprite request never replaces the one asked for last", "Slo
   t.wait(function() return GameApp.ViewManager:TryGetSprite("slowatlas.kui", "blue") end, "the slow atlas")
   t.frames(2)
   t.ok(slot.Icon.sprite.name ~= "blue")
+  -- The texture's name is no atlas: its failed load must end here, not in the next case.
+  t.wait(function()
+    local log = t.log()
+    return log:find("shareatlas retry times", 1, true) and log:find("not ends with 'atlas.kui'", 1, true)
+  end, "the failed load of the texture's name")
 end)
 
 views.case("the cool-down sweep runs on real time and clears for good", "SlotView", function(view)

@@ -46,6 +46,26 @@ t.table("SkillCFG", {
 
 local audio = GameApp.AudioManager
 
+-- Every bundle is read once and held, so that no cast waits on the disk and the steps alone set the times below.
+local held = {}
+t.case("the bundles are read first", function()
+  local paths = { [SWISH] = "Audio", [EFFECT_ART .. "3001_1_5.ab"] = "Bundle", ["res/android/assets/effect/sparks.ab"] = "Bundle" }
+  for _, action in ipairs { 1, 4, 5 } do
+    for _, direction in ipairs { 3, 5 } do
+      paths[string.format("res/android/assets/action/2/1001/1001_%d_%d.ab", action, direction)] = "Bundle"
+    end
+  end
+  for path, kind in pairs(paths) do
+    GameApp.loader:LoadAsset(Framework.KAssetType[kind], path, function(_, asset) held[path] = asset end)
+  end
+  t.wait(function()
+    for path in pairs(paths) do
+      if not held[path] then return false end
+    end
+    return true
+  end, "every bundle")
+end)
+
 local function colourAt(x, y)
   local r, g, b = t.screenshot():pixel(x, y)
   return string.format("%02X%02X%02X", r, g, b)
