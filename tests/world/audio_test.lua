@@ -16,6 +16,19 @@ end
 
 local audio = GameApp.AudioManager
 
+-- The clips are read once and held, so that no case waits on the disk and the steps alone set the times below.
+-- "late" stays unread: its case needs a load in flight.
+local held = {}
+t.case("the clips are read first", function()
+  for _, name in ipairs { "hit", "theme", "next" } do
+    GameApp.loader:LoadAsset(Framework.KAssetType.Audio, AUDIO_DIR .. name .. ".ab", function(path, asset)
+      held[path] = asset
+    end)
+  end
+  t.wait(function() return held[AUDIO_DIR .. "hit.ab"] and held[AUDIO_DIR .. "theme.ab"] and held[AUDIO_DIR .. "next.ab"] end,
+    "every clip")
+end)
+
 -- Until the sweep has taken every ended effect off the list.
 local function settle()
   t.seconds(1.2)
