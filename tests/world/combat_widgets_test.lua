@@ -114,6 +114,16 @@ views.case("a quick loss drops the top bar at once and leaves a trailing bar beh
   t.equal(view:GetTextByName("Blood").text, "27000/50000")
 end)
 
+views.case("a strip whose marker has gone runs the same", "BossView", function(view)
+  local boss = strip(view)
+  view:DestroyHolon("Boss/Marker", 0)
+  t.frames(1)
+  boss:init(32000)
+  boss:change(32000, 27000)
+  t.wait(function() return not boss:shown("Middle") end, "the trailing bar to run out")
+  t.near(boss.Top.fillAmount, 0.7)
+end)
+
 views.case("other changes glide, crossing bars on the way", "BossView", function(view)
   local boss = strip(view)
   boss:init(35000)

@@ -224,7 +224,9 @@ void BossBloodstrip::RefreshBloodText() {
 void BossBloodstrip::PlaceMarker(float fill) {
   const bool shown = minFile < fill && fill < maxFile;
   SetMarkerShown(shown);
-  if (shown) Obj->GetTransform()->SetLocalPosition({fill * static_cast<float>(SizeNum), 0, 0});
+  // A strip may be made without a marker; the rest of it works the same.
+  if (Holon* marker = Obj.Get(); shown && marker)
+    marker->GetTransform()->SetLocalPosition({fill * static_cast<float>(SizeNum), 0, 0});
 }
 
 void BossBloodstrip::SetMarkerShown(bool shown) {
