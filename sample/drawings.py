@@ -65,9 +65,7 @@ def tile(base, dark, seed, flowers=0, stones=0):
 
 
 def hero_parts():
-    """The hero, drawn facing the viewer, sideways and away; each part is a sprite of its own."""
-    shadow = Picture(64, 24)
-    shadow.ellipse(32, 12, 30, 10, "00000060")
+    """The hero's pieces: a head facing the viewer, sideways and away, and the rest."""
     legs = Picture(40, 24)
     legs.rounded(6, 0, 12, 24, 4, "3A3050")
     legs.rounded(22, 0, 12, 24, 4, "3A3050")
@@ -90,7 +88,7 @@ def hero_parts():
     sword.polygon([(6, 0), (10, 0), (10, 40), (6, 40)], "E0E8F0")
     sword.rectangle(1, 40, 14, 4, "C8A050")
     sword.rectangle(6, 44, 4, 12, "6A4020")
-    return {"shadow": shadow, "hero_legs": legs, "hero_body": body, "hero_sword": sword, **heads}
+    return {"hero_legs": legs, "hero_body": body, "hero_sword": sword, **heads}
 
 
 def monster(width, height, fill, edge, horns=False):
@@ -118,10 +116,6 @@ def game_art():
     round_button.circle(56, 56, 54, "3A2A50E0", "F0C060", 4)
     fireball = icon(lambda p: (p.circle(32, 32, 22, "FF7A20", "FFE080", 3), p.circle(28, 28, 9, "FFF0A0")))
     sprites = {
-        "grass": tile("4E9A3A", "3F8A30", 1), "flowers": tile("4E9A3A", "3F8A30", 2, flowers=1),
-        "stones": tile("4E9A3A", "3F8A30", 3, stones=1), "meadow": tile("4E9A3A", "458F36", 4),
-        **hero_parts(),
-        "slime": monster(64, 52, "58C858", "2A7A2A"),
         "boss": monster(150, 130, "8A3AB0", "401858", horns=True),
         "white": strip,
         **{f"bar_{name}": Picture(510, 26, color) for name, color in
@@ -188,16 +182,128 @@ def emoji_art():
     return {"emojis.png": face.png(), "emojisheet.json": sheet}
 
 
+MAPS = "res/android/resources/map/"
+MAP_SIZE, TILE = 2048, 256
+
+
+def map_art():
+    """The meadow: 8 × 8 tiles of 256 pixels, each four ground squares, and a small thumbnail shown under them while
+    they load."""
+    squares = [tile("4E9A3A", "3F8A30", 1), tile("4E9A3A", "3F8A30", 2, flowers=1),
+               tile("4E9A3A", "3F8A30", 3, stones=1), tile("4E9A3A", "458F36", 4)]
+    kinds = []
+    for kind in range(4):
+        picture = Picture(TILE, TILE)
+        for corner in range(4):
+            picture.copy(squares[(kind + corner * (corner + 1)) % 4], 128 * (corner % 2), 128 * (corner // 2))
+        kinds.append(picture.png())
+    count = MAP_SIZE // TILE
+    bundles = {f"{MAPS}tiles/meadow/{row}_{column}.kmap": {f"{row}_{column}.png": kinds[(row * 3 + column) % 4]}
+               for row in range(count) for column in range(count)}
+    bundles[f"{MAPS}thumbnails/meadow.kmap"] = {"Meadow.png": Picture(16, 16, "4E9A3A").png()}
+    return bundles
+
+
+ACTIONS = "res/android/assets/action/2/"
+IDLE, RUN, SKILL = 1, 3, 5
+# Directions 1 (up) to 5 (down); the left ones mirror these.
+DIRECTIONS = range(1, 6)
+
+
+def figure(width, height, draw):
+    picture = Picture(width, height)
+    draw(picture)
+    return picture
+
+
+def hero_roles():
+    """Each part of the hero is a role of its own, drawn on one canvas of 80 × 120 so that the parts stack on the
+    feet. Running bobs the upper parts; the head turns with the direction."""
+    parts = hero_parts()
+
+    def placed(name, left, top):
+        return lambda p: p.copy(parts[name], left, top)
+
+    def head(direction):
+        facing = "back" if direction == 1 else "front" if direction == 5 else "side"
+        return parts[f"hero_head_{facing}"]
+
+    def frames(draw_part):
+        """The frames of each action: (lift in pixels) for each frame."""
+        return {IDLE: [draw_part(0)], RUN: [draw_part(0), draw_part(5)], SKILL: [draw_part(8)]}
+
+    return {
+        1001: lambda d: frames(lambda lift: figure(80, 120, placed("hero_legs", 20, 96))),
+        1002: lambda d: frames(lambda lift: figure(80, 120, placed("hero_body", 16, 56 - lift))),
+        1003: lambda d: frames(lambda lift: figure(80, 120, lambda p: p.copy(head(d), 18, 14 - lift))),
+        1004: lambda d: frames(lambda lift: figure(80, 120, placed("hero_sword", 58, 46 - lift))),
+    }
+
+
+def monster_roles():
+    slime = monster(64, 52, "58C858", "2A7A2A")
+    boss = monster(150, 130, "8A3AB0", "401858", horns=True)
+
+    def frames(picture):
+        return {IDLE: [picture], RUN: [picture, picture], SKILL: [picture]}
+
+    return {2001: lambda d: frames(slime), 2002: lambda d: frames(boss)}
+
+
+def sheet(stem, pictures):
+    """One action in one direction: its frames side by side, each standing on its bottom centre."""
+    width, height = sum(p.width for p in pictures), max(p.height for p in pictures)
+    picture, lines, left = Picture(width, height), [], 0
+    for number, frame in enumerate(pictures):
+        picture.copy(frame, left, height - frame.height)
+        lines.append(f"{number};{left};0;{frame.width};{frame.height};0.5;0")
+        left += frame.width
+    return {f"{stem}_tex_rgb.png": picture.png(), f"{stem}_txt.txt": "\r\n".join(lines) + "\r\n"}
+
+
+def role_art():
+    """The action bundles of every role, and the tables that describe the roles, their actions and how the hero's
+    parts stack."""
+    bundles = {}
+    roles = ["ID\tDesc\tType\tActions", "id\tdescription\ttype\taction|resource"]
+    actions = ["ID\tActionID\tMaxFrame\tFrames\tSounds\tWidth\tHeight\tOffsetX\tOffsetY",
+               "resource\taction\tlast frame\tframes\tsounds\twidth\theight\tx\ty"]
+    for role, draw in {**hero_roles(), **monster_roles()}.items():
+        listed = []
+        for direction in DIRECTIONS:
+            for action, pictures in draw(direction).items():
+                stem = f"{role}_{action}_{direction}"
+                bundles[f"{ACTIONS}{role}/{stem}.ab"] = sheet(stem, pictures)
+                if direction == 1:
+                    resource = role * 100 + action
+                    listed.append(f"{action}|{resource}")
+                    frames = ",".join(str(i) for i in range(len(pictures)))
+                    actions.append(f"{resource}\t{action}\t{len(pictures) - 1}\t{frames}\t\t"
+                                   f"{pictures[0].width}\t{pictures[0].height}\t0\t0")
+        roles.append(f"{role}\trole {role}\t2\t{','.join(listed)}")
+    depth = ["ID\tDesc\tNONE\tUP\tRIGHTUP\tRIGHT\tRIGHTDOWN\tDOWN\tLEFTDOWN\tLEFT\tLEFTUP",
+             "action\tdescription" + "\tdepth row" * 9]
+    depth += [f"{action}\taction {action}" + "\t1" * 9 for action in (IDLE, RUN, SKILL)]
+    tables = {"RoleResCFG": roles, "ActionResCFG": actions, "ActionDirectionDepthCFG": depth,
+              "PartDepthCFG": ["ID\tOrder", "row\tparts back to front", "1\tlegs,body,head,weapon"]}
+    return bundles, {name: "\r\n".join(rows) + "\r\n" for name, rows in tables.items()}
+
+
 def write(folder):
     """Adds the pictures and sounds to the content folder."""
     folder = pathlib.Path(folder)
     sounds, table = game_sounds()
-    bundles = {"android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(), UI + "chatview.kui": emoji_art(),
+    roles, role_tables = role_art()
+    bundles = {**map_art(), **roles, "android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(), UI + "chatview.kui": emoji_art(),
                **sounds}
     (folder / "settings/tab").mkdir(parents=True, exist_ok=True)
     (folder / "settings/tab/AudioResCFG.txt").write_text(table, newline="")
+    for name, text in role_tables.items():
+        (folder / f"settings/tab/{name}.txt").write_text(text, newline="")
     for bundle, entries in bundles.items():
         for name, content in entries.items():
             path = folder / bundle / name
             path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_bytes(json.dumps(content, indent=1).encode() if isinstance(content, dict) else content)
+            if isinstance(content, dict):
+                content = json.dumps(content, indent=1).encode()
+            path.write_bytes(content.encode() if isinstance(content, str) else content)

@@ -6,8 +6,6 @@ import pathlib
 UI = "res/android/resources/ui/"
 ATLAS = "gameatlas.kui:"
 GOLD = [1, 0.85, 0.45, 1]
-MAP_TILES = 16  # a side; each tile is 128 world pixels
-TILE = 128
 
 
 def box(x=0, y=0, width=100, height=100, anchor=(0.5, 0.5), pivot=(0.5, 0.5)):
@@ -76,51 +74,14 @@ def head_panel(y, width):
              children=[node("Fill", stretch(1), bar((0.9, 0.2, 0.2, 1)))])])
 
 
-def part(name, sprite, x, y, width, height, active=True):
-    return node(name, box(x, y, width, height, pivot=(0.5, 0)), image(sprite, raycastTarget=False), active=active)
-
-
-def hero():
-    """A unit's origin is where it stands. `Figure` turns round as a whole; the head shows the side it faces."""
-    return node("Hero", box(0, 0, 0, 0), children=[
-        part("Shadow", "shadow", 0, -12, 64, 24),
-        node("Figure", box(0, 0, 0, 0), children=[
-            part("Legs", "hero_legs", 0, 0, 40, 24),
-            part("Body", "hero_body", 0, 20, 48, 44),
-            part("Sword", "hero_sword", 28, 16, 16, 56),
-            part("HeadFront", "hero_head_front", 0, 58, 44, 44),
-            part("HeadSide", "hero_head_side", 0, 58, 44, 44, active=False),
-            part("HeadBack", "hero_head_back", 0, 58, 44, 44, active=False)]),
-        head_panel(116, 70)], active=False)
-
-
-def monster(name, sprite, width, height, shadow):
-    return node(name, box(0, 0, 0, 0), children=[
-        part("Shadow", "shadow", 0, -shadow / 6, shadow, shadow / 3),
-        node("Figure", box(0, 0, 0, 0), children=[part("Body", sprite, 0, 0, width, height)]),
-        head_panel(height + 14, min(width, 120))], active=False)
-
-
-def ground(column, row):
-    """The same ground every time: mostly grass, with flowers and stones here and there."""
-    kinds = ["grass", "meadow", "grass", "flowers", "grass", "stones", "meadow"]
-    return kinds[(column * 7 + row * 13 + column * row) % len(kinds)]
-
-
 def world_view():
-    half = MAP_TILES * TILE / 2
-    tiles = [node(f"Tile{column}_{row}",
-                  box(column * TILE - half + TILE / 2, half - row * TILE - TILE / 2, TILE + 1, TILE + 1),
-                  image(ground(column, row), raycastTarget=False))
-             for row in range(MAP_TILES) for column in range(MAP_TILES)]
-    return view("WorldView", image(color=(0.16, 0.3, 0.14, 1)), children=[
+    """Clear over the scene: it takes the taps, and holds the head panels and effects, which follow the camera."""
+    return view("WorldView", image(color=(0, 0, 0, 0)), children=[
         node("World", box(0, 0, 0, 0), children=[
-            node("Map", box(0, 0, 2 * half, 2 * half), children=tiles),
-            node("Units", box(0, 0, 0, 0)),
             node("Panels", box(0, 0, 0, 0)),
             node("Effects", box(0, 0, 0, 0))]),
         node("Templates", box(0, 0, 0, 0), children=[
-            hero(), monster("Slime", "slime", 64, 52, 60), monster("Boss", "boss", 150, 130, 150),
+            head_panel(0, 70),
             node("Missile", box(0, 0, 40, 40), image("orb", raycastTarget=False), active=False),
             node("Spark", box(0, 0, 40, 40), image("spark", raycastTarget=False), active=False),
             node("Damage", box(0, 0, 200, 44),

@@ -20,7 +20,7 @@ PROGRAM = pathlib.Path(os.environ["LANTERN"])
 PACK_TOOL = PROGRAM.with_name("lantern-pack")
 
 # Screen points, from the top left of a 1280 x 720 picture.
-HERO_TUNIC = (620, 300, 660, 335)
+HERO_TUNIC = (620, 372, 660, 407)
 BOSS_STRIP = (400, 36, 880, 52)
 JOYSTICK = (160, 560)
 SKILL = (1140, 580)

@@ -31,13 +31,14 @@ class SampleTest(SampleGame):
         self.assertGreater(count(world, GREEN), 200, "the slimes")
         self.assertGreater(count(world, PURPLE, BOSS_STRIP), 300, "the boss's strip")
 
-        # Taps walk the hero behind the boss, who hides it, and then in front. A tap is as far from the middle of
-        # the screen as the spot is from the hero.
-        self.play(*click(816, 236), frames=80)
-        behind = self.play(*click(840, 230), frames=80)
+        # Taps walk the hero behind the boss, who hides it, and then in front. The camera keeps the hero's feet a
+        # tenth of the screen below its middle, at (640, 432), so a tap is as far from there as the spot is from the
+        # hero.
+        self.play(*click(816, 308), frames=80)
+        behind = self.play(*click(840, 302), frames=80)
         self.wait_for_message("Move", lambda message: near(message, 1400, 770))
         self.assertLess(count(behind, RED, HERO_TUNIC), 10, "the hero, behind the boss")
-        in_front = self.play(*click(640, 430), frames=30)
+        in_front = self.play(*click(640, 502), frames=30)
         self.wait_for_message("Move", lambda message: near(message, 1400, 840))
         self.assertGreater(count(in_front, RED, HERO_TUNIC), 50, "the hero, in front of the boss")
 
@@ -49,7 +50,7 @@ class SampleTest(SampleGame):
         self.assertGreater(count(struck, (224, 138, 32), BOSS_STRIP), 10, "the next bar")
 
         # A tap walks the hero there, the stick walks it back; the camera keeps it in the middle.
-        self.play(*click(400, 600), frames=80)
+        self.play(*click(400, 672), frames=80)
         right = self.wait_for_message("Move", lambda message: message["x"] < 1200 and message["y"] > 1050)
         walked = self.play("down %d %d" % JOYSTICK, "move 100 560", "move 60 560", frames=40)
         self.client.send("up 60 560")

@@ -1,4 +1,5 @@
--- The world view: the map under a camera that follows the hero, who walks where the player taps or pushes the stick.
+-- The world: a scene on the tiled meadow whose camera follows the hero, who walks where the player taps or pushes the
+-- stick. Over it lies the world view, which takes the taps and carries the head panels and the effects.
 local Connection = require "net.connection"
 local Units = require "world.units"
 
@@ -24,6 +25,7 @@ end
 
 function World.Open(width, height, onOpen)
   screenWidth, screenHeight, World.onOpen = width, height, onOpen
+  GameApp.CreateScene(1, "Meadow", 2 * EDGE, 2 * EDGE)
   ViewScript.New("WorldView", 1)
 end
 
@@ -33,9 +35,9 @@ end
 
 function World.Enter(heroInfo, others)
   Units.Clear()
-  view:CleanChildren("World/Units")
   view:CleanChildren("World/Panels")
   hero = Units.Add(view, heroInfo)
+  hero.actor.mainUnit = true
   for _, info in ipairs(others) do Units.Add(view, info) end
   World.Follow()
 end
@@ -98,13 +100,13 @@ local function HeroStep(delta)
   return x - hero.x, y - hero.y
 end
 
--- Keeps the hero in the middle of the screen, but the map's edge never inside it.
+-- The scene's camera keeps the hero a little below the middle of the screen, but the map's edge never inside it;
+-- the world view's layers follow it there.
 function World.Follow()
-  local spot = Units.ToLocal(hero.x, hero.y)
-  local limitX, limitY = EDGE - screenWidth / 2, EDGE - screenHeight / 2
-  local x = math.max(-limitX, math.min(limitX, -spot.x))
-  local y = math.max(-limitY, math.min(limitY, -spot.y))
-  view:GetTransform("World").anchoredPosition = Vector2.New(x, y)
+  local x = math.max(screenWidth / 2, math.min(2 * EDGE - screenWidth / 2, hero.x))
+  local y = math.max(screenHeight / 2, math.min(2 * EDGE - screenHeight / 2, hero.y - math.floor(screenHeight / 10)))
+  local centre = Units.ToLocal(x, y)
+  view:GetTransform("World").anchoredPosition = Vector2.New(-centre.x, -centre.y)
 end
 
 local function Report(delta, moved)
@@ -121,7 +123,7 @@ end
 function World.Update(delta)
   if not hero then return end
   local dx, dy = HeroStep(delta)
-  Units.Step(hero, dx, dy, delta)
+  Units.Step(hero, dx, dy)
   Units.Update(delta, hero)
   World.Follow()
   Report(delta, dx ~= nil)
