@@ -1,6 +1,7 @@
 #include "engine/scene/instantiate.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <vector>
 
 #include "engine/reflect/collections.h"
 
@@ -10,11 +11,13 @@ namespace lantern {
 class TreeCloner {
  public:
   Holon* Clone(Holon& original, Transform* parent, std::optional<bool> active) {
-    // Sized once, so that a large tree is not rehashed on the way.
+    // Sized once, so that a large tree is not copied on the way.
     const size_t components = CountComponents(original);
     _components.reserve(components);
-    _copies.reserve(components + components / 2);
+    _copies.reserve(2 * components);
     Holon* clone = CopyStructure(original, nullptr);
+    // A sorted list finds the copies as fast as a hash table, without an allocation for each entry.
+    std::ranges::sort(_copies, {}, &Copy::first);
     try {
       for (const auto& [from, to] : _components)
         CopyProperties(from->GetKind(), Value::Of(from), Value::Of(to));
@@ -43,11 +46,11 @@ class TreeCloner {
     copy->_tag = original._tag;
     copy->_layer = original._layer;
     copy->_active = original._active;
-    _copies.emplace(&original, copy);
+    _copies.emplace_back(&original, copy);
     for (Component* component : original._components) {
       Component* twin =
           component == original._transform ? copy->_transform : copy->Attach(component->GetKind());
-      _copies.emplace(component, twin);
+      _copies.emplace_back(component, twin);
       _components.emplace_back(component, twin);
     }
     for (Transform* child : original._transform->Children())
@@ -66,8 +69,9 @@ class TreeCloner {
   Value Remap(Value value) {
     switch (value.GetShape()) {
       case Shape::Object: {
-        const auto copy = _copies.find(value.GetObject());
-        return copy == _copies.end() ? value : Value::Of(copy->second);
+        const Object* original = value.GetObject();
+        const auto copy = std::ranges::lower_bound(_copies, original, {}, &Copy::first);
+        return copy == _copies.end() || copy->first != original ? value : Value::Of(copy->second);
       }
       case Shape::Instance: return RemapRecord(value);
       case Shape::List: return RemapList(*value.GetList());
@@ -96,7 +100,8 @@ class TreeCloner {
     return MakeMap(map.GetType(), std::move(entries));
   }
 
-  std::unordered_map<const Object*, Object*> _copies;
+  using Copy = std::pair<const Object*, Object*>;
+  std::vector<Copy> _copies;
   std::vector<std::pair<Component*, Component*>> _components;
 };
 
