@@ -121,7 +121,6 @@ def game_art():
         **{f"bar_{name}": Picture(510, 26, color) for name, color in
            (("red", "C83030"), ("orange", "E08A20"), ("purple", "9E3DCC"))},
         "hp_back": sliced(panel(24, 12, 5, "200C0C", "000000"), 5),
-        "orb": glow(40, (255, 160, 60)),
         "spark": glow(32, (255, 220, 90)),
         "round": round_button,
         "fireball": fireball,
@@ -250,13 +249,45 @@ def monster_roles():
     return {2001: lambda d: frames(slime), 2002: lambda d: frames(boss)}
 
 
-def sheet(stem, pictures):
-    """One action in one direction: its frames side by side, each standing on its bottom centre."""
+MISSILE = 3001
+
+
+def missile_role():
+    """The fire orb, a 2D effect: a glow that pulses as it flies, centred on its point."""
+    frames = []
+    for radius in (11, 14):
+        orb = glow(48, (255, 170, 60))
+        orb.circle(24, 24, radius, "FF8A20", "FFE080", 2)
+        orb.circle(21, 21, radius / 2.5, "FFF0A0")
+        frames.append(orb)
+    return {MISSILE: lambda d: {IDLE: frames}}
+
+
+EFFECTS = "res/android/assets/effect/"
+HIT = 500
+
+
+def hit_effect():
+    """The particle burst where the orb lands, and the table row that names it."""
+    sparks = {"kind": "Holon", "name": "sparks", "components": [{
+        "kind": "ParticleSystem", "duration": 0.1, "rate": 0, "bursts": [{"time": 0, "count": 28}], "shape": 1,
+        "radius": 6, "speed": [80, 220], "lifetime": [0.3, 0.55], "size": [12, 22], "gravity": 120,
+        "color": [1, 0.8, 0.3, 1], "sprite": "spark",
+        "colorOverLife": {"alphaKeys": [{"time": 0, "alpha": 1}, {"time": 1, "alpha": 0}]}}]}
+    bundle = {"sparks.json": sparks, **atlas("sparkart", {"spark": glow(32, (255, 220, 90))})}
+    rows = ["ID\tDesc\tFileName\tTime\tSounds", "id\tdescription\tbundle\tmilliseconds\tsounds",
+            f"{HIT}\tsparks\tsparks\t600\t"]
+    return {f"{EFFECTS}sparks.ab": bundle}, "\r\n".join(rows) + "\r\n"
+
+
+def sheet(stem, pictures, pivot_y=0):
+    """One action in one direction: its frames side by side, each standing on its bottom centre, or with `pivot_y`
+    at one half, centred."""
     width, height = sum(p.width for p in pictures), max(p.height for p in pictures)
     picture, lines, left = Picture(width, height), [], 0
     for number, frame in enumerate(pictures):
         picture.copy(frame, left, height - frame.height)
-        lines.append(f"{number};{left};0;{frame.width};{frame.height};0.5;0")
+        lines.append(f"{number};{left};0;{frame.width};{frame.height};0.5;{pivot_y}")
         left += frame.width
     return {f"{stem}_tex_rgb.png": picture.png(), f"{stem}_txt.txt": "\r\n".join(lines) + "\r\n"}
 
@@ -268,12 +299,12 @@ def role_art():
     roles = ["ID\tDesc\tType\tActions", "id\tdescription\ttype\taction|resource"]
     actions = ["ID\tActionID\tMaxFrame\tFrames\tSounds\tWidth\tHeight\tOffsetX\tOffsetY",
                "resource\taction\tlast frame\tframes\tsounds\twidth\theight\tx\ty"]
-    for role, draw in {**hero_roles(), **monster_roles()}.items():
+    for role, draw in {**hero_roles(), **monster_roles(), **missile_role()}.items():
         listed = []
         for direction in DIRECTIONS:
             for action, pictures in draw(direction).items():
                 stem = f"{role}_{action}_{direction}"
-                bundles[f"{ACTIONS}{role}/{stem}.ab"] = sheet(stem, pictures)
+                bundles[f"{ACTIONS}{role}/{stem}.ab"] = sheet(stem, pictures, 0.5 if role == MISSILE else 0)
                 if direction == 1:
                     resource = role * 100 + action
                     listed.append(f"{action}|{resource}")
@@ -294,7 +325,8 @@ def write(folder):
     folder = pathlib.Path(folder)
     sounds, table = game_sounds()
     roles, role_tables = role_art()
-    bundles = {**map_art(), **roles, "android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(), UI + "chatview.kui": emoji_art(),
+    effects, role_tables["EffectResCFG"] = hit_effect()
+    bundles = {**map_art(), **roles, **effects, "android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(), UI + "chatview.kui": emoji_art(),
                **sounds}
     (folder / "settings/tab").mkdir(parents=True, exist_ok=True)
     (folder / "settings/tab/AudioResCFG.txt").write_text(table, newline="")

@@ -82,8 +82,6 @@ def world_view():
             node("Effects", box(0, 0, 0, 0))]),
         node("Templates", box(0, 0, 0, 0), children=[
             head_panel(0, 70),
-            node("Missile", box(0, 0, 40, 40), image("orb", raycastTarget=False), active=False),
-            node("Spark", box(0, 0, 40, 40), image("spark", raycastTarget=False), active=False),
             node("Damage", box(0, 0, 200, 44),
                  text("", 34, (1, 0.9, 0.3, 1)), {"kind": "Outline", "effectColor": [0.4, 0, 0, 1]}, active=False)],
              active=False)])

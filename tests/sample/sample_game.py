@@ -35,7 +35,7 @@ SOUND_TOGGLE, RESTART = (720, 260), (640, 520)
 
 RED, GREEN, PURPLE = (200, 56, 56), (88, 200, 88), (158, 61, 204)
 DAMAGE_YELLOW, GOLD, CHECK_GREEN = (255, 230, 76), (240, 192, 96), (96, 224, 96)
-BUTTON_FACE, EMOJI_YELLOW = (60, 56, 77), (255, 208, 64)
+BUTTON_FACE, EMOJI_YELLOW, ORB = (60, 56, 77), (255, 208, 64), (255, 138, 32)
 
 
 def count(picture, color, area=None, tolerance=24):

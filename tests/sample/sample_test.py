@@ -3,7 +3,7 @@ import unittest
 
 from sample_game import (BAG, BESIDE_PANEL, BOSS_STRIP, BUTTON_FACE, CHAT, CHAT_ENTRY, CHAT_LINES, CHAT_LINK,
                          CHAT_WARNING, CHECK_GREEN, DAMAGE_YELLOW, EMOJI_YELLOW, FIRST_SLOT, GOLD, GREEN, HERO_TUNIC,
-                         JOYSTICK, LAST_SLOT, NEXT_PAGE, NOTICE, PACK_TOOL, PURPLE, QUEST, QUEST_ACCEPT, QUEST_PICTURE,
+                         JOYSTICK, LAST_SLOT, NEXT_PAGE, NOTICE, ORB, PACK_TOOL, PURPLE, QUEST, QUEST_ACCEPT, QUEST_PICTURE,
                          RED, RESTART, SETTINGS, SKILL, SKILL_FACE, SOUND_TOGGLE, SampleGame, click, content, count,
                          near)
 
@@ -64,6 +64,7 @@ class SampleTest(SampleGame):
         self.assertEqual(cast["skill"], 1)
         self.assertGreater(face_before, 20)
         self.assertLess(count(casting, BUTTON_FACE, SKILL_FACE, 12), face_before / 4, "the cool-down")
+        self.assertGreater(count(casting, ORB, (560, 360, 720, 460)), 20, "the orb, leaving the hero")
         hit = self.play(frames=25)
         self.assertGreater(count(hit, DAMAGE_YELLOW, tolerance=30), 20, "the damage")
 

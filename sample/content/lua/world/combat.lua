@@ -1,5 +1,5 @@
--- The hero's one skill: a fire orb flies to the nearest monster, and where it lands the server's verdict shows as
--- sparks, a sound, a number that floats up and a shorter health bar.
+-- The hero's one skill: a fire orb flies to the nearest monster and bursts into sparks there; the server's verdict
+-- shows as a sound, a number that floats up and a shorter health bar.
 local Connection = require "net.connection"
 local Units = require "world.units"
 local World = require "world.world"
@@ -10,6 +10,10 @@ local Combat = {}
 local SKILL = 1
 local REACH = 650 -- world pixels
 local ORB_SPEED = 900
+local MISSILE, SPARKS = 3001, 500 -- the orb's role, and the burst's effect row
+local PARTICLES = 2 -- the effect category of a burst
+local ABOVE_UNITS = 4096 -- an effect's depth in front of every unit
+local CHEST = -40 -- where the orb starts and the damage shows, up from the feet
 local effectCount = 0
 local flying = {} -- casts whose orb is on its way, oldest first
 
@@ -28,7 +32,7 @@ function Combat.NearestTarget()
   return best
 end
 
--- A copy of one of the world's effect templates, at a spot in world pixels.
+-- A copy of one of the world view's templates, at a spot in world pixels.
 local function Spawn(template, x, y)
   local view = World.View()
   effectCount = effectCount + 1
@@ -53,22 +57,6 @@ local function Animate(seconds, step)
   until share >= 1
 end
 
-local function Sparks(x, y)
-  local sparks = {}
-  for i = 1, 16 do
-    local angle = i * math.pi / 8
-    sparks[i] = { transform = Spawn("Spark", x, y), dx = math.cos(angle), dy = math.sin(angle) }
-  end
-  Animate(0.45, function(share)
-    for _, spark in ipairs(sparks) do
-      local reach = 70 * math.sqrt(share)
-      spark.transform.anchoredPosition = Units.ToLocal(x + spark.dx * reach, y + spark.dy * reach)
-      spark.transform.localScale = Vector3.New(1 - share * 0.7, 1 - share * 0.7, 1)
-    end
-  end)
-  for _, spark in ipairs(sparks) do Remove(spark.transform) end
-end
-
 local function FloatDamage(x, y, damage)
   local label = Spawn("Damage", x, y)
   local text = label.holon:GetComponent("Text")
@@ -86,8 +74,7 @@ local function Land(cast)
   if not target then return end
   Units.SetHp(target, hit.hp)
   if target.role == "boss" then Hud.UpdateBoss() end
-  local x, y = target.x, target.y - 40
-  GameApp.CreateTasklet(function() Sparks(x, y) end)
+  local x, y = target.x, target.y + CHEST
   if hit.hp == 0 then Hud.Notice(target.name .. "倒下了，又爬了起来！") end
   FloatDamage(x, y - 30, hit.damage)
   if hit.hp == 0 then -- the server brings it back at once
@@ -96,14 +83,21 @@ local function Land(cast)
   end
 end
 
+-- The orb flies from the hero's chest to the target, wherever it walks, and bursts at its feet.
 local function Fly(cast)
   local hero, target = World.Hero(), cast.target
-  local fromX, fromY = hero.x, hero.y - 60
-  local orb = Spawn("Missile", fromX, fromY)
-  Animate(Distance(hero, target) / ORB_SPEED, function(share)
-    orb.anchoredPosition = Units.ToLocal(fromX + (target.x - fromX) * share, fromY + (target.y - 40 - fromY) * share)
+  local orb = Framework.KEffect.New("orb")
+  orb:Load(MISSILE, 1, 3)
+  orb.position = Vector2.New(hero.x, hero.y + CHEST)
+  orb.depth = ABOVE_UNITS
+  orb:Play(true)
+  local arrived, started = false, Clock.time
+  orb:Emit(ORB_SPEED, Framework.KEffect.EmitTarget.New(target.id), SPARKS, PARTICLES, function() arrived = true end)
+  while not arrived and Clock.time - started < 2 do Tasklet.WaitFrames(1) end -- a target that left is not reached
+  GameApp.CreateTasklet(function()
+    Animate(1, function() end) -- the burst's time
+    orb:Dispose()
   end)
-  Remove(orb)
   local waited = 0
   while not cast.hit and waited < 60 do -- the server's answer may still be on its way
     Tasklet.WaitFrames(1)
