@@ -1,8 +1,9 @@
 local t = require "testing"
 
 t.case("patterns that could not be built safely are refused, and the others still match", function()
-  local selfish = {}
+  local selfish, twice = {}, {}
   selfish[1] = selfish
+  twice[1], twice[2] = twice, twice
   for _, build in ipairs {
     function() return lpeg.P(2 ^ 31) end,
     function() return lpeg.B(-2 ^ 31) end,
@@ -10,6 +11,7 @@ t.case("patterns that could not be built safely are refused, and the others stil
     function() return lpeg.P(1) + 2 ^ 40 end,
     function() return lpeg.match({ "r", r = 2 ^ 31 }, "x") end,
     function() return lpeg.P(selfish) end,
+    function() return lpeg.P(twice) end,
     function() return lpeg.P(("a"):rep(4096)) ^ 65536 end,
     function() return lpeg.ptree(0 / 0) end,
   } do
@@ -18,4 +20,9 @@ t.case("patterns that could not be built safely are refused, and the others stil
   t.equal(lpeg.match(lpeg.P "ab" ^ 2 * lpeg.P(3) * lpeg.B "c", "ababxyc"), 8)
   t.equal(lpeg.match(lpeg.P { "r", r = lpeg.P "x" * lpeg.V "r" + 1 }, "xxa"), 4)
   t.equal(lpeg.match(-lpeg.P(1000) * lpeg.Cc(2 ^ 40), "short"), 2 ^ 40)
+
+  -- A table that others share is looked at once, however often it is reached, so a deep one is refused at once.
+  local shared = { lpeg.P "a" }
+  for _ = 1, 40 do shared = { shared, shared } end
+  t.raises("lpeg: the grammar nests too deep", lpeg.P, shared)
 end)

@@ -16,30 +16,51 @@ constexpr size_t kMaxRepetitionNodes = size_t{1} << 24;
 constexpr int kMaxGrammarDepth = 32;
 constexpr size_t kBytesPerNode = 8;
 
-void CheckPattern(lua_State* L, int index, int depth) {
+// `seen` maps each table met so far to true while it is being walked and to false once it is done, so that a
+// table that holds itself is refused and one that is reached again is walked once.
+void CheckPattern(lua_State* L, int index, int depth, int seen) {
   switch (lua_type(L, index)) {
     case LUA_TNUMBER: {
       const lua_Number count = lua_tonumber(L, index);
       if (!(std::fabs(count) <= kMaxCount)) luaL_error(L, "lpeg: the count %f is out of range", count);
       break;
     }
-    case LUA_TTABLE:
+    case LUA_TTABLE: {
       if (depth >= kMaxGrammarDepth) luaL_error(L, "lpeg: the grammar nests too deep");
-      luaL_checkstack(L, 3, "lpeg grammar");
+      luaL_checkstack(L, 4, "lpeg grammar");
+      lua_pushvalue(L, index);
+      lua_rawget(L, seen);
+      const int state = lua_type(L, -1) == LUA_TBOOLEAN ? lua_toboolean(L, -1) : -1;
+      lua_pop(L, 1);
+      if (state == 1) luaL_error(L, "lpeg: the grammar holds itself");
+      if (state == 0) break;
+      lua_pushvalue(L, index);
+      lua_pushboolean(L, 1);
+      lua_rawset(L, seen);
       lua_pushnil(L);
       while (lua_next(L, index) != 0) {
-        CheckPattern(L, lua_gettop(L), depth + 1);
+        CheckPattern(L, lua_gettop(L), depth + 1, seen);
         lua_pop(L, 1);
       }
+      lua_pushvalue(L, index);
+      lua_pushboolean(L, 0);
+      lua_rawset(L, seen);
       break;
+    }
   }
+}
+
+void CheckPattern(lua_State* L, int index) {
+  lua_newtable(L);
+  CheckPattern(L, index, 0, lua_gettop(L));
+  lua_pop(L, 1);
 }
 
 // Upvalue 1 is LPeg's own function; upvalues 2 on are the positions of the arguments that become patterns.
 int CheckedCall(lua_State* L) {
   for (int upvalue = 2; lua_type(L, lua_upvalueindex(upvalue)) == LUA_TNUMBER; ++upvalue) {
     const int position = static_cast<int>(lua_tointeger(L, lua_upvalueindex(upvalue)));
-    if (position <= lua_gettop(L)) CheckPattern(L, position, 0);
+    if (position <= lua_gettop(L)) CheckPattern(L, position);
   }
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
