@@ -66,6 +66,12 @@ void SpriteAtlases::SetImageSprite(Image* image, std::string_view atlasName, std
   }
 }
 
+bool SpriteAtlases::Shows(const Image& image, std::string_view atlasName, std::string_view spriteName) {
+  const Sprite* shown = image.GetSprite();
+  return shown && shown->GetName() == spriteName && shown->GetTexture() &&
+         shown->GetTexture()->GetName() == atlasName;
+}
+
 bool SpriteAtlases::IsWaiting(const Image& image) const {
   for (const auto& [name, entries] : _waiting) {
     for (const WaitSpriteImage& entry : entries) {

@@ -34,6 +34,8 @@ class SpriteAtlases : public std::enable_shared_from_this<SpriteAtlases> {
                       bool setNativeSize);
   // Whether the image still waits for the atlas of an earlier request.
   bool IsWaiting(const Image& image) const;
+  // Whether the image already shows this sprite of this atlas.
+  static bool Shows(const Image& image, std::string_view atlasName, std::string_view spriteName);
   void LoadSpriteToImage(Image* image, const std::string& atlasName, std::string spriteName,
                          bool setNativeSize);
   // Answers once: inside the call when the atlas is loaded, and otherwise on its arrival.

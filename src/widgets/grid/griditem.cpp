@@ -5,7 +5,6 @@
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
 #include "engine/reflect/describe.h"
-#include "engine/render/texture.h"
 #include "ui/sprite_atlases.h"
 #include "ui/view_manager.h"
 
@@ -17,12 +16,6 @@ const Kind& kGriditemKind = Describe<Griditem, Component>("Griditem").Opaque();
 std::string_view RequireText(const std::optional<std::string>& value, std::string_view key) {
   if (!value) throw Error("the cell command has no \"{}\"", key);
   return *value;
-}
-
-bool Shows(const Image& image, std::string_view atlas, std::string_view sprite) {
-  const Sprite* shown = image.GetSprite();
-  return shown && shown->GetName() == sprite && shown->GetTexture() &&
-         shown->GetTexture()->GetName() == atlas;
 }
 
 Sprite* FindSprite(std::string_view atlas, std::string_view sprite) {
@@ -68,7 +61,7 @@ void Griditem::SetSpriteByImage(std::string_view goPath, std::string_view args) 
   const auto cached = _dicKeyToSprite.find(goPath);
   if (cached != _dicKeyToSprite.end() && cached->second) {
     Image& image = *cached->second;
-    if (!Shows(image, atlas, sprite)) image.SetSprite(FindSprite(atlas, sprite));
+    if (!SpriteAtlases::Shows(image, atlas, sprite)) image.SetSprite(FindSprite(atlas, sprite));
     return;
   }
   Image* image = GetItemComponent<Image>(goPath);

@@ -3,7 +3,6 @@
 #include "core/logger.h"
 #include "core/services.h"
 #include "engine/reflect/describe.h"
-#include "engine/render/texture.h"
 #include "ui/sprite_atlases.h"
 #include "ui/view_manager.h"
 
@@ -14,12 +13,6 @@ template <class T, class Map>
 T* Lookup(const Map& map, std::string_view path) {
   const auto found = map.find(path);
   return found != map.end() ? found->second.Get() : nullptr;
-}
-
-bool Shows(const Image& image, std::string_view atlasName, std::string_view spriteName) {
-  const Sprite* shown = image.GetSprite();
-  return shown && shown->GetName() == spriteName && shown->GetTexture() &&
-         shown->GetTexture()->GetName() == atlasName;
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ void ScrollIndexCallback::SetImageSprite(Image* image, std::string_view atlasNam
   SpriteAtlases& atlases = Require(Services::viewManager).GetAtlases();
   // An older request still waiting would replace the sprite when its atlas arrives, unless this one cancels
   // it.
-  if (atlases.IsWaiting(target) || !Shows(target, atlasName, spriteName)) {
+  if (atlases.IsWaiting(target) || !SpriteAtlases::Shows(target, atlasName, spriteName)) {
     atlases.SetImageSprite(&target, atlasName, spriteName, setNativeSize);
   }
   // Also when the sprite is already there: a reused cell's image may have been hidden by SetEmpty.
