@@ -6,10 +6,8 @@
 
 namespace lantern {
 
-KSpriteRenderer::KSpriteRenderer(std::string name) {
-  Holon* holon = Holon::Create(std::move(name));
-  _holon = holon;
-  SpriteRenderer* renderer = holon->AddComponent<SpriteRenderer>();
+KSpriteRenderer::KSpriteRenderer(std::string name) : KHolonSpriteRenderer(Holon::Create(std::move(name))) {
+  SpriteRenderer* renderer = GetHolon()->AddComponent<SpriteRenderer>();
   renderer->SetMaterial(KSharedMaterial::textureSpriteMaterial());
   _renderer = renderer;
 }
@@ -26,15 +24,6 @@ Sprite* KSpriteRenderer::GetSprite() const {
   return renderer ? renderer->GetSprite() : nullptr;
 }
 
-void KSpriteRenderer::SetActive(bool active) {
-  if (Holon* holon = _holon.Get()) holon->SetActive(active);
-}
-
-bool KSpriteRenderer::IsActive() const {
-  const Holon* holon = _holon.Get();
-  return holon && holon->IsActive() && holon->IsActiveInTree();
-}
-
 void KSpriteRenderer::SetVisible(bool visible) {
   SpriteRenderer* renderer = _renderer.Get();
   if (renderer && renderer->IsEnabled() != visible) renderer->SetEnabled(visible);
@@ -42,11 +31,6 @@ void KSpriteRenderer::SetVisible(bool visible) {
 
 void KSpriteRenderer::SetMaterial(Material* material) {
   if (SpriteRenderer* renderer = _renderer.Get()) renderer->SetMaterial(material);
-}
-
-Transform* KSpriteRenderer::GetTransform() const {
-  const Holon* holon = _holon.Get();
-  return holon ? holon->GetTransform() : nullptr;
 }
 
 void KSpriteRenderer::SetSortingOrder(int order) {
@@ -81,8 +65,7 @@ void KSpriteRenderer::ApplyColorFilter(const ToolColorFilter* colorFilter) {
 
 void KSpriteRenderer::Dispose() {
   _renderer = nullptr;
-  if (Holon* holon = _holon.Get()) Destroy(holon);
-  _holon = nullptr;
+  DestroyHolon();
 }
 
 }  // namespace lantern

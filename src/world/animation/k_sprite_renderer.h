@@ -3,24 +3,19 @@
 #pragma once
 
 #include "engine/render/sprite_renderer.h"
-#include "world/animation/sprite_renderer_contract.h"
+#include "world/animation/holon_sprite_renderer.h"
 
 namespace lantern {
 
-class Holon;
-
-class KSpriteRenderer final : public IKSpriteRenderer {
+class KSpriteRenderer final : public KHolonSpriteRenderer {
  public:
   explicit KSpriteRenderer(std::string name);
   ~KSpriteRenderer() override;
 
   void SetSprite(Sprite* sprite) override;
   Sprite* GetSprite() const override;
-  void SetActive(bool active) override;
-  bool IsActive() const override;
   void SetVisible(bool visible) override;
   void SetMaterial(Material* material) override;
-  Transform* GetTransform() const override;
   void SetSortingOrder(int order) override;
   int GetSortingOrder() const override;
   void SetSortingLayerName(std::string_view name) override;
@@ -31,11 +26,9 @@ class KSpriteRenderer final : public IKSpriteRenderer {
   void Dispose() override;
 
   // Null once the object is gone.
-  Holon* GetHolon() const { return _holon.Get(); }
   SpriteRenderer* GetRenderer() const { return _renderer.Get(); }
 
  private:
-  Handle<Holon> _holon;
   Handle<SpriteRenderer> _renderer;
 };
 

@@ -11,16 +11,16 @@ namespace {
 
 }  // namespace
 
-KUISpriteRenderer::KUISpriteRenderer(std::string name) {
-  Holon* holon = Holon::CreateRect(std::move(name));
-  _holon = holon;
+KUISpriteRenderer::KUISpriteRenderer(std::string name)
+    : KHolonSpriteRenderer(Holon::CreateRect(std::move(name))) {
+  Holon* holon = GetHolon();
   _image = holon->AddComponent<Image>();
   _rect = holon->GetRectTransform();
 }
 
 void KUISpriteRenderer::SetSprite(Sprite* sprite) {
   Image* image = _image.Get();
-  if (!sprite || !image || !_holon) return;
+  if (!sprite || !image || !GetHolon()) return;
   const Rect& rect = sprite->GetRect();
   if (RectTransform* transform = _rect.Get(); transform && rect.width != 0 && rect.height != 0) {
     _pivot = sprite->GetPivot() / Vector2(rect.width, rect.height);
@@ -33,15 +33,6 @@ void KUISpriteRenderer::SetSprite(Sprite* sprite) {
 Sprite* KUISpriteRenderer::GetSprite() const {
   const Image* image = _image.Get();
   return image ? image->GetSprite() : nullptr;
-}
-
-void KUISpriteRenderer::SetActive(bool active) {
-  if (Holon* holon = _holon.Get()) holon->SetActive(active);
-}
-
-bool KUISpriteRenderer::IsActive() const {
-  const Holon* holon = _holon.Get();
-  return holon && holon->IsActive() && holon->IsActiveInTree();
 }
 
 void KUISpriteRenderer::SetMaterial(Material* material) {
@@ -63,11 +54,6 @@ Material* KUISpriteRenderer::EditMaterial() {
   if (!_material) SetMaterial(image->GetMaterial());
   image->SetMaterialDirty();
   return _material.Get();
-}
-
-Transform* KUISpriteRenderer::GetTransform() const {
-  const Holon* holon = _holon.Get();
-  return holon ? holon->GetTransform() : nullptr;
 }
 
 void KUISpriteRenderer::SetSortingOrder(int) { ThrowNoSorting(); }
@@ -93,8 +79,7 @@ void KUISpriteRenderer::ApplyColorFilter(const ToolColorFilter* colorFilter) {
 void KUISpriteRenderer::Dispose() {
   _image = nullptr;
   _rect = nullptr;
-  if (Holon* holon = _holon.Get()) Destroy(holon);
-  _holon = nullptr;
+  DestroyHolon();
 }
 
 bool KUISpriteRenderer::GetRaycastTarget() const {

@@ -3,14 +3,13 @@
 #pragma once
 
 #include "engine/ui/graphics/image.h"
-#include "world/animation/sprite_renderer_contract.h"
+#include "world/animation/holon_sprite_renderer.h"
 
 namespace lantern {
 
-class Holon;
 class RectTransform;
 
-class KUISpriteRenderer final : public IKSpriteRenderer {
+class KUISpriteRenderer final : public KHolonSpriteRenderer {
  public:
   explicit KUISpriteRenderer(std::string name);
   ~KUISpriteRenderer() override { Dispose(); }
@@ -18,14 +17,11 @@ class KUISpriteRenderer final : public IKSpriteRenderer {
   // A null sprite keeps the image as it is, so clearing a frame does not blank a view.
   void SetSprite(Sprite* sprite) override;
   Sprite* GetSprite() const override;
-  void SetActive(bool active) override;
-  bool IsActive() const override;
   // Images have no such switch.
   void SetVisible(bool) override {}
   // The image takes a copy of its own, so that the values below change this renderer only.
   void SetMaterial(Material* material) override;
   Material* GetMaterial() const;
-  Transform* GetTransform() const override;
   // A UI image has no sorting; each of these throws.
   void SetSortingOrder(int order) override;
   int GetSortingOrder() const override;
@@ -46,7 +42,6 @@ class KUISpriteRenderer final : public IKSpriteRenderer {
   // The image's own material, which the caller is about to change.
   Material* EditMaterial();
 
-  Handle<Holon> _holon;
   Handle<Image> _image;
   Handle<RectTransform> _rect;
   Ref<Material> _material;
