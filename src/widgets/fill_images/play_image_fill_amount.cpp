@@ -10,25 +10,23 @@ namespace lantern {
 
 void PlayImageFillAmount::SetFilText(float onTime, float nEndTime, float nTime, int fillMethod,
                                      float amount) {
-  Image& filled = Require(image);
-  _onTime = onTime;
+  Begin(onTime, nTime, fillMethod, false);
   _totalTime = nEndTime;
-  _beginTime = nTime;
   _fillAmount = amount;
-  filled.SetFillMethod(static_cast<Image::FillMethod>(fillMethod));
-  _isFill = false;
-  _cdDone = false;
 }
 
 void PlayImageFillAmount::SetFillaMount(float onTime, float nEndTime, float nLastTime, int fillMethod, float,
                                         float nGameBeiginTime) {
-  Image& filled = Require(image);
-  _onTime = onTime;
+  Begin(onTime, nLastTime, fillMethod, true);
   _endTime = nEndTime;
-  _beginTime = nLastTime;
   _gameBeginTime = nGameBeiginTime;
-  filled.SetFillMethod(static_cast<Image::FillMethod>(fillMethod));
-  _isFill = true;
+}
+
+void PlayImageFillAmount::Begin(float onTime, float beginTime, int fillMethod, bool isFill) {
+  Require(image).SetFillMethod(static_cast<Image::FillMethod>(fillMethod));
+  _onTime = onTime;
+  _beginTime = beginTime;
+  _isFill = isFill;
   _cdDone = false;
 }
 

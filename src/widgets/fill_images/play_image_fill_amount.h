@@ -27,6 +27,8 @@ class PlayImageFillAmount final : public Component {
   Handle<Text> ShowTime;
 
  private:
+  // Fails without an image before anything changes.
+  void Begin(float onTime, float beginTime, int fillMethod, bool isFill);
   void ShowFill(Image& filled, float fill);
 
   float _beginFill = 0;  // of an image that it takes from its own object
