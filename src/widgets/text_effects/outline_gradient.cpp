@@ -1,6 +1,7 @@
 #include "widgets/text_effects/outline_gradient.h"
 
 #include "engine/reflect/describe.h"
+#include "widgets/text_effects/desaturate_helper.h"
 
 namespace lantern {
 namespace {
@@ -40,10 +41,7 @@ Color32 OutlineGradient::Multiply(Color32 a, Color32 b) {
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-Color OutlineGradient::getGreyColor(Color color) {
-  const auto grey = static_cast<float>(0.299f * color.r + 0.587f * color.g + 0.114 * color.b);
-  return {grey, grey, grey, 1};
-}
+Color OutlineGradient::getGreyColor(Color color) { return DesaturateHelper::GetGreyColor(color); }
 
 UiVertex OutlineGradient::multiplyColor(const UiVertex& vertex, Color color) const {
   UiVertex result = vertex;
