@@ -157,6 +157,14 @@ views.case("a fight text reports each play's end, and its hiding", "WordView", f
   t.near(view:GetCanvasGroupByName("Fight").alpha, 1)
   t.near(fight.transform.localScale, { 1, 1, 1 })
   t.equal(#calls, 4)
+  -- Release also stops a fade under way, so the pooled text neither fades nor reports.
+  fight:PlayAnimFadeOut("half", 0.2, 0, 1, true, ended, 4)
+  t.seconds(0.1)
+  fight:Release()
+  t.seconds(0.2)
+  t.near(view:GetCanvasGroupByName("Fight").alpha, 1)
+  t.equal(#calls, 4)
+  t.equal(fight.holon.active, false)
 
   fight:PlayAnimFloating("path", { Vector3.New(0, 0, 0), Vector3.New(10, 0, 0), Vector3.New(10, 10, 0) }, 0.2, 1,
     1, true, nil, nil)

@@ -73,6 +73,7 @@ void FightFloating::PlayAnimFadeOut(std::string_view content, float duration, fl
                                          },
                                          endAlpha, duration)
                        ->SetOwner(this)
+                       ->SetTarget(GetTransform())
                        ->SetEase(ease)
                        ->SetClock(TweenClock::Real);
   FinishWith(tween, active, std::move(endLua), std::move(param));
