@@ -84,6 +84,10 @@ end
 -- Below the caster's feet, where only an effect on its origin draws.
 local function effectColour() return colourAt(640, 365) end
 
+-- A cast shows in the unit's next steps. They run 30 times a second, on frames whose phase depends on how many
+-- frames the loads before it took, so two frames may hold one step or two.
+local function afterCast() t.frames(4) end
+
 local function waitUntilSilent()
   t.wait(function() return not audio:IsExist(SWISH) end, "the sounds to end")
 end
@@ -93,7 +97,7 @@ t.case("a skill's effect fires at its frame on the caster, and its sound at once
   local unit = newCaster(scene, 1)
   local done, calls = t.spy()
   unit:CastSkill(1, 1000, 1000, 1, {}, done, true, false, 0, 0)
-  t.frames(2)
+  afterCast()
   t.ok(audio:IsExist(SWISH), "the sound of frame 0")
   t.equal(unit.actionId, 5)
   t.seconds(0.4)
@@ -112,7 +116,7 @@ t.case("an action's end stops the timeline, and another resource swaps only effe
   local scene = roles.scene()
   local unit = newCaster(scene, 1)
   unit:CastSkill(2, 1000, 1000, 1, {}, nil, true, false, 0, 0)
-  t.frames(2)
+  afterCast()
   t.equal(unit.actionId, 4)
   for _ = 1, 8 do
     t.seconds(0.15)
@@ -120,7 +124,7 @@ t.case("an action's end stops the timeline, and another resource swaps only effe
   end
 
   unit:CastSkill(2, 1000, 1000, 1, {}, nil, true, false, 0, 700)
-  t.frames(2)
+  afterCast()
   t.equal(unit.actionId, 4, "the skill's own action")
   t.ok(audio:IsExist(SWISH), "the other resource's sound")
   t.seconds(0.55)
@@ -133,7 +137,7 @@ t.case("hidden effects and silenced skills drop their part of the timeline", fun
   local scene = roles.scene()
   local unit = newCaster(scene, 1)
   unit:CastSkill(1, 1000, 1000, 1, {}, nil, false, false, 0, 0)
-  t.frames(2)
+  afterCast()
   t.ok(audio:IsExist(SWISH))
   t.seconds(0.6)
   t.equal(effectColour(), "000000", "no effect")
@@ -141,7 +145,7 @@ t.case("hidden effects and silenced skills drop their part of the timeline", fun
 
   unit:SetUnitCastSkillNotPlaySound(false)
   unit:CastSkill(1, 1000, 1000, 1, {}, nil, true, false, 0, 0)
-  t.frames(2)
+  afterCast()
   t.ok(not audio:IsExist(SWISH), "no sound")
   t.seconds(0.6)
   t.equal(effectColour(), YELLOW)
