@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "process_bench.h"
 #include "ratio.h"
 
 namespace lantern {
@@ -84,6 +85,7 @@ size_t AllocationCount() { return allocationCount; }
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 
 int main(int argc, char** argv) {
+  if (const std::optional<int> exitCode = lantern::RunChildRole(argc, argv)) return *exitCode;
   std::string defaults[] = {"--benchmark_repetitions=3", "--benchmark_min_time=0.2"};
   std::vector<char*> arguments{argv[0], defaults[0].data(), defaults[1].data()};
   arguments.insert(arguments.end(), argv + 1, argv + argc);

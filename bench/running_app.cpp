@@ -23,11 +23,22 @@ std::string ZipOf(std::string name, std::string bytes) {
   return MakeZip({&entry, 1});
 }
 
+std::string NewFolder() {
+  std::string folder = std::filesystem::temp_directory_path() / "lantern-XXXXXX";
+  if (!mkdtemp(folder.data())) throw Error("cannot make {}", folder);
+  return folder;
+}
+
 }  // namespace
 
 RunningApp::RunningApp(std::string_view bootScript, std::vector<ZipEntry> files, std::vector<ZipEntry> tables)
-    : _folder(std::filesystem::temp_directory_path() / "lantern-XXXXXX") {
-  if (!mkdtemp(_folder.data())) throw Error("cannot make {}", _folder);
+    : RunningApp(NewFolder(), bootScript, std::move(files), std::move(tables), false) {}
+
+RunningApp RunningApp::InFolder(std::string folder) { return RunningApp(std::move(folder), {}, {}, {}, true); }
+
+RunningApp::RunningApp(std::string folder, std::string_view bootScript, std::vector<ZipEntry> files,
+                       std::vector<ZipEntry> tables, bool keepFolder)
+    : _folder(std::move(folder)), _keepFolder(keepFolder) {
   const std::string package = _folder + "/package/";
   tables.push_back({"settings/empty.txt", ""});
   // A file stands in for the server, and announces no update.
@@ -51,7 +62,7 @@ RunningApp::RunningApp(std::string_view bootScript, std::vector<ZipEntry> files,
 RunningApp::~RunningApp() {
   DestroyNow(Services::app.Get());
   _host.reset();
-  RemoveFolder(_folder);
+  if (!_keepFolder) RemoveFolder(_folder);
 }
 
 void RunningApp::RunScript(std::string_view source) {

@@ -17,6 +17,8 @@ class RunningApp {
   // Returns once GameAppInit has run. `files` go into the package, and `tables` into the settings pack.
   explicit RunningApp(std::string_view bootScript = {}, std::vector<ZipEntry> files = {},
                       std::vector<ZipEntry> tables = {});
+  // The same in a folder that outlives it, so that a second start finds the cache that the first one filled.
+  static RunningApp InFolder(std::string folder);
   ~RunningApp();
 
   // Throws what the script raises.
@@ -24,7 +26,11 @@ class RunningApp {
   static void RunFrames(int count = 1);
 
  private:
+  RunningApp(std::string folder, std::string_view bootScript, std::vector<ZipEntry> files,
+             std::vector<ZipEntry> tables, bool keepFolder);
+
   std::string _folder;
+  bool _keepFolder;
   std::unique_ptr<Host> _host;
 };
 

@@ -1,0 +1,120 @@
+// What a start of the application costs a whole process, against a bare window with an OpenGL context.
+//
+// Each figure comes from a fresh process, this program started again in one of its child roles, so that
+// nothing that the benchmarks before it loaded is counted. The application child quits as soon as
+// GameAppInit has run: its peak memory is the peak up to that moment.
+#include "process_bench.h"
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "ratio.h"
+#include "running_app.h"
+
+extern char** environ;
+
+namespace lantern {
+namespace {
+
+constexpr std::string_view kBareWindowRole = "--child-bare-window";
+constexpr std::string_view kStartRole = "--child-start=";
+
+struct ProcessCost {
+  double peakMemory;  // MiB
+  double cpuTime;     // seconds, user and system
+};
+
+ProcessCost RunChild(const std::string& role) {
+  const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+  std::string program = self;
+  std::string argument = role;
+  char* arguments[] = {program.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  if (const int error = posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ))
+    throw Error("cannot start {}: {}", self, std::strerror(error));
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child) throw Error("lost the child {}", child);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("the child {} failed ({})", role, status);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return {usage.ru_maxrss / 1024.0, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
+void Report(benchmark::State& state, const std::string& role) {
+  ProcessCost cost{};
+  for (auto _ : state) cost = RunChild(role);
+  state.counters["peakMemory"] = cost.peakMemory;
+  state.counters["cpuTime"] = cost.cpuTime;
+}
+
+// The window that the application opens headless, and nothing else: one cleared frame, then out.
+int OpenBareWindow() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
+  if (!window) return 1;
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) return 1;
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  SDL_GL_SwapWindow(window);
+  glFinish();
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}
+
+// The folder keeps the data directory between starts, so that every measured start finds a warm cache.
+const std::string& StartFolder() {
+  static const std::string folder = [] {
+    std::string path = std::filesystem::temp_directory_path() / "lantern-start-XXXXXX";
+    if (!mkdtemp(path.data())) throw Error("cannot make {}", path);
+    RunChild(std::string(kStartRole) + path);  // fills the cache
+    std::atexit([] { RemoveFolder(StartFolder()); });
+    return path;
+  }();
+  return folder;
+}
+
+void BareWindowProcess(benchmark::State& state) { Report(state, std::string(kBareWindowRole)); }
+BENCHMARK(BareWindowProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void StartProcess(benchmark::State& state) { Report(state, std::string(kStartRole) + StartFolder()); }
+BENCHMARK(StartProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+const Ratio kPeakMemory("Peak memory at GameAppInit, against a bare window with an OpenGL context",
+                        "StartProcess:peakMemory", "BareWindowProcess:peakMemory", 1.45);
+const Ratio kStartTime("CPU time of a start with a warm cache, against a bare window",
+                       "StartProcess:cpuTime", "BareWindowProcess:cpuTime", 2);
+
+}  // namespace
+
+std::optional<int> RunChildRole(int argc, char** argv) {
+  if (argc != 2) return std::nullopt;
+  const std::string_view role = argv[1];
+  if (role == kBareWindowRole) return OpenBareWindow();
+  if (role.starts_with(kStartRole)) {
+    const RunningApp app = RunningApp::InFolder(std::string(role.substr(kStartRole.size())));
+    std::_Exit(0);  // at GameAppInit, before anything else can raise the peak
+  }
+  return std::nullopt;
+}
+
+}  // namespace lantern
