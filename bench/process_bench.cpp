@@ -5,11 +5,6 @@
 // GameAppInit has run: its peak memory is the peak up to that moment.
 #include "process_bench.h"
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +12,10 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
@@ -66,7 +65,8 @@ int OpenBareWindow() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
   if (!window) return 1;
   SDL_GLContext context = SDL_GL_CreateContext(window);
@@ -101,8 +101,8 @@ BENCHMARK(StartProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const Ratio kPeakMemory("Peak memory at GameAppInit, against a bare window with an OpenGL context",
                         "StartProcess:peakMemory", "BareWindowProcess:peakMemory", 1.45);
-const Ratio kStartTime("CPU time of a start with a warm cache, against a bare window",
-                       "StartProcess:cpuTime", "BareWindowProcess:cpuTime", 2);
+const Ratio kStartTime("CPU time of a start with a warm cache, against a bare window", "StartProcess:cpuTime",
+                       "BareWindowProcess:cpuTime", 2);
 
 }  // namespace
 
