@@ -118,6 +118,10 @@ views.case("multiplying and grey mode", "EffectsView", function(view)
     t.ok(c.r == c.g and c.g == c.b and c.a == 1, "grey and opaque")
   end
   t.near(grey:GetVertex(0).color, { 76 / 255, 76 / 255, 76 / 255, 1 }, 0.003)
+  -- The blue term is summed in double precision: 0.04645 to within a part in a billion, where a sum of
+  -- floats is four parts off.
+  local sum = UI.Extension.OutlineGradient.getGreyColor(Color.New(0, 0.05, 0.15, 0.2))
+  t.near({ sum.r, sum.a }, { 0.04645, 1 }, 1e-9)
   gradient.isGrey, gradient.isMultiplyTextColor = false, false
 end)
 

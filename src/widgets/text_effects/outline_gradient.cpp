@@ -1,7 +1,6 @@
 #include "widgets/text_effects/outline_gradient.h"
 
 #include "engine/reflect/describe.h"
-#include "widgets/text_effects/desaturate_helper.h"
 
 namespace lantern {
 namespace {
@@ -41,7 +40,12 @@ Color32 OutlineGradient::Multiply(Color32 a, Color32 b) {
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-Color OutlineGradient::getGreyColor(Color color) { return DesaturateHelper::GetGreyColor(color); }
+// Not the desaturating effect's sum: the blue term is added in double precision, which moves some greys by a
+// step of the last digit.
+Color OutlineGradient::getGreyColor(Color color) {
+  const auto grey = static_cast<float>(0.299f * color.r + 0.587f * color.g + 0.114 * color.b);
+  return {grey, grey, grey, 1};
+}
 
 UiVertex OutlineGradient::multiplyColor(const UiVertex& vertex, Color color) const {
   UiVertex result = vertex;
