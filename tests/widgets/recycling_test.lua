@@ -122,6 +122,10 @@ case("refreshing hands every cell over again, and pools those past the end", fun
   carousel:RefreshCells()
   t.equal(carousel.content.childCount, 5)
   t.deep({ unpack(reused, #reused - 4) }, { 11, 12, 13, 14, 15 })
+
+  -- The place along the axis is a whole number of units.
+  carousel:RefillCells(10, 12.7)
+  t.equal(carousel.content.anchoredPosition.y, 12)
 end)
 
 case("cleared cells leave the content at once and are never reused", function(view)

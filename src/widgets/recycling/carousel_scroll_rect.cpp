@@ -218,16 +218,16 @@ void CarouselScrollRect::PlaceContent(float position) {
   content.SetAnchoredPosition(place);
 }
 
-void CarouselScrollRect::RefillCells(int offset, float offsetPos) {
+void CarouselScrollRect::RefillCells(int offset, int offsetPos) {
   if (!cloneSource || !GetContent()) return;
   StopMovement();
   _itemTypeStart = _itemTypeEnd = reverseDirection ? totalCount - offset : offset;
   ReturnAllCells();
   FillView(reverseDirection);
-  PlaceContent(offsetPos);
+  PlaceContent(static_cast<float>(offsetPos));
 }
 
-void CarouselScrollRect::RefillCellsFromEnd(int offset, float offsetPos) {
+void CarouselScrollRect::RefillCellsFromEnd(int offset, int offsetPos) {
   if (!IsLimited() || GetContentConstraintCount() >= 2 || !cloneSource || !GetContent()) return;
   StopMovement();
   _itemTypeStart = _itemTypeEnd = reverseDirection ? offset : totalCount - offset;
@@ -235,7 +235,8 @@ void CarouselScrollRect::RefillCellsFromEnd(int offset, float offsetPos) {
   const float toFill = GetViewBounds().Size()[_axis];
   float excess = std::max(0.0f, FillView(!reverseDirection) - toFill);
   if (reverseDirection) excess = -excess;
-  PlaceContent(_axis == 0 ? offsetPos - excess : offsetPos + excess);
+  const auto position = static_cast<float>(offsetPos);
+  PlaceContent(_axis == 0 ? position - excess : position + excess);
 }
 
 void CarouselScrollRect::RefreshCells() {

@@ -21,9 +21,9 @@ class ScrollIndexCallback;
 class CarouselScrollRect : public ScrollView {
  public:
   // Rebuilds the visible rows from item `offset`, then places the content at `offsetPos` along the axis.
-  void RefillCells(int offset = 0, float offsetPos = 0);
+  void RefillCells(int offset = 0, int offsetPos = 0);
   // The same, so that the rows end `offset` items before the end of a limited list.
-  void RefillCellsFromEnd(int offset = 0, float offsetPos = 0);
+  void RefillCellsFromEnd(int offset = 0, int offsetPos = 0);
   // Hands every cell to the update function again, and pools those past the end.
   void RefreshCells();
   // Destroys the cells of the content, and empties the list. Pooled cells stay.

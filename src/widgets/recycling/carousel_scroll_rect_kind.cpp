@@ -22,8 +22,8 @@ const Kind& kCarouselKind = Describe<List, ScrollView>("CarouselScrollRect")
                                 .Method("ClearCells", &List::ClearCells)
                                 .Method("SrollToCell", &List::SrollToCell)
                                 .Method("RefreshCells", &List::RefreshCells)
-                                .Method("RefillCellsFromEnd", &List::RefillCellsFromEnd, Defaults(0, 0.0f))
-                                .Method("RefillCells", &List::RefillCells, Defaults(0, 0.0f))
+                                .Method("RefillCellsFromEnd", &List::RefillCellsFromEnd, Defaults(0, 0))
+                                .Method("RefillCells", &List::RefillCells, Defaults(0, 0))
                                 .Method("SetItmeData", &List::SetItmeData);
 const Kind& kHorizontalKind = Describe<CarouselHorizontalScrollRect, List>("CarouselHorizontalScrollRect");
 const Kind& kVerticalKind = Describe<CarouselVerticalScrollRect, List>("CarouselVerticalScrollRect");
