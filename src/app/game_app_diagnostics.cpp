@@ -7,11 +7,14 @@
 #include "assets/updater.h"
 #include "core/lua_manager.h"
 #include "core/services.h"
+#include "core/string_builder_cache.h"
 #include "engine/base/clock.h"
 #include "engine/base/number_text.h"
 #include "script/lua_state.h"
 #include "script/qze.h"
 #include "world/animation/animator.h"
+#include "world/map/map.h"
+#include "world/scene/scene.h"
 
 namespace lantern {
 namespace {
@@ -38,6 +41,15 @@ std::string MemoryText() {
   return fmt::format("    mem:{}m({}%)", reserved, heap.unused / kMebibyte * 100 / reserved);
 }
 
+// Where the world stands, once a map is loaded.
+std::string MapText() {
+  const std::shared_ptr<KScene> scene = Services::scene;
+  if (!scene || !scene->GetMap()) return "";
+  const Vector2 position = scene->GetMapPosition();
+  return fmt::format("    map:{}({},{})    units:{}", scene->GetMap()->GetId(), NumberText(position.x),
+                     NumberText(position.y), scene->GetTotalUnits());
+}
+
 }  // namespace
 
 // The host's objects and assets go when their last holder does. What is left is to give free pages back, and
@@ -61,14 +73,16 @@ void GameApp::CallGC() {
 }
 
 std::string GameApp::GetDebugInfo() const {
-  std::string text = Services::updater ? Services::updater->GetVersionText() : "";
+  std::string text = StringBuilderCache::Acquire();
+  if (Services::updater) text += Services::updater->GetVersionText();
   text += MemoryText();
   text += "    fps:" + FixedText(_frameRate.GetFps(), 1);
+  text += MapText();
   text += fmt::format("    cached:{}", Services::loader ? Services::loader->GetTotalCachedAssets() : 0);
   text += fmt::format("    animator:{}", KAnimator::TotalAnimators());
   text += fmt::format("    call:{}/{}\n", std::exchange(LuaCounters::LCallCount, 0),
                       std::exchange(LuaCounters::PCallCount, 0));
-  return text;
+  return StringBuilderCache::GetStringAndRelease(text);
 }
 
 }  // namespace lantern

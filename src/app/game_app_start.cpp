@@ -141,11 +141,13 @@ void GameApp::Reset(std::optional<std::string> userdata) {
 void GameApp::Restart() {
   _started = false;
   _resetFlag = false;
-  TearDown();
-  QZE::Clear();
-  CallGC();
-  Logger::Info("reset game, reinit ... ");
-  KAssetLoader::smoothLoading = false;
+  const bool cleared = Logger::Guard("game app reset", [this] {
+    TearDown();
+    QZE::Clear();
+    CallGC();
+    Logger::Info("reset game, reinit ... ");
+  });
+  if (cleared) KAssetLoader::smoothLoading = false;
   Start();
 }
 

@@ -75,6 +75,13 @@ t.case("the debug text shows and resets the call counts", function()
   GameApp.GetDebugInfo()
   local text = GameApp.GetDebugInfo():gsub("    mem:%d+m%(%d+%%%)", "")
   t.ok(text:find("^v1%.0%.29307 r1    fps:%d+%.%d    cached:%d+    animator:0    call:1/0\n$"), text)
+
+  local scene = GameApp.CreateScene(7, "debugmap", 2000, 1000)
+  scene:CreateUnit(1)
+  scene:OnMainUnitMove(Vector2.New(100.5, 300))
+  text = GameApp.GetDebugInfo()
+  scene:Dispose()
+  t.ok(text:find("    fps:%d+%.%d    map:7%(100%.5,300%)    units:1    cached:", 1), text)
 end)
 
 t.case("keeps the first ten errors until they are read", function()
