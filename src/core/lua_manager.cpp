@@ -4,6 +4,7 @@
 
 #include "core/logger.h"
 #include "engine/base/scope_exit.h"
+#include "engine/host/application.h"
 #include "engine/host/screen.h"
 #include "script/lua_modules.h"
 #include "script/lua_state.h"
@@ -58,7 +59,7 @@ bool LuaManager::Init() {
 }
 
 void LuaManager::AfterInit() {
-  CallGlobalFunction("GameAppInit", Screen::GetWidth(), Screen::GetHeight(), kPlatformCode);
+  CallGlobalFunction("GameAppInit", Screen::GetWidth(), Screen::GetHeight(), Application::kPlatform);
 }
 
 void LuaManager::UnInit() {

@@ -14,9 +14,6 @@ class LuaState;
 // Without a state, before Init and after UnInit, the operations throw. A script's error reaches the caller.
 class LuaManager final : public IManager, public std::enable_shared_from_this<LuaManager> {
  public:
-  // The number that scripts know the platform by.
-  static constexpr int kPlatformCode = 11;
-
   // Starts the state and runs the boot script.
   bool Init() override;
   // Calls GameAppInit, once every manager exists.
