@@ -7,6 +7,11 @@ local hero, heroActions = roles.role(1001, {
 }, { 0, 3 })
 local walker, walkerActions = roles.role(1002, { [1] = { GREEN }, [2] = { "FFFF00" } }, { 3, 5 })
 local twin, twinActions = roles.role(1003, { [1] = { RED }, [3] = { RED, GREEN, BLUE } }, { 3 }, 20, true)
+-- Its run lists no frames.
+local blank, blankActions = roles.role(1004, { [1] = { RED }, [3] = { RED } }, { 3 })
+for _, row in ipairs(blankActions) do
+  if row[2] == 3 then row[4] = "" end
+end
 -- The attack sounds at its second frame.
 for _, row in ipairs(heroActions) do
   if row[2] == 4 then row[5] = "1|1" end
@@ -15,10 +20,10 @@ t.table("AudioResCFG", { { "ID", "Desc", "Type", "FileName" }, { 1, "hit", 1, "h
 local HIT_SOUND = "res/android/assets/audio/hit.ab"
 t.bundle(HIT_SOUND, { { "hit.wav", t.tone(0.2) } })
 local actionRows = {}
-for _, rows in ipairs({ heroActions, walkerActions, twinActions }) do
+for _, rows in ipairs({ heroActions, walkerActions, twinActions, blankActions }) do
   for _, row in ipairs(rows) do actionRows[#actionRows + 1] = row end
 end
-roles.tables({ hero, walker, twin }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
+roles.tables({ hero, walker, twin, blank }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
 t.table("SkillCFG", { { "ID", "Name", "DmgDelay" }, { 9, "slash", 500 } })
 
 
@@ -401,5 +406,22 @@ t.case("parts whose sheets arrive apart end up on one frame", function()
     t.deep({ shot:pixel(665, 350) }, { shot:pixel(635, 350) }, "both parts on one frame")
     t.frames(1)
   end
+  scene:Dispose()
+end)
+
+t.case("a main part whose action lists no frames leaves the shared frames to the next part", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  unit:SetPart("body", 1004, true)
+  unit:SetPart("cape", 1001, false, 30, 0)
+  unit.dir = 3
+  unit:PlayAction(3, true, false)
+  loaded(unit, "cape")
+  local seen = {}
+  for _ = 1, 12 do
+    seen[roles.renderer(unit, "cape").sprite.name] = true
+    t.frames(1)
+  end
+  t.deep(seen, { ["0"] = true, ["1"] = true, ["2"] = true }, "the cape plays its own three frames")
   scene:Dispose()
 end)

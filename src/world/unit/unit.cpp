@@ -154,7 +154,8 @@ void KUnit::UpdatePart(const PartPtr& partPtr, Frames& frames, int actionId, int
   const ArtDirection art = ArtOf(dir);
   KAnimator& animator = *part.animator;
   if (reload) {
-    if (!frames) frames = std::make_shared<std::vector<int>>(row->Frames);
+    // The first part with frames sets the list; a part whose action has none leaves it to the next.
+    if (!frames || frames->empty()) frames = std::make_shared<std::vector<int>>(row->Frames);
     if (skillNoSoundEffect && !row->Sounds.empty()) {
       animator.SetNextFrameCallback([weak = weak_from_this(), row](KAnimator*, int frameIndex) {
         const int sound = row->GetSoundIDByFrame(frameIndex);
