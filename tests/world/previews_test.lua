@@ -103,6 +103,7 @@ views.case("a preview draws its own unit into a square texture, apart from the w
   first.unit = nil
   first:SetViews(1001, 0, 0)
   first:PlayAction(1, 0, 1)
+  first:PlayActionAnim(1, true, 0, 1, nil, false)
   first:SetOffset(1, 1)
   t.frames(2)
 end)

@@ -108,6 +108,7 @@ void UnitViewScript::PlayAction(int actionId, int dir, float scale) {
 void UnitViewScript::PlayActionAnim(int actionId, bool loop, int dir, float scale,
                                     UnitActionCallback callback, bool replay) {
   Init();
+  if (!_unit) return;
   Face(dir, scale);
   _unit->PlayAction(actionId, loop, replay, std::move(callback));
   needUpdateDepth = true;
