@@ -265,6 +265,14 @@ t.case("an effect locked to a unit follows its order, leaves its last unit, and 
   t.equal(#resets, 0, "it left the first unit")
   second:Reset()
   t.equal(#resets, 1)
+
+  -- A unit far off, or nowhere, gives the nearest order there is.
+  for _, case in ipairs({ { 1e30, 2147483647 }, { -1e30, -2147483638 }, { 0 / 0, 10 } }) do
+    second:MoveTo(Vector2.New(0, case[1]))
+    local placed = scene:CreateEffect(3001, 1, 0, 2, 0, 0)
+    t.equal(placed.depth, case[2], "at y " .. case[1])
+    placed:Reset()
+  end
   scene:Dispose()
 end)
 

@@ -194,18 +194,19 @@ void KEffect::SetParent(int targetUnitId, int x, int y, int depthOffsetByMainPar
   const std::shared_ptr<KScene> scene = Services::scene;
   if (!scene || !scene->GetEffectContainer()) return;
   SetPosition({static_cast<float>(x), static_cast<float>(y)});
-  int order = y + depthOffsetByMainPart;
+  // In 64 bits and saturated, since scripts pass any numbers and units may stand anywhere.
+  int64_t base = y;
   if (const auto unit = targetUnitId != 0 ? scene->GetUnit(targetUnitId) : nullptr) {
     LeaveUnit();
     unit->AddLockEffect(shared_from_this());
     _unitParent = unit;
     SetParent(unit->GetTransform());
-    order = static_cast<int>(unit->GetPosition().y) + depthOffsetByMainPart;
+    base = unit->GetMainPartDepth();
   } else {
     SetParent(scene->GetEffectContainer());
   }
   depthOffset = depthOffsetByMainPart;
-  SetDepth(order);
+  SetDepth(Saturate(static_cast<double>(base + depthOffsetByMainPart)));
 }
 
 void KEffect::LeaveUnit() {
@@ -277,7 +278,7 @@ void KEffect::Arrive(int hitEffectId, int hitEffectCategory, Vector2 point, int 
   if (targetId != 0 && scene && scene->GetUnit(targetId)) {
     SetParent(targetId, 0, 0, kDepthOffset);
   } else {
-    SetParent(0, static_cast<int>(point.x), static_cast<int>(point.y), kDepthOffset);
+    SetParent(0, Saturate(point.x), Saturate(point.y), kDepthOffset);
   }
   Play(false);
   if (callback) callback(this);

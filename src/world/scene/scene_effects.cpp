@@ -81,7 +81,7 @@ KScene::EffectArray KScene::EmitEffects(int effectId, int category, int posX, in
         if (changeEffectParentUnitID != 0) {
           effect->SetParent(changeEffectParentUnitID, 0, 0, KEffect::kDepthOffset);
         } else {
-          effect->SetParent(0, static_cast<int>(point.x), static_cast<int>(point.y), KEffect::kDepthOffset);
+          effect->SetParent(0, Saturate(point.x), Saturate(point.y), KEffect::kDepthOffset);
         }
         effect->Play(false);
         break;
