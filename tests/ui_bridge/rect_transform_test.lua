@@ -1,6 +1,7 @@
 local t = require "testing"
 local node = t.node
 local R = ViewScriptRectTransformHelper
+local Column, Clip = ViewScriptVerticalLayoutGroupHelper, ViewScriptRectMask2DHelper
 
 t.view("Shapes", {
   { kind = "RectTransform", sizeDelta = { 800, 400 } },
@@ -10,6 +11,7 @@ t.view("Shapes", {
     node("Box", { { kind = "RectTransform", sizeDelta = { 100, 50 } }, { kind = "Image", color = { 1, 0, 0, 1 } } }),
     node("Other", { { kind = "RectTransform" } }),
   }),
+  node("Stack", { { kind = "RectTransform", sizeDelta = { 200, 100 } }, { kind = "VerticalLayoutGroup" }, { kind = "RectMask2D" } }),
 })
 
 local view
@@ -107,4 +109,56 @@ t.case("the hierarchy changes under the registry", function()
   R.SetRectTransformParent_ByName(view, "Box", nil)
   t.equal(R.GetRectTransformRoot_ByName(view, "Box"), box)
   t.near(R.GetRectTransformPosition_ByName(view, "Box"), { 640, 360, 0 })
+end)
+
+-- The numbers that a host value block or float array holds; vectors and colours are script tables already.
+local function numbers(value)
+  if type(value) ~= "userdata" then return value end
+  local function field(name)
+    local found, item = pcall(function() return value[name] end)
+    return found and type(item) == "number" and item or nil
+  end
+  local isArray, items = pcall(function() return value:Items() end)
+  if isArray then return items end
+  for _, names in ipairs { { "m00", "m01", "m10", "m11", "m22", "m33" }, { "x", "y", "width", "height" }, { "r", "g", "b", "a" },
+    { "x", "y", "z", "w" } } do
+    if field(names[1]) then
+      local list = {}
+      for _, name in ipairs(names) do list[#list + 1] = field(name) end
+      return list
+    end
+  end
+  return value
+end
+
+-- What a getter gives for an element that is not there, judged from what it gives for one that is.
+local function missOf(member, present)
+  if member:match("_[XYZRGBA]$") then return -1 end
+  if member:match("_XYZ?$") or member:match("_W?XYZ$") or member:match("_RGBA$") then return nil end
+  if type(present) == "boolean" then return false end
+  if type(present) == "number" then return (member:match("HideFlags$") or member:match("ChildAlignment$")) and -1 or 0 end
+  local held = numbers(present)
+  if type(held) ~= "table" then return nil end
+  local zeros = {}
+  for key, item in pairs(held) do zeros[key] = type(item) == "number" and 0 or item end
+  return zeros
+end
+
+t.case("every getter gives the same in its three forms, and the nothing of its type on a miss", function()
+  open()
+  t.allowError("nope")
+  local swept = 0
+  for _, bridge in ipairs { R, Column, Clip } do
+    for name in pairs(bridge) do
+      local member = name:match("^(Get.+)_ByName$")
+      if member then
+        local present = bridge[member .. "_ByName"](view, "Stack")
+        t.deep(numbers(bridge[member .. "_ByPath"](view, "Stack")), numbers(present), member .. " by path")
+        t.deep(numbers(bridge[member .. "_ByOrgin"](view, "Stack", "")), numbers(present), member .. " by origin")
+        t.deep(numbers(bridge[member .. "_ByName"](view, "nope")), missOf(member, present), member .. " missing")
+        swept = swept + 1
+      end
+    end
+  end
+  t.ok(swept >= 120, "getters swept: " .. swept)
 end)
