@@ -33,18 +33,21 @@ int OpenSocket(ADDRESSFAM family) {
 
 }  // namespace
 
-Connection::Connection(const HostAddress& address, int port, Mailbox& mailbox)
-    : _mailbox(mailbox),
-      _socket(OpenSocket(address.family)),
-      _closing(CheckSystemCall(eventfd(0, EFD_CLOEXEC))) {
+Connection::Connection(ADDRESSFAM family, Mailbox& mailbox)
+    : _mailbox(mailbox), _socket(OpenSocket(family)), _closing(CheckSystemCall(eventfd(0, EFD_CLOEXEC))) {
   // Messages are small, and the player waits for each.
   const int on = 1;
   setsockopt(_socket.Get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+}
+
+void Connection::Start(const HostAddress& address, int port) {
   StartConnect(address, port);
   _threadReceive = std::jthread([this](std::stop_token stop) { Run(stop); });
 }
 
 Connection::~Connection() {
+  // A connection that never started has no thread to end.
+  if (!_threadReceive.joinable()) return;
   _threadReceive.request_stop();
   eventfd_write(_closing.Get(), 1);
   // Only after this join is it certain whether there is a send thread, which then stops and joins by itself.

@@ -25,11 +25,14 @@ class Connection {
     ThreadFailed,
   };
 
-  // Starts connecting; throws std::system_error when that is impossible. The mailbox must outlive the
+  // Opens the socket; throws std::system_error when that is impossible. The mailbox must outlive the
   // connection. Its queues are emptied when the connect succeeds.
-  Connection(const HostAddress& address, int port, Mailbox& mailbox);
+  Connection(ADDRESSFAM family, Mailbox& mailbox);
   // Ends both threads without waiting for the peer. Queued frames leave if the system takes them at once.
   ~Connection();
+
+  // Starts connecting, once; throws std::system_error when that is impossible.
+  void Start(const HostAddress& address, int port);
 
   Status GetStatus() const { return _status; }
 

@@ -52,17 +52,26 @@ void LuaSocketClient::Connect() {
   Logger::Info("Connecting to: ", address->text,
                " | protocol: ", address->family == ADDRESSFAM::IPv6 ? "InterNetworkV6" : "InterNetwork");
 
+  std::unique_ptr<Connection> connection;
+  const auto fail = [this](const std::system_error& error) {
+    Logger::Error("LuaSocketClient.Connect Error:", error.what());
+    SetSocketState(SocketState::connectFailed);
+  };
+  try {
+    connection = std::make_unique<Connection>(address->family, _mailbox);
+  } catch (const std::system_error& error) {
+    return fail(error);
+  }
   const unsigned closeCount = _closeCount;
   SetSocketState(SocketState::connecting);
   // The handler has closed this attempt, and perhaps made another.
   if (_closeCount != closeCount) return;
-
   try {
-    _connection = std::make_unique<Connection>(*address, _port, _mailbox);
+    connection->Start(*address, _port);
   } catch (const std::system_error& error) {
-    Logger::Error("LuaSocketClient.Connect Error:", error.what());
-    return SetSocketState(SocketState::connectFailed);
+    return fail(error);
   }
+  _connection = std::move(connection);
   _connectFrame = Clock::Frame();
   openClients.push_back(self);
   StartTasklet(WhenTimersExist(Callback<void()>(this, &LuaSocketClient::StartPoll)));
