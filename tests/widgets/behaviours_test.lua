@@ -80,6 +80,14 @@ views.case("a ring places its first children on a circle", "Behaviours", functio
   circle.count, circle.radius = 10, 50
   circle:Reposition()
   t.near(ring:GetChild(0).localPosition, { 100, 0, 0 })
+
+  -- Whatever a script sets, the places are whole numbers.
+  circle.count, circle.radius, circle.beginAngle = 1, 2147483647, 0
+  circle:Reposition()
+  t.equal(ring:GetChild(0).localPosition.x, 2 ^ 31, "the largest whole number, as a float")
+  circle.beginAngle = 0 / 0
+  circle:Reposition()
+  t.equal(ring:GetChild(0).localPosition.x, 0)
 end)
 
 views.case("a fade goes in and then out, and ignores a second start", "Behaviours", function(view)

@@ -80,6 +80,12 @@ case("a click ripple grows from its start size to its end size, then hides", fun
   effect.endSize = 100000
   t.raises("cannot be", effect.Init, effect)
   t.equal(texture.width, 189)
+  -- Edges wider than any ring leave nothing to draw.
+  effect.endSize, effect.alphaDecay = 90, -1e30
+  effect:Init()
+  effect:Begin()
+  t.frames(2)
+  t.near(view:GetTransform("Ripple").sizeDelta, { 0, 0 })
 end)
 
 case("a press scales up and a release scales back", function(view)

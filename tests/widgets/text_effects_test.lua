@@ -123,6 +123,13 @@ views.case("multiplying and grey mode", "EffectsView", function(view)
   local sum = UI.Extension.OutlineGradient.getGreyColor(Color.New(0, 0.05, 0.15, 0.2))
   t.near({ sum.r, sum.a }, { 0.04645, 1 }, 1e-9)
   gradient.isGrey, gradient.isMultiplyTextColor = false, false
+
+  -- A key beyond the end of the glyph puts its edge on the end, in the colour of the end.
+  gradient.isMultiplyTextColor = true
+  local beyond = banded(gradient, keys({ 0, red }, { 2, green }, { 3, blue }))
+  t.near(beyond:GetVertex(2).position, { 10, 0 })
+  t.near(beyond:GetVertex(2).color, { 0, 254 / 255, 0, 254 / 255 }, 1e-4)
+  gradient.isMultiplyTextColor = false
 end)
 
 views.case("a button greys out and back, and takes no clicks while grey", "EffectsView", function(view)

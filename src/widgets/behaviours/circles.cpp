@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/engine_log.h"
+#include "engine/math/scalar.h"
 #include "engine/reflect/describe.h"
 #include "engine/scene/transform.h"
 
@@ -47,8 +48,8 @@ void AutoCricle::Reposition() {
     const float angle = beginAngle * 0.017453292f + step * static_cast<float>(i);
     const float x = std::cos(angle) * static_cast<float>(radius);
     const float y = std::sin(angle) * static_cast<float>(radius);
-    self.GetChild(i)->SetLocalPosition(
-        {static_cast<float>(static_cast<int>(x)), static_cast<float>(static_cast<int>(y)), 0});
+    // Truncated toward zero; a NaN or huge angle or radius must not make that undefined.
+    self.GetChild(i)->SetLocalPosition({static_cast<float>(Saturate(x)), static_cast<float>(Saturate(y)), 0});
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"
+#include "engine/math/scalar.h"
 #include "engine/reflect/describe.h"
 #include "engine/scene/holon.h"
 #include "engine/scene/rect_transform.h"
@@ -41,7 +42,7 @@ void ButtonClickEffect::Init() {
   if (!(side <= static_cast<float>(Texture::kMaxSize)))
     throw Error("a click ripple cannot be {} pixels wide", side);
   deltaSize = endSize - startSize;
-  size = std::max(static_cast<int>(side), 0);
+  size = std::max(Saturate(side), 0);
   if (RectTransform* element = GetRectTransform()) element->SetSizeDelta(Vector2(size, size));
   texture = nullptr;
   colors.clear();

@@ -1,6 +1,7 @@
 #include "widgets/inline_text/inline_manager.h"
 
 #include "engine/base/clock.h"
+#include "engine/math/scalar.h"
 #include "engine/reflect/describe.h"
 #include "engine/scene/holon.h"
 #include "widgets/inline_text/inline_text.h"
@@ -101,7 +102,8 @@ void InlineManager::UpdateTextInfo(int _id, const InlineText& _key,
     for (size_t i = 0; i < 4; ++i) corner[i] = tag._Pos[i] + adjusted + offset;
     if (tag._IsExpandHeight) {
       // Truncated twice, as integers: a picture of size 24 is raised by 6 at the top.
-      const Vector3 raise(0, static_cast<float>((static_cast<int>(tag._Size.y) - 1) / 2 - 5), 0);
+      const int64_t height = Saturate(tag._Size.y);
+      const Vector3 raise(0, static_cast<float>((height - 1) / 2 - 5), 0);
       corner[0] += raise;
       corner[1] += raise;
     } else if (tag._IsNativeSize) {

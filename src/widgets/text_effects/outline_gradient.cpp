@@ -1,5 +1,6 @@
 #include "widgets/text_effects/outline_gradient.h"
 
+#include "engine/math/scalar.h"
 #include "engine/reflect/describe.h"
 
 namespace lantern {
@@ -14,8 +15,9 @@ const Kind& kGradientKind = Describe<OutlineGradient, MeshEffect>("OutlineGradie
                                 .Method("ModifyVertices", &OutlineGradient::ModifyVertices)
                                 .Static("getGreyColor", &OutlineGradient::getGreyColor);
 
+// The factor is clamped, as every interpolation here is: a key time outside 0 to 1 gives an end colour.
 uint8_t LerpByte(uint8_t from, uint8_t to, float factor) {
-  return static_cast<uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * factor);
+  return static_cast<uint8_t>(static_cast<float>(from) + (static_cast<float>(to) - from) * Clamp01(factor));
 }
 
 Color32 LerpColor(Color32 from, Color32 to, float factor) {
@@ -56,11 +58,11 @@ UiVertex OutlineGradient::multiplyColor(const UiVertex& vertex, Color color) con
 
 UiVertex OutlineGradient::CreateVertexByTime(const UiVertex& start, const UiVertex& end, float time) const {
   UiVertex result;
-  result.position = LerpUnclamped(start.position, end.position, time);
-  result.normal = LerpUnclamped(start.normal, end.normal, time);
-  result.tangent = LerpUnclamped(start.tangent, end.tangent, time);
-  result.uv0 = LerpUnclamped(start.uv0, end.uv0, time);
-  result.uv1 = LerpUnclamped(start.uv1, end.uv1, time);
+  result.position = Lerp(start.position, end.position, time);
+  result.normal = Lerp(start.normal, end.normal, time);
+  result.tangent = Lerp(start.tangent, end.tangent, time);
+  result.uv0 = Lerp(start.uv0, end.uv0, time);
+  result.uv1 = Lerp(start.uv1, end.uv1, time);
   const Color32 key = Color32::From(gradientColor.Evaluate(time));
   result.color = isMultiplyTextColor ? Multiply(LerpColor(start.color, end.color, time), key) : key;
   if (isGrey) MakeGrey(result);
