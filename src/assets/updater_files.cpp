@@ -4,6 +4,7 @@
 #include "assets/asset_platform.h"
 #include "assets/file_helper.h"
 #include "assets/updater.h"
+#include "assets/write_queue.h"
 #include "core/logger.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
@@ -102,6 +103,9 @@ void KUpdater::OnFileFetched(const std::string&, const std::shared_ptr<KAsset>&)
 }
 
 void KUpdater::FinishFetching() {
+  // Judged by what reached the disk: a kill or a full disk must not leave an update that counts as done,
+  // beside files whose versions nothing vouches for.
+  WriteQueue::Get().WaitUntilEmpty();
   const auto isOutdated = [this](const std::string& path) { return _loader->IsFileUpdated(path); };
   if (std::ranges::none_of(_updateList, isOutdated)) KFileHelper::DeleteFile(UnfinishedMarkerPath());
   OnUpdateCompleted();

@@ -65,6 +65,11 @@ void WriteQueue::WaitUntilEmpty(std::chrono::milliseconds atMost) {
   _changed.wait_for(lock, atMost, [this] { return _writers.empty() && !_writing; });
 }
 
+void WriteQueue::WaitUntilEmpty() {
+  std::unique_lock lock(_lock);
+  _changed.wait(lock, [this] { return _writers.empty() && !_writing; });
+}
+
 void WriteQueue::Drain() {
   std::jthread thread;  // stopped and joined once the lock is released
   const std::scoped_lock lock(_lock);

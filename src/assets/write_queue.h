@@ -25,6 +25,7 @@ class WriteQueue {
   // With the write in progress.
   size_t Count();
   void WaitUntilEmpty(std::chrono::milliseconds atMost);
+  void WaitUntilEmpty();
   // Finishes the pending writes and ends the thread. A later write starts another.
   void Drain();
 

@@ -65,7 +65,7 @@ class Game:
 
     def publish(self, version, on_demand=()):
         """Puts the packs and the resources on the server as that main version. The update fetches all of them,
-        apart from those named."""
+        apart from those named. Returns the files by path, the list and the table among them."""
         self._version = version
         files = {**self.packs(), **{path: fixtures.to_bytes(body) for path, body in self.resources.items()}}
         files["android/files.txt"] = "".join(f"{path}\n" for path in files if path not in on_demand).encode()
@@ -74,6 +74,7 @@ class Game:
         for path, body in files.items():
             self.server.route(f"/{path}.{version}", Reply(body))
         self.server.route("/version", Reply(str(version)))
+        return {path: fixtures.to_bytes(body) for path, body in files.items()}
 
     def _answer_api_version_request(self, request):
         """With an API host, the updater asks there, with the type word that ApiConfig names or an empty one."""
