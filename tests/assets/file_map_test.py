@@ -1,5 +1,7 @@
 """The file map, written here from its format and not by the pack tool."""
 import hashlib
+import random
+import shutil
 
 from harness import ClientTest, fixtures, main
 
@@ -34,6 +36,21 @@ class FileMapTest(ClientTest):
         self.package(f"skey\t{KEY}")
         del self.game.deployment["fileMapKey"]
         self.assertClean(self.game.run(), "fileMapKey")
+
+    def test_a_damaged_map_fails_cleanly(self):
+        self.package(f"skey\t{KEY}")
+        whole, rng = self.game.packaged["maps.txt"], random.Random(2101)
+        damaged = [whole[:at] for at in range(0, len(whole), 9)]
+        for at in rng.sample(range(len(whole)), 12):
+            damaged.append(whole[:at] + bytes([whole[at] ^ rng.randrange(1, 256)]) + whole[at + 1:])
+        damaged += [rng.randbytes(300), b"\n" * 300, b"\t" * 300, b"\0" * 300]
+        for body in damaged:
+            with self.subTest(body=body):
+                self.game.packaged["maps.txt"] = body
+                shutil.rmtree(self.game.data, ignore_errors=True)
+                run = self.game.run(frames=30)
+                self.assertEqual(run.code, 0, run.report())
+                self.assertIn(len(run.lines), (0, 4))
 
 
 main()

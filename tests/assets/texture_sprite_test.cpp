@@ -56,5 +56,42 @@ TEST_F(TextureSpriteTest, AMissingIndexLeavesASheetWithoutSprites) {
   EXPECT_EQ(sheet->GetSprite(0), nullptr);
 }
 
+TEST_F(TextureSpriteTest, DamagedIndexesGiveSpritesInsideTheTextureOrNone) {
+  const std::string whole = "a;0;0;4;4;0.5;0.25\r\nb;2040;0;50;8;0;0\r\nc;10.5;2;3.25;6;1;1\r\n";
+  std::vector<std::string> indexes = {"n;nan;nan;nan;nan;nan;nan\r\n",
+                                      "i;inf;-inf;inf;inf;inf;-inf\r\n",
+                                      "h;1e39;-1e39;1e39;1e39;0;0\r\n",
+                                      "m;-5;-5;-4;-4;0;0\r\n",
+                                      "z;0;0;0;0;0;0\r\n",
+                                      "f;2100;8;1;1;0;0\r\n",
+                                      ";;;;;;\r\n",
+                                      "\r\n\r\n\r\n",
+                                      std::string(5000, ';') + "\r\n"};
+  for (size_t at = 0; at < whole.size(); ++at) {
+    indexes.push_back(whole.substr(0, at));
+    for (const char replacement : std::string_view("-;.e9\r\n\0")) {
+      std::string changed = whole;
+      changed[at] = replacement;
+      indexes.push_back(changed);
+    }
+  }
+  int checked = 0;
+  for (const std::string& index : indexes) {
+    info->Destory();
+    const auto sheet = LoadSheet({{"walk_txt.txt", index}});
+    for (int i = 0; sheet && i < 8; ++i) {
+      const Sprite* sprite = sheet->GetSprite(i);
+      if (!sprite) continue;
+      ++checked;
+      const Rect rect = sprite->GetRect();
+      EXPECT_TRUE(rect.x >= 0 && rect.y >= 0 && rect.width >= 0 && rect.height >= 0 &&
+                  rect.x + rect.width <= 2100 && rect.y + rect.height <= 8)
+          << index << " gives " << rect.x << " " << rect.y << " " << rect.width << " " << rect.height;
+    }
+    TakeLoggedErrors();
+  }
+  EXPECT_GT(checked, 300);
+}
+
 }  // namespace
 }  // namespace lantern

@@ -164,3 +164,21 @@ views.case("the view outlines, re-anchors and measures an inline text", "ChatVie
   t.near(element.sizeDelta, { 300, 0 })
   t.equal(view:GetInlineText("Plain").alignment, 6)
 end)
+
+views.case("cut and changed chat lines draw what they can", "ChatView", function(view)
+  math.randomseed(6110)
+  local whole = "你好[#smile][-12#Join06FF00FF][1]<200#201#image_chat_voice><12|x|0|B>ab[#wide][#nope]世界"
+  local pieces = { "[", "]", "#", "<", ">", "|", "-", "\0", "\255", "9999999999", "-2147483649", "\n", " ", "中" }
+  view:AddInlineTextLinkClick("Chat", function() end)
+  for at = 1, #whole do
+    local changed = whole:sub(1, at - 1) .. pieces[math.random(#pieces)] .. whole:sub(at + 1)
+    for _, line in ipairs { whole:sub(1, at), changed, whole:sub(at) } do
+      view:SetInlineTextText("Chat", line)
+      t.frames(1)
+    end
+    if at % 10 == 0 then t.click(500, 160) end
+  end
+  view:SetInlineTextText("Chat", whole)
+  t.frames(2)
+  t.ok(chatRow(t.screenshot("whole again"), red) or chatRow(t.screenshot(), blue), "the emoji is back")
+end)

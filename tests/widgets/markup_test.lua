@@ -260,3 +260,26 @@ views.case("markup from other players draws or fails cleanly, whatever its numbe
   t.equal(nth(view, 5, "Text").text, "9223372036854775807")
   t.equal(nth(view, 6, "Text").text, "0小时0分0秒")
 end)
+
+views.case("cut and changed markup builds what it can, or fails cleanly", "MarkupView", function(view)
+  scriptLogic()
+  t.allowError("xml load Error!")
+  t.allowError("not contains sprite:")
+  math.randomseed(6101)
+  local whole = [[<View><Label text="{color=#FF0000FF}hi{/color}" y="150" size="30"/>]] ..
+    [[<AButton var="ok" x="-200" label="OK"/><ItemBox var="i" itemId="7" itemLock="1" x="200" num="5"/>]] ..
+    [[<Box var="k"><Image var="m" x="3" url="green" color="00FF0080"/></Box><TimerLabel var="g" time="30" fmt="1"/>]] ..
+    [[<!-- note --><LinkButton var="link" y="-150" label="go" size="20"/></View>]]
+  local pieces = { "<", ">", "/", "=", '"', "'", "&", "&#0;", "&#xFFFFFFFF;", "{", "}", "\0", "\255", " ", "-", "9e99" }
+  for at = 1, #whole do
+    local changed = whole:sub(1, at - 1) .. pieces[math.random(#pieces)] .. whole:sub(at + 1)
+    for _, markup in ipairs { whole:sub(1, at), changed } do
+      pcall(build, view, markup)
+      pcall(HtmlUIHelper.UpdateUI, view, markup, 0, 0)
+    end
+    if at % 40 == 0 then t.frames(1) end
+  end
+  t.frames(2)
+  t.screenshot()
+  t.ok(panel(view).childCount > 500, "most of them built something")
+end)

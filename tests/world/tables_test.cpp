@@ -62,5 +62,65 @@ TEST_F(ConfigTables, RowsFollowTheirReferences) {
   EXPECT_THAT(effects[1], testing::FieldsAre(15, 0.5f, 2, 4, 3, 1.0f, 3, 600, true, 2, 4));
 }
 
+// Every kind of row reads damaged tables, and what follows their references copes with what it finds.
+TEST_F(ConfigTables, DamagedTablesNeverCrash) {
+  const std::vector<std::pair<std::string_view, std::string>> tables = {
+      {"SkillCFG", "ID\tName\tCD\tSkillResID\tTargetType\r\n\r\n1\tfire\t1500\t1\t5,6\r\n"},
+      {"SkillResCFG", "ID\tEffect\tSounds\r\n\r\n1\t30|1|57|1,15|2|4|3|1|3|600|2|4\t3|8\r\n"},
+      {"ActionResCFG",
+       "ID\tMaxFrame\tFrames\tSounds\tWidth\tHeight\tOffsetX\tOffsetY\r\n\r\n10\t29\t2,3\t12|"
+       "5\t5\t8\t1\t2\r\n"},
+      {"EffectResCFG", "ID\tFileName\tTime\tSounds\r\n\r\n4\tfire\t1000\t12|5\r\n"},
+      {"RoleResCFG", "ID\tType\tActions\r\n\r\n57\t2\t1|10,2|11\r\n"},
+      {"AudioResCFG", "ID\tType\tFileName\r\n\r\n3\t1\thit\r\n"},
+      {"PartDepthCFG", "ID\tOrder\r\n\r\n1\tbody,head,weapon\r\n"},
+      {"ActionDirectionDepthCFG", "ID\tDesc\tNONE\tUP\r\n\r\n1\twalk\t1\t1\r\n"},
+  };
+  const auto useEverything = [] {
+    for (const int id : {0, 1, 3, 4, 10, 57}) {
+      if (const auto skill = FindRow<SkillCFG>(id)) {
+        skill->GetCdTimeSecond();
+        skill->IsSelfSkill();
+        if (const auto resource = skill->GetSkillResCfg()) resource->GetSkillEffectCfgs();
+      }
+      if (const auto role = FindRow<RoleResCFG>(id)) {
+        for (const auto& [number, action] : role->GetActions()) {
+          role->GetActionUrl(number, 3);
+          action->GetMaxAnimTime();
+          action->GetRect();
+          action->GetSoundIDByFrame(12);
+        }
+      }
+      if (const auto effect = FindRow<EffectResCFG>(id)) {
+        effect->GetMaxFrame();
+        effect->GetSoundIDByFrame(5);
+      }
+      if (const auto audio = FindRow<AudioResCFG>(id)) audio->GetAudioUrl();
+      if (const auto depth = FindRow<PartDepthCFG>(id)) depth->GetDepthOrder("head");
+      if (const auto depth = FindRow<ActionDirectionDepthCFG>(id)) depth->GetPartDepthId(id);
+    }
+  };
+  for (const auto& [name, whole] : tables) {
+    for (size_t at = 0; at < whole.size(); ++at) {
+      for (const char replacement : std::string_view("\t\r\n|,-9\xFF")) {
+        std::string changed = whole;
+        changed[at] = replacement;
+        Register(name, changed);
+        useEverything();
+      }
+      Register(name, whole.substr(0, at));
+      useEverything();
+    }
+  }
+  for (const std::string_view name : {"RoleResCFG", "ActionResCFG", "SkillResCFG", "SkillCFG"}) {
+    for (const std::string_view hostile : {"ID\tActions\tEffect\tFrames\tCD\r\n\r\n57\t99999999999|-1\t||||||"
+                                           "|||||\t-2147483648\t2147483647\r\n",
+                                           "\r\n", "", "\t\t\t\r\n\r\n\t\t\t"}) {
+      Register(name, hostile);
+      useEverything();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lantern
