@@ -28,7 +28,12 @@ Tasklet GetWWWRequest(std::string url, WebRequestCallback callback, std::optiona
   request->Send();
   // The answer never comes inside the call that asks, not even for a bad URL.
   co_await NextFrame();
-  co_await request;
+  // Once the scripts that asked are gone, so is the reason to wait: a server that stalls would otherwise hold
+  // the connection open through every later restart. Dropping the request closes it.
+  while (!request->IsDone()) {
+    if (callback && IsExpired(callback)) co_return;
+    co_await NextFrame();
+  }
 
   std::string reply;
   if (request->HasFailed()) {

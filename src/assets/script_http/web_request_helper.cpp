@@ -60,6 +60,12 @@ void Complete(KVantaWebRequestInfo info) {
   Logger::Guard("vanta web request helper dispose", [&] { request.Dispose(); });
 }
 
+// A request whose scripts are gone stops, so that a server that stalls holds no connection through every
+// later restart.
+bool IsOrphaned(const KVantaWebRequestInfo& info) {
+  return info.request && !info.request->IsDone() && info.onComplete && IsExpired(info.onComplete);
+}
+
 }  // namespace
 
 std::string GetReplyText(const WebRequest& request) {
@@ -173,6 +179,9 @@ Request KVantaWebRequestHelper::GetTexture_NonReadable(std::string uri, bool, We
 }
 
 void KVantaWebRequestHelper::Update() {
+  for (KVantaWebRequestInfo& info : requestList) {
+    if (IsOrphaned(info)) std::exchange(info, {}).request->Dispose();
+  }
   std::erase_if(requestList, [](const KVantaWebRequestInfo& info) { return !info.request; });
   // By index, because a callback may add requests and may call Update itself.
   for (size_t i = 0; i < requestList.size(); ++i) {
