@@ -228,8 +228,10 @@ def hero_roles():
         return parts[f"hero_head_{facing}"]
 
     def frames(draw_part):
-        """The frames of each action: (lift in pixels) for each frame."""
-        return {IDLE: [draw_part(0)], RUN: [draw_part(0), draw_part(5)], SKILL: [draw_part(8)]}
+        """The frames of each action, each drawn with the upper parts lifted by some pixels: the skill rises onto
+        its toes and settles again."""
+        return {IDLE: [draw_part(0)], RUN: [draw_part(0), draw_part(5)],
+                SKILL: [draw_part(lift) for lift in (3, 6, 9, 10, 10, 10, 8, 5, 2)]}
 
     return {
         1001: lambda d: frames(lambda lift: figure(80, 120, placed("hero_legs", 20, 96))),
@@ -265,6 +267,7 @@ def missile_role():
 
 EFFECTS = "res/android/assets/effect/"
 HIT = 500
+FIRE_ORB, ORB_SPEED = 100, 900  # the skill's resource row, and its orb's speed in pixels a second
 
 
 def hit_effect():
@@ -278,6 +281,15 @@ def hit_effect():
     rows = ["ID\tDesc\tFileName\tTime\tSounds", "id\tdescription\tbundle\tmilliseconds\tsounds",
             f"{HIT}\tsparks\tsparks\t600\t"]
     return {f"{EFFECTS}sparks.ab": bundle}, "\r\n".join(rows) + "\r\n"
+
+
+def skill_tables():
+    """The hero's skill: its action, the orb that flies from the chest at frame 0 and bursts into sparks, and the cast
+    sound. An effect reads frame|category|id|type|back|missile type|speed|hit category|hit id; type 3 is a missile."""
+    resources = ["ID\tDesc\tAction\tEffect\tSounds", "id\tdescription\taction\teffects\tframe|sound",
+                 f"{FIRE_ORB}\tfire orb\t{SKILL}\t0|1|{MISSILE}|3|0|1|{ORB_SPEED}|2|{HIT}\t0|1"]
+    skills = ["ID\tName\tSkillResID", "id\tname\tresource", f"1\t火球\t{FIRE_ORB}"]
+    return {name: "\r\n".join(rows) + "\r\n" for name, rows in (("SkillResCFG", resources), ("SkillCFG", skills))}
 
 
 def sheet(stem, pictures, pivot_y=0):
@@ -326,6 +338,7 @@ def write(folder):
     sounds, table = game_sounds()
     roles, role_tables = role_art()
     effects, role_tables["EffectResCFG"] = hit_effect()
+    role_tables.update(skill_tables())
     bundles = {**map_art(), **roles, **effects, "android/loadingui.ab": loading_art(), UI + "gameatlas.kui": game_art(), UI + "chatview.kui": emoji_art(),
                **sounds}
     (folder / "settings/tab").mkdir(parents=True, exist_ok=True)

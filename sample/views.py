@@ -66,31 +66,38 @@ def window(name, title, width, height, children, beside=()):
 # The world
 
 
-def head_panel(y, width):
-    """A unit's name and health bar, above its head."""
-    return node("Panel", box(0, y, 0, 0), children=[
+def head_panel():
+    """A unit's name and health bar, drawn in the world above its head. The unit sorts its canvas with its own depth;
+    scripts reach the name as text 0 and the bar's fill as image 0."""
+    return {"kind": "Holon", "name": "HeadPanel", "components": [
+        box(0, 0, 240, 60), {"kind": "Canvas", "renderMode": 2},
+        {"kind": "HeadPanel", "texts": ["Name"], "images": ["Hp/Fill"], "depthOffset": 10}], "children": [
         label("Name", "", 0, 22, 240, 28, 20, color=(1, 1, 0.85, 1)),
-        node("Hp", box(0, 0, width, 10), sliced("hp_back", raycastTarget=False),
-             children=[node("Fill", stretch(1), bar((0.9, 0.2, 0.2, 1)))])])
+        node("Hp", box(0, 0, 70, 10), sliced("hp_back", raycastTarget=False),
+             children=[node("Fill", stretch(1), bar((0.9, 0.2, 0.2, 1)))])]}
 
 
-def world_view():
-    """Clear over the scene: it takes the taps, and holds the head panels and effects, which follow the camera."""
-    return view("WorldView", image(color=(0, 0, 0, 0)), children=[
-        node("World", box(0, 0, 0, 0), children=[
-            node("Panels", box(0, 0, 0, 0)),
-            node("Effects", box(0, 0, 0, 0))]),
-        node("Templates", box(0, 0, 0, 0), children=[
-            head_panel(0, 70),
-            node("Damage", box(0, 0, 200, 44),
-                 text("", 34, (1, 0.9, 0.3, 1)), {"kind": "Outline", "effectColor": [0.4, 0, 0, 1]}, active=False)],
-             active=False)])
+def stick():
+    """The joystick: it jumps under the finger, and its knob stays inside the ring."""
+    return node("Joystick", box(160, 160, 200, 200, (0, 0)), image(color=(0, 0, 0, 0)),
+                {"kind": "ScrollCircle", "content": "Joystick/Knob", "movementType": 0, "inertia": False},
+                {"kind": "Joystick", "target": "Joystick/Knob"}, children=[
+        node("Image_RockerBG", box(0, 0, 200, 200), image("stick_base", raycastTarget=False)),
+        node("Knob", box(0, 0, 90, 90), image("stick_knob", raycastTarget=False))])
+
+
+def floating_words():
+    """The damage numbers: a template, and the parent whose units are screen pixels from the lower left."""
+    damage = node("Damage", box(0, 0, 200, 44), text("", 34, (1, 0.9, 0.3, 1)), {"kind": "CanvasGroup"},
+                  {"kind": "Outline", "effectColor": [0.4, 0, 0, 1]},
+                  {"kind": "FloatingWord", "floatingWordtext": "Clone/Damage"}, active=False)
+    return [node("Clone", box(), children=[damage]), node("WordPivot", box(0, 0, 0, 0, (0, 0), (0, 0)))]
 
 
 def hud_view():
     return view("HudView", children=[
-        node("Joystick", box(160, 160, 200, 200, (0, 0)), image("stick_base"), children=[
-            node("Knob", box(0, 0, 90, 90), image("stick_knob", raycastTarget=False))]),
+        *floating_words(),
+        stick(),
         node("Skill", box(-140, 140, 120, 120, (1, 0)), image("round"), {"kind": "Button"}, children=[
             node("Icon", box(0, 0, 76, 76), image("fireball", raycastTarget=False)),
             node("Cooldown", box(0, 0, 108, 108),
@@ -108,9 +115,10 @@ def hud_view():
             node("Start", box(-255, 0, 0, 0), children=[node("Marker", box(0, 0, 24, 40), image("spark"))]),
             node("Name", stretch(), text("", 20)),
             node("Count", box(-8, 0, 80, 30, (1, 0.5), (1, 0.5)), text("", 22, alignment=5))]),
-        node("Menu", box(-40, -40, 260, 72, (1, 1), (1, 1)), children=[
-            node(name, box(x, 0, 72, 72), image(sprite), {"kind": "Button"})
-            for name, sprite, x in (("BagButton", "bag", -86), ("ChatButton", "chat", 0), ("SettingsButton", "gear", 86))]),
+        # A column down the right edge, clear of the boss's strip at the top.
+        node("Menu", box(-40, -40, 72, 244, (1, 1), (1, 1)), children=[
+            node(name, box(0, y, 72, 72), image(sprite), {"kind": "Button"})
+            for name, sprite, y in (("BagButton", "bag", 86), ("ChatButton", "chat", 0), ("SettingsButton", "gear", -86))]),
         node("Notice", box(0, 120, 900, 40, (0.5, 0)), text("", 24, (1, 1, 0.8, 1)),
              {"kind": "Shadow", "effectDistance": [2, -2]})])
 
@@ -133,25 +141,27 @@ def bag_view():
 
 
 def chat_view():
-    line = node("Line", box(0, 0, 400, 30), text("", 20, alignment=0) | {"kind": "InlineText", "raycastTarget": True},
-                {"kind": "ContentSizeFitter", "verticalFit": 2}, active=False)
-    emoji = node("Emoji", stretch(), {"kind": "SpriteGraphic", "m_spriteAsset": "emojisheet", "raycastTarget": False},
-                 {"kind": "LayoutElement", "ignoreLayout": True})
+    """The lines lie in a recycling list, which keeps cells only for the lines in view. Each cell draws its own
+    emojis."""
+    line = node("Line", box(0, 0, 436, 30), text("", 20, alignment=0) | {"kind": "InlineText", "raycastTarget": True},
+                {"kind": "ScrollIndexCallback"}, {"kind": "InlineManager"}, children=[
+        node("Emoji", stretch(), {"kind": "SpriteGraphic", "m_spriteAsset": "emojisheet", "raycastTarget": False})],
+                active=False)
     return window("ChatView", "聊天", 520, 560, [
-        node("Scroll", box(0, 10, 460, 380), sliced("field"), {"kind": "ScrollRect", "content": "Frame/Scroll/Viewport/Content",
-                                                              "viewport": "Frame/Scroll/Viewport", "horizontal": False},
+        node("Scroll", box(0, 10, 460, 380), sliced("field"),
+             {"kind": "CarouselVerticalScrollRect", "content": "Frame/Scroll/Viewport/Content",
+              "viewport": "Frame/Scroll/Viewport", "horizontal": False, "cloneSource": "Frame/Scroll/Line"},
              children=[node("Viewport", stretch(6), image(color=(1, 1, 1, 1)), {"kind": "Mask", "showMaskGraphic": False},
                             children=[node("Content", box(0, 0, 0, 0, (0, 1), (0, 1)) | {"anchorMax": [1, 1]},
                                            {"kind": "VerticalLayoutGroup", "spacing": 4, "childForceExpandHeight": False,
                                             "childControlHeight": True, "padding": {"left": 6, "right": 6, "top": 4}},
-                                           {"kind": "ContentSizeFitter", "verticalFit": 2},
-                                           {"kind": "InlineManager"}, children=[emoji])])]),
+                                           {"kind": "ContentSizeFitter", "verticalFit": 2})]),
+                       line]),
         node("Entry", box(-60, -226, 340, 52), sliced("field"),
              {"kind": "InputField", "textComponent": "Frame/Entry/Label", "placeholder": "Frame/Entry/Hint"},
              children=[node("Label", stretch(10), text("", 22, alignment=3)),
                        node("Hint", stretch(10), text("说点什么…", 22, (1, 1, 1, 0.4), alignment=3))]),
-        button("Send", "发送", 180, -226, 110, 52),
-        node("Templates", box(), children=[line], active=False)])
+        button("Send", "发送", 180, -226, 110, 52)])
 
 
 def settings_view():
@@ -202,7 +212,7 @@ def quest_view():
     return window("QuestView", "任务", 560, 420, [node("Body", box(0, -20, 500, 320))], beside=templates)
 
 
-VIEWS = [world_view, hud_view, bag_view, chat_view, settings_view, quest_view]
+VIEWS = [head_panel, hud_view, bag_view, chat_view, settings_view, quest_view]
 
 
 def write(folder):

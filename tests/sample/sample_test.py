@@ -64,7 +64,7 @@ class SampleTest(SampleGame):
         self.assertEqual(cast["skill"], 1)
         self.assertGreater(face_before, 20)
         self.assertLess(count(casting, BUTTON_FACE, SKILL_FACE, 12), face_before / 4, "the cool-down")
-        self.assertGreater(count(casting, ORB, (560, 360, 720, 460)), 20, "the orb, leaving the hero")
+        self.assertGreater(count(casting, ORB, (540, 260, 740, 460)), 20, "the orb, leaving the hero")
         hit = self.play(frames=25)
         self.assertGreater(count(hit, DAMAGE_YELLOW, tolerance=30), 20, "the damage")
 

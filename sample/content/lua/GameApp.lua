@@ -2,9 +2,13 @@
 GameLuaInterface = {}
 
 local Game = require "game"
+local Units = require "world.units"
 
-function GameAppInit(width, height)
-  Game.Start(width, height)
+-- The client looks its entry points up in this table once, after this script has run.
+GameLuaInterface.OnHeadPanelLoadComplete = Units.OnPanelLoaded
+
+function GameAppInit()
+  Game.Start()
 end
 
 function GameAppUpdate()

@@ -35,10 +35,10 @@ local function FollowLink(payload)
   end
 end
 
-function Game.Start(width, height)
+function Game.Start()
   Hud.onSkill = Combat.CastAtNearest
   Chat.onLink = FollowLink
-  World.Open(width, height, function()
+  World.Open(function()
     Hud.Open(function()
       Settings.Apply()
       Connection.Open(handlers)

@@ -1,48 +1,31 @@
 -- The chat panel. Lines may hold an emoji, `[#smile]`, and a link, `[-ID#TEXTRRGGBBAA][PAYLOAD]`, whose payload
--- goes to `Chat.onLink` when it is tapped. What was said is kept here, so that it is all there again when the panel reopens; the panel
--- shows the latest lines and reuses the oldest line's object for each new one.
+-- goes to `Chat.onLink` when it is tapped. What was said is kept here, so that it is all there again when the panel
+-- reopens. The panel's recycling list makes cells only for the lines in view, and asks for the line of each cell.
 local Connection = require "net.connection"
 
 local Chat = {}
 
-local KEPT = 40
+local KEPT = 200
 
 local said = {} -- { from, text }, oldest first
-local view, lines = nil, {}
+local view, list
 
-local function Write(line, entry)
-  line.text = string.format("<color=#F0C060>[%s]</color> %s", entry.from, entry.text)
+-- A cell shows line `item` of what was said, counted from 1.
+local function Write(cell, item)
+  local entry = said[item]
+  cell.holon:GetComponent("InlineText").text = string.format("<color=#F0C060>[%s]</color> %s", entry.from, entry.text)
 end
 
-local function AddLine(entry)
-  local line
-  if #lines < KEPT then
-    local name = "Line" .. (#lines + 1)
-    view:InstantiateHolon("Frame/Templates/Line", "Frame/Scroll/Viewport/Content", name, true)
-    line = view:GetChildComponentByPath("Frame/Scroll/Viewport/Content/" .. name, "InlineText")
-    view:AddInlineTextLinkClickByOrgin("Content", name, function(_, _, _, payload) Chat.onLink(payload) end)
-  else
-    line = table.remove(lines, 1)
-    line.transform:SetAsLastSibling()
-  end
-  lines[#lines + 1] = line
-  Write(line, entry)
-end
-
-local function ScrollToEnd()
-  GameApp.CreateTasklet(function()
-    Tasklet.WaitFrames(1) -- once the new lines have their height
-    if view then view:GetChildComponentByPath("Frame/Scroll", "ScrollRect").verticalNormalizedPosition = 0 end
-  end)
+-- The list ends with the latest line.
+local function ShowLatest()
+  list.totalCount = #said
+  list:RefillCellsFromEnd()
 end
 
 function Chat.Add(from, text)
   said[#said + 1] = { from = from, text = text }
   if #said > KEPT then table.remove(said, 1) end
-  if view then
-    AddLine(said[#said])
-    ScrollToEnd()
-  end
+  if view then ShowLatest() end
 end
 
 local function Send()
@@ -54,15 +37,21 @@ local function Send()
 end
 
 function Chat.Fill(openedView)
-  view, lines = openedView, {}
-  for _, entry in ipairs(said) do AddLine(entry) end
-  ScrollToEnd()
+  view = openedView
+  list = view:GetChildComponent("Scroll", "CarouselScrollRect")
+  list.OwnerViewScrpt = view
+  list.InitItemCallback = function(_, cell, item) -- a new cell, which keeps its link handler when it is reused
+    view:AddInlineTextLinkClickByOrgin("Content", cell.holon.name, function(_, _, _, payload) Chat.onLink(payload) end)
+    Write(cell, item)
+  end
+  list.UpdataItemCallback = function(_, cell, item) Write(cell, item) end
+  ShowLatest()
   view:AddButtonOnClickByName("Send", Send)
   view:InputFieldAddonEndEdit(view:GetHolon("Frame/Entry"), function() Send() end)
 end
 
 function Chat.Empty()
-  view, lines = nil, {}
+  view, list = nil, nil
 end
 
 return Chat

@@ -1,12 +1,11 @@
 -- The controls over the world: the joystick, the skill button with its cool-down, the boss's health strip, the
--- menu, a line of notices, and the sounds.
+-- menu, the damage numbers, a line of notices, and the sounds.
 local World = require "world.world"
 local Panels = require "ui.panels"
 
 local Hud = {}
 
 local COOLDOWN = 1.5 -- seconds
-local STICK_REACH = 70 -- pixels that the knob may leave the centre
 
 local view
 local cooling = 0
@@ -18,20 +17,6 @@ local function SetText(path, words)
   view:GetChildComponentByPath(path, "Text").text = words
 end
 
-local function Stick(_, _, event)
-  local centre = view:GetTransform("Joystick").position -- screen pixels, as the canvas lies over the screen
-  local offset = Vector2.New(event.position.x - centre.x, event.position.y - centre.y)
-  local length = math.sqrt(offset.x * offset.x + offset.y * offset.y)
-  if length > STICK_REACH then offset = Vector2.New(offset.x * STICK_REACH / length, offset.y * STICK_REACH / length) end
-  view:GetTransform("Joystick/Knob").anchoredPosition = offset
-  World.Push(length > 8 and Vector2.New(offset.x / length, offset.y / length) or nil)
-end
-
-local function Release()
-  view:GetTransform("Joystick/Knob").anchoredPosition = Vector2.New(0, 0)
-  World.Push(nil)
-end
-
 -- `Hud.onSkill` casts, and says whether it did.
 local function UseSkill()
   if cooling <= 0 and Hud.onSkill() then cooling = COOLDOWN end
@@ -39,10 +24,11 @@ end
 
 function HudView.Init(openedView)
   view = openedView
-  local stick = view:GetHolon("Joystick")
-  view:AddOnPointerDown(stick, Stick)
-  view:AddOnDrag(stick, Stick)
-  view:AddOnPointerUp(stick, Release)
+  -- The stick tells each new direction while it is dragged, and 0 when it is let go.
+  view:GetJoystickSetEventCallback("Joystick", function(dragging, direction)
+    World.Push(dragging and direction or nil)
+    if not dragging then view:GetTransform("Joystick/Knob").anchoredPosition = Vector2.New(0, 0) end
+  end)
   view:AddButtonOnClickByName("Skill", UseSkill)
   view:AddButtonOnClickByName("BagButton", function() Panels.Toggle("BagView") end)
   view:AddButtonOnClickByName("ChatButton", function() Panels.Toggle("ChatView") end)
@@ -55,6 +41,13 @@ end
 function Hud.Open(onOpen)
   Hud.onOpen = onOpen
   ViewScript.New("HudView", 3)
+end
+
+-- A number that rises from a spot on the map, in map pixels, and fades.
+local RISING = 1 -- the kind of floating word
+
+function Hud.FloatDamage(x, y, damage)
+  view:SetFloatingWord("Clone/Damage", RISING, "-" .. damage, x, y, 1.5, 0, 1, 1, 1)
 end
 
 function Hud.Notice(words)

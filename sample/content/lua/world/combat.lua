@@ -1,5 +1,6 @@
--- The hero's one skill: a fire orb flies to the nearest monster and bursts into sparks there; the server's verdict
--- shows as a sound, a number that floats up and a shorter health bar.
+-- The hero's one skill. Its table row plays the cast: the hero's skill action, its sound, and a fire orb that flies to
+-- the nearest monster and bursts into sparks there. The server's verdict shows once the orb is there, as a sound, a
+-- number that floats up and a shorter health bar.
 local Connection = require "net.connection"
 local Units = require "world.units"
 local World = require "world.world"
@@ -9,12 +10,9 @@ local Combat = {}
 
 local SKILL = 1
 local REACH = 650 -- world pixels
-local ORB_SPEED = 900
-local MISSILE, SPARKS = 3001, 500 -- the orb's role, and the burst's effect row
-local PARTICLES = 2 -- the effect category of a burst
-local ABOVE_UNITS = 4096 -- an effect's depth in front of every unit
-local CHEST = -40 -- where the orb starts and the damage shows, up from the feet
-local effectCount = 0
+local ORB_SPEED = 900 -- pixels a second, as the skill's row flies it
+local AT_UNITS = 1 -- the cast's targets are unit ids
+local CHEST = -40 -- where the damage shows, up from the feet; the orb flies at that height by itself
 local flying = {} -- casts whose orb is on its way, oldest first
 
 local function Distance(a, b)
@@ -32,74 +30,24 @@ function Combat.NearestTarget()
   return best
 end
 
--- A copy of one of the world view's templates, at a spot in world pixels.
-local function Spawn(template, x, y)
-  local view = World.View()
-  effectCount = effectCount + 1
-  local name = template .. effectCount
-  view:InstantiateHolon("Templates/" .. template, "World/Effects", name, true)
-  local transform = view:GetTransform("World/Effects/" .. name)
-  transform.anchoredPosition = Units.ToLocal(x, y)
-  return transform
-end
-
-local function Remove(transform)
-  World.View():DestroyHolon("World/Effects/" .. transform.holon.name, 0)
-end
-
--- Runs `step(share)` each frame for `seconds`, with `share` going from 0 to 1.
-local function Animate(seconds, step)
-  local started = Clock.time
-  repeat
-    Tasklet.WaitFrames(1)
-    local share = math.min(1, (Clock.time - started) / seconds)
-    step(share)
-  until share >= 1
-end
-
-local function FloatDamage(x, y, damage)
-  local label = Spawn("Damage", x, y)
-  local text = label.holon:GetComponent("Text")
-  text.text = "-" .. damage
-  Animate(0.9, function(share)
-    label.anchoredPosition = Units.ToLocal(x, y - 40 * share)
-    text.color = Color.New(1, 0.9, 0.3, 1 - share * share)
-  end)
-  Remove(label)
-end
-
 local function Land(cast)
   local hit, target = cast.hit, Units.Get(cast.hit.target)
   Hud.Play("hit")
   if not target then return end
   Units.SetHp(target, hit.hp)
   if target.role == "boss" then Hud.UpdateBoss() end
-  local x, y = target.x, target.y + CHEST
   if hit.hp == 0 then Hud.Notice(target.name .. "倒下了，又爬了起来！") end
-  FloatDamage(x, y - 30, hit.damage)
+  Hud.FloatDamage(target.x, target.y + CHEST, hit.damage)
   if hit.hp == 0 then -- the server brings it back at once
     Units.SetHp(target, target.maxHp)
     if target.role == "boss" then Hud.UpdateBoss() end
   end
 end
 
--- The orb flies from the hero's chest to the target, wherever it walks, and bursts at its feet.
-local function Fly(cast)
-  local hero, target = World.Hero(), cast.target
-  local orb = Framework.KEffect.New("orb")
-  orb:Load(MISSILE, 1, 3)
-  orb.position = Vector2.New(hero.x, hero.y + CHEST)
-  orb.depth = ABOVE_UNITS
-  orb:Play(true)
-  local arrived, started = false, Clock.time
-  orb:Emit(ORB_SPEED, Framework.KEffect.EmitTarget.New(target.id), SPARKS, PARTICLES, function() arrived = true end)
-  while not arrived and Clock.time - started < 2 do Tasklet.WaitFrames(1) end -- a target that left is not reached
-  GameApp.CreateTasklet(function()
-    Animate(1, function() end) -- the burst's time
-    orb:Dispose()
-  end)
+-- Waits for the orb to get there and for the server's answer, which may come first or later.
+local function Await(cast)
   local waited = 0
-  while not cast.hit and waited < 60 do -- the server's answer may still be on its way
+  while (Clock.time < cast.arrives or not cast.hit) and waited < 120 do
     Tasklet.WaitFrames(1)
     waited = waited + 1
   end
@@ -111,16 +59,18 @@ end
 
 -- Says whether there was anything in reach.
 function Combat.CastAtNearest()
-  local target = Combat.NearestTarget()
+  local hero, target = World.Hero(), Combat.NearestTarget()
   if not target then
     Hud.Notice("附近没有目标")
     return false
   end
   Connection.Send("Cast", { skill = SKILL, target = target.id })
-  Hud.Play("cast")
-  local cast = { target = target }
+  Units.Face(hero, target.x, target.y)
+  hero.actor:CastSkill(SKILL, hero.x, hero.y, AT_UNITS, { target.id }, function() Units.Resume(hero) end, true, false,
+    0, 0)
+  local cast = { target = target, arrives = Clock.time + Distance(hero, target) / ORB_SPEED }
   flying[#flying + 1] = cast
-  GameApp.CreateTasklet(function() Fly(cast) end)
+  GameApp.CreateTasklet(function() Await(cast) end)
   return true
 end
 

@@ -1,9 +1,12 @@
 -- The people and monsters on the map. Each is a unit of the scene, dressed in parts that play the roles' actions
--- and turn with its direction, over a shadow; its name and health ride above it in the world view's panel layer.
+-- and turn with its direction, over a shadow; its name and health ride above it on a head panel, which the unit
+-- carries and sorts with its own depth.
 local Units = {}
 
-local MAP_HALF = 1024 -- the map is 2048 pixels square; positions run right and down from its top left
 local IDLE, RUN = 1, 3
+local Panels = Framework.KHeadPanelHelper
+local PANEL = "headpanel.kui" -- the bundle of the head panel
+local NAME, HP = 0, 0 -- the panel's text and image that show them
 
 -- The parts of each kind of unit: name, role and whether it is the main part (the one the shadow copies).
 local DRESS = {
@@ -11,17 +14,30 @@ local DRESS = {
   slime = { { "body", 2001, true } },
   boss = { { "body", 2002, true } },
 }
-local PANEL_HEIGHT = { hero = 130, slime = 66, boss = 144 }
+local PANEL_HEIGHT = { hero = 130, slime = 66, boss = 144 } -- up from the feet
 
 local byId = {}
 local order = {}
 
--- Map pixels to the position under the world view's root, whose y runs up from the map's centre.
-function Units.ToLocal(x, y)
-  return Vector2.New(x - MAP_HALF, MAP_HALF - y)
+local whenReady
+
+-- Calls `onReady` once units can be given head panels.
+function Units.Prepare(onReady)
+  if Panels.HasTemplete(PANEL) then return onReady() end
+  whenReady = onReady
+  Panels.LoadTemplete(PANEL)
 end
 
-function Units.Add(view, info)
+-- The client's word that a head panel has loaded.
+function Units.OnPanelLoaded(name)
+  if name == PANEL and whenReady then
+    local ready = whenReady
+    whenReady = nil
+    ready()
+  end
+end
+
+function Units.Add(info)
   local kind = DRESS[info.role] and info.role or "slime"
   local actor = GameApp.scene:CreateUnit(info.id)
   for _, part in ipairs(DRESS[kind]) do actor:SetPart(part[1], part[2], part[3] or false) end
@@ -29,15 +45,12 @@ function Units.Add(view, info)
   actor.dir = 5
   actor:MoveTo(Vector2.New(info.x, info.y))
   actor:PlayAction(IDLE, true, false)
-  local name = "Unit" .. info.id
-  view:InstantiateHolon("Templates/Panel", "World/Panels", name, true)
-  local panel = view:GetTransform("World/Panels/" .. name)
-  panel:Find("Name").holon:GetComponent("Text").text = info.name
+  local panel = Panels.GetHeadPanel(PANEL)
+  actor:SetHeadPanel(panel, 0, PANEL_HEIGHT[kind])
+  panel:SetLabelText(NAME, info.name)
   local unit = {
     id = info.id, role = info.role, name = info.name, hp = info.hp, maxHp = info.maxHp,
-    x = info.x, y = info.y, targetX = info.x, targetY = info.y,
-    actor = actor, panel = panel, panelHeight = PANEL_HEIGHT[kind],
-    hpFill = panel:Find("Hp/Fill").holon:GetComponent("Image"),
+    x = info.x, y = info.y, targetX = info.x, targetY = info.y, actor = actor, panel = panel,
   }
   byId[unit.id] = unit
   order[#order + 1] = unit
@@ -57,12 +70,11 @@ end
 function Units.Place(unit, x, y)
   unit.x, unit.y = x, y
   unit.actor:MoveTo(Vector2.New(x, y))
-  unit.panel.anchoredPosition = Units.ToLocal(x, y) + Vector2.New(0, unit.panelHeight)
 end
 
 function Units.SetHp(unit, hp)
   unit.hp = hp
-  unit.hpFill.fillAmount = hp / unit.maxHp
+  unit.panel:SetImageFillAmount(HP, hp / unit.maxHp)
 end
 
 -- One of the eight directions for a step of (dx, dy), y down: 1 is up, then clockwise.
@@ -82,6 +94,15 @@ local function Animate(unit, dx, dy)
     unit.running = running
     unit.actor:PlayAction(running and RUN or IDLE, true, false)
   end
+end
+
+function Units.Face(unit, x, y)
+  unit.actor.dir = Direction(x - unit.x, y - unit.y)
+end
+
+-- After an action of its own, such as a cast, a unit's next step runs or idles again.
+function Units.Resume(unit)
+  unit.running = nil
 end
 
 -- Moves a unit along by itself, such as the hero; `dx, dy` is the step that it took, or nil.
@@ -104,6 +125,7 @@ function Units.Update(delta, hero)
   end
 end
 
+-- Disposing of the units gives their head panels back to the pool.
 function Units.Clear()
   if GameApp.scene then GameApp.scene:Clear() end
   byId, order = {}, {}
