@@ -1,10 +1,21 @@
 #include "core/logger.h"
 
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "support/test_files.h"
 
 namespace lantern {
 namespace {
@@ -55,6 +66,68 @@ TEST(Logger, FiltersListsAndCapturesTheEngineLog) {
       EXPECT_EQ(listed, test.listed) << test.name;
     }
   }
+}
+
+// The lines of every log file, day by day and file by file.
+std::vector<std::string> ReadLogLines(const std::string& logPath, size_t* largestFile) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(logPath)) {
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  std::vector<std::string> lines;
+  for (const auto& file : files) {
+    const std::string text = ReadWholeFile(file.string()).value();
+    *largestFile = std::max(*largestFile, text.size());
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Enough lines to fill more than one file, while the main thread closes the file and takes the errors.
+TEST(LoggingAcrossThreads, KeepsEveryLineWholeAndInTheOrderOfItsThread) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 2500;
+  const ScratchFolder folder;
+  QZE::Init(folder.GetPath() + "/", LogLevelType::Debug);
+  const std::string padding(100, 'x');
+
+  std::atomic<int> running = kThreads;
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&, thread] {
+      for (int line = 0; line < kEach; ++line) {
+        if (line % 10 == 0) {
+          Logger::Error("worker ", thread, " line ", line, " ", padding);
+        } else {
+          Logger::Info("worker ", thread, " line ", line, " ", padding);
+        }
+      }
+      --running;
+    });
+  }
+  for (int round = 0; running > 0; ++round) {
+    Logger::TakeLastErrors();
+    if (round % 50 == 0) QZE::FlushLogs();
+    if (round % 70 == 0) Logger::SetLogLevel(LogLevelType::Debug);
+  }
+  threads.clear();
+
+  size_t largestFile = 0;
+  const std::vector<std::string> lines = ReadLogLines(QZE::LogPath(), &largestFile);
+  EXPECT_LE(largestFile, size_t{1} << 20);
+  const std::regex form(R"(\d\d:\d\d:\d\d\.\d{3} \[(Error|Info)\] worker (\d) line (\d+) x{100})");
+  std::map<int, int> nextOf;
+  for (const std::string& line : lines) {
+    std::smatch parts;
+    ASSERT_TRUE(std::regex_match(line, parts, form)) << line;
+    const int thread = std::stoi(parts[2]);
+    const int number = std::stoi(parts[3]);
+    ASSERT_EQ(number, nextOf[thread]++) << "worker " << thread;
+    EXPECT_EQ(parts[1], number % 10 == 0 ? "Error" : "Info") << line;
+  }
+  for (int thread = 0; thread < kThreads; ++thread) EXPECT_EQ(nextOf[thread], kEach);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "core/timer_manager.h"
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace lantern {
@@ -12,9 +16,9 @@ struct Poller : std::enable_shared_from_this<Poller> {
   int polls = 0;
 };
 
-class TimerHandOver : public testing::Test {
+class TimerHandOverAcrossThreads : public testing::Test {
  protected:
-  TimerHandOver() { timers.Init(); }
+  TimerHandOverAcrossThreads() { timers.Init(); }
 
   void RegisterFromAnotherThread() {
     std::thread([this] { timers.RegisterFrameLoop(1, poller->AsCallback()); }).join();
@@ -24,7 +28,7 @@ class TimerHandOver : public testing::Test {
   std::shared_ptr<Poller> poller = std::make_shared<Poller>();
 };
 
-TEST_F(TimerHandOver, FiresAtTheNextPassAndDoesNotKeepItsTarget) {
+TEST_F(TimerHandOverAcrossThreads, FiresAtTheNextPassAndDoesNotKeepItsTarget) {
   RegisterFromAnotherThread();
   timers.Update(0);
   EXPECT_EQ(poller->polls, 1);
@@ -34,11 +38,46 @@ TEST_F(TimerHandOver, FiresAtTheNextPassAndDoesNotKeepItsTarget) {
   EXPECT_TRUE(watched.expired());
 }
 
-TEST_F(TimerHandOver, IsNotOvertakenByALaterRemoval) {
+TEST_F(TimerHandOverAcrossThreads, IsNotOvertakenByALaterRemoval) {
   RegisterFromAnotherThread();
   timers.Unregister(poller->AsCallback());
   timers.Update(0);
   EXPECT_EQ(poller->polls, 0);
+}
+
+// Passes run all the while, so each hand-over meets a pass at a different point.
+TEST_F(TimerHandOverAcrossThreads, KeepsEachThreadsOrderWhilePassesRun) {
+  constexpr int kThreads = 4;
+  constexpr int kEach = 300;
+  std::vector<std::shared_ptr<Poller>> once(kThreads * kEach);
+  std::vector<std::shared_ptr<Poller>> removed(kThreads * kEach);
+  for (auto* list : {&once, &removed}) {
+    for (auto& target : *list) target = std::make_shared<Poller>();
+  }
+
+  std::atomic<int> running = kThreads;
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < kThreads; ++thread) {
+    threads.emplace_back([&, thread] {
+      for (int i = thread * kEach; i < (thread + 1) * kEach; ++i) {
+        timers.RegisterFrameOnce(1, once[i]->AsCallback());
+        timers.RegisterFrameLoop(1, removed[i]->AsCallback());
+        timers.Unregister(removed[i]->AsCallback());
+      }
+      --running;
+    });
+  }
+  while (running > 0) timers.Update(0);
+  threads.clear();
+  timers.Update(0);
+
+  std::vector<int> removedPolls;
+  for (const auto& target : removed) removedPolls.push_back(target->polls);
+  timers.Update(0);
+  for (size_t i = 0; i < once.size(); ++i) {
+    ASSERT_EQ(once[i]->polls, 1) << i;
+    ASSERT_EQ(removed[i]->polls, removedPolls[i]) << "still registered: " << i;
+  }
 }
 
 }  // namespace

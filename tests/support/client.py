@@ -102,6 +102,8 @@ class Client:
             pass
         self.code = self.process.wait()
         self.process.stdin.close()
+        # Also where a test looks at neither the exit code nor standard error.
+        assert "WARNING: ThreadSanitizer:" not in self.stderr, f"a data race\n{self.report()}"
         self._entries, self._log_reader = self.entries, None  # nor are a later run's
         return self
 
