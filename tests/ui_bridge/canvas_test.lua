@@ -10,6 +10,7 @@ views.screen("CanvasView", {
     { kind = "Canvas" },
     { kind = "GraphicRaycaster", blockingObjects = 3 },
     { kind = "CanvasGroup" },
+    { kind = "CanvasScaler", referenceResolution = { 1280, 720 } },
     box("Below", 0, 0, 100, 100, { image { 0, 1, 0, 1 } }),
     box("Above", 0, 0, 50, 50, { image { 1, 0, 0, 1 } }),
   }),
@@ -32,6 +33,23 @@ case("a nested canvas sorts, fades and hides", function(view)
   t.screenshot("half"):expect(600, 360, "008000", 2)
   Canvas.SetCanvasEnabled_ByName(view, "Nested", false)
   t.screenshot("hidden"):expect(600, 360, "000000")
+end)
+
+case("a group's location test follows its blocking flag, and a scaler keeps its resolution", function(view)
+  local Group, Scaler = ViewScriptCanvasGroupHelper, ViewScriptCanvasScalerHelper
+  t.allowError("Can not find:nope")
+  t.equal(t.logs("nope", Group.CanvasGroup_IsRaycastLocationValid_ByName, view, "nope", nil, nil), false)
+  t.raises("out of bounds", Group.CanvasGroup_IsRaycastLocationValid_ByPath, view, "Nested", { 1 }, nil)
+  for _, blocks in ipairs { true, false } do
+    Group.SetCanvasGroupBlocksRaycasts_ByOrgin(view, "Nested", "", blocks)
+    t.equal(Group.CanvasGroup_IsRaycastLocationValid_ByOrgin(view, "Nested", "", { -5000, 0 }, nil), blocks)
+  end
+
+  Scaler.SetCanvasScalerReferenceResolution_Y_ByPath(view, "Nested", 800)
+  t.near(Scaler.GetCanvasScalerReferenceResolution_ByName(view, "Nested"), { 1280, 800 })
+  t.raises("out of bounds", Scaler.SetCanvasScalerReferenceResolution_XY_ByOrgin, view, "Nested", "", { 1 })
+  t.logs("parent == null", Scaler.SetCanvasScalerReferenceResolution_XY_ByOrgin, view, "nope", "", nil)
+  t.near(Scaler.GetCanvasScalerReferenceResolution_XY_ByName(view, "Nested"):Items(), { 1280, 800 })
 end)
 
 case("the ray-caster is reached by path only, and appends its hits", function(view)

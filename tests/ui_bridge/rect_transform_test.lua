@@ -1,5 +1,6 @@
 local t = require "testing"
-local node = t.node
+local views = require "ui.views"
+local node, element = t.node, views.element
 local R = ViewScriptRectTransformHelper
 local Column, Clip = ViewScriptVerticalLayoutGroupHelper, ViewScriptRectMask2DHelper
 
@@ -131,12 +132,24 @@ local function numbers(value)
   return value
 end
 
+-- The integers that carry an enumeration or a set of flags, and so miss as -1 where other integers give 0.
+local kEnumerations = { "HideFlags", "Alignment", "StartCorner", "StartAxis", "Constraint", "HorizontalFit", "VerticalFit",
+  "AspectMode", "RenderMode", "AdditionalShaderChannels", "UiScaleMode", "ScreenMatchMode", "PhysicalUnit", "BlockingObjects",
+  "HorizontalOverflow", "VerticalOverflow", "FontStyle", "ImageType", "FillMethod" }
+
+local function isEnumeration(member)
+  for _, word in ipairs(kEnumerations) do
+    if member:match(word .. "$") then return true end
+  end
+  return false
+end
+
 -- What a getter gives for an element that is not there, judged from what it gives for one that is.
 local function missOf(member, present)
   if member:match("_[XYZRGBA]$") then return -1 end
   if member:match("_XYZ?$") or member:match("_W?XYZ$") or member:match("_RGBA$") then return nil end
   if type(present) == "boolean" then return false end
-  if type(present) == "number" then return (member:match("HideFlags$") or member:match("ChildAlignment$")) and -1 or 0 end
+  if type(present) == "number" then return isEnumeration(member) and -1 or 0 end
   local held = numbers(present)
   if type(held) ~= "table" then return nil end
   local zeros = {}
@@ -161,4 +174,57 @@ t.case("every getter gives the same in its three forms, and the nothing of its t
     end
   end
   t.ok(swept >= 120, "getters swept: " .. swept)
+end)
+
+views.screen("BridgeKinds", {
+  element("Grid", { { kind = "GridLayoutGroup" } }),
+  element("Row", { { kind = "HorizontalLayoutGroup" } }),
+  element("Sized", { { kind = "LayoutElement" } }),
+  element("Fit", { { kind = "ContentSizeFitter" } }),
+  element("FitEx", { { kind = "ContentSizeFitterEx" } }),
+  element("Aspect", { { kind = "AspectRatioFitter" } }),
+  element("Nested", { { kind = "Canvas" }, { kind = "CanvasScaler" }, { kind = "GraphicRaycaster" }, { kind = "CanvasGroup" } }),
+  element("Stencil", { { kind = "Image" }, { kind = "Mask" } }),
+  element("Label", { { kind = "Text" } }),
+  element("Inline", { { kind = "InlineText" } }),
+  element("Picture", { { kind = "Image" } }),
+  element("Raw", { { kind = "RawImage" } }),
+  element("Shadowed", { { kind = "Image" }, { kind = "Shadow" } }),
+  element("Outlined", { { kind = "Image" }, { kind = "Outline" } }),
+  element("Slot", { { kind = "ItemBox" } }),
+})
+
+views.case("so do those of every other component's bridge, which also refuse a nil view", "BridgeKinds", function(view)
+  t.allowError("nope")
+  t.allowError("dicCom:GraphicRaycaster")
+  local swept = 0
+  for _, kind in ipairs {
+    { "GridLayoutGroup", "Grid" }, { "HorizontalLayoutGroup", "Row" }, { "LayoutElement", "Sized" },
+    { "ContentSizeFitter", "Fit" }, { "ContentSizeFitter", "FitEx" }, { "AspectRatioFitter", "Aspect" },
+    { "Canvas", "Nested" }, { "CanvasScaler", "Nested" }, { "GraphicRaycaster", "Nested" }, { "CanvasGroup", "Nested" },
+    { "Mask", "Stencil" }, { "Text", "Label" }, { "Text", "Inline" }, { "Image", "Picture" }, { "RawImage", "Raw" },
+    { "Shadow", "Shadowed" }, { "Shadow", "Outlined" }, { "Outline", "Outlined" }, { "ItemBox", "Slot" },
+  } do
+    local word, name = kind[1], kind[2]
+    local bridge = _G["ViewScript" .. word .. "Helper"]
+    for function_name in pairs(bridge) do
+      local member = function_name:match("^(Get.+)_ByName$")
+      if member then
+        local present = bridge[member .. "_ByPath"](view, name)
+        local miss = missOf(member, present)
+        t.deep(numbers(bridge[member .. "_ByOrgin"](view, name, "")), numbers(present), member .. " by origin")
+        -- No ray-caster is filed by name, so that form always misses.
+        local byName = numbers(bridge[member .. "_ByName"](view, name))
+        if word == "GraphicRaycaster" then
+          t.deep(byName, miss, member .. " by name")
+        else
+          t.deep(byName, numbers(present), member .. " by name")
+        end
+        t.deep(numbers(bridge[member .. "_ByName"](view, "nope")), miss, member .. " missing")
+        t.raises("null reference", bridge[member .. "_ByName"], nil, name)
+        swept = swept + 1
+      end
+    end
+  end
+  t.ok(swept >= 400, "getters swept: " .. swept)
 end)
