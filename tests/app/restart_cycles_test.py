@@ -1,5 +1,6 @@
 """Many restarts with everything in flight leave nothing behind, and a quit at any moment ends the client at once
 and well."""
+import itertools
 import json
 import os
 import pathlib
@@ -12,12 +13,13 @@ import time
 from harness import ClientTest, Reply, fixtures, main
 
 AUDIO = "res/android/assets/audio/theme.ab"
+MAP = "res/android/resources/map/"
 TEMPLATE = {"kind": "Holon", "name": "BagView",
             "components": [{"kind": "RectTransform", "sizeDelta": [300, 200]}, {"kind": "Image", "color": [1, 0, 0, 1]},
                            {"kind": "Button"}]}
 
-# Each start opens a view and starts a tween, a timer, a routine, a download, a sound and a connection, and then
-# restarts while all of them are under way. LAST ends it; the starts in MEASURED wait to be measured first.
+# Each start enters the world and opens a view, and starts a tween, a timer, a routine, a download, a sound and a
+# connection, and then restarts while all of them are under way. LAST ends it; the starts in MEASURED wait to be measured first.
 BUSY_START = """
 local starts = GameApp.HasGameParam("starts") and GameApp.GetGameParam("starts") + 1 or 1
 GameApp.SetGameParam("starts", starts)
@@ -34,6 +36,7 @@ function BagView.Init(view)
 end
 
 function GameAppInit()
+  GameApp.CreateScene(1, "plain", 2000, 1500):OnMainUnitMove(Vector2.New(1000, 1072))
   GameApp.ViewManager:CreateView("BagView", 4)
   GameApp.SendWWWRequest(SERVER .. "slow", function() end)
   KVantaWebRequestHelper.Get(SERVER .. "slow", function() end)
@@ -75,6 +78,10 @@ class RestartCycles(ClientTest):
         self.game.server.route("/slow", Reply("late", stall=True))
         self.game.resources[f"{fixtures.UI_DIR}bagview.kui"] = fixtures.zip_bytes({"bagview.json": json.dumps(TEMPLATE)})
         self.game.resources[AUDIO] = fixtures.bundle({"theme.wav": fixtures.tone(5)})
+        for row, column in itertools.product(range(6), range(8)):
+            tile = f"{row}_{column}"
+            self.game.resources[f"{MAP}tiles/plain/{tile}.kmap"] = fixtures.bundle({f"{tile}.png": fixtures.png(2, 2)})
+        self.game.resources[f"{MAP}thumbnails/plain.kmap"] = fixtures.bundle({"plain.png": fixtures.png(2, 2)})
         self.gl_file = self.game.root / "gl objects"
         self.environment = {"LD_PRELOAD": os.environ["GL_OBJECTS"], "GL_OBJECTS_FILE": str(self.gl_file)}
         sanitizers = os.environ.get("ASAN_OPTIONS", "")
