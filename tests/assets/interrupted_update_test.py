@@ -38,10 +38,14 @@ class InterruptedUpdate(ClientTest):
         return self.journal.read_text().splitlines() if self.journal.exists() else []
 
     def restore(self, start="cached"):
-        """The data directory of a fresh install, or that of the game at version 6."""
-        shutil.rmtree(self.game.data)
+        """The data directory of a fresh install, or that of the game at version 6, or a fresh install of a package
+        that holds version 6."""
+        shutil.rmtree(self.game.data, ignore_errors=True)
         if start == "cached":
             shutil.copytree(self.cached, self.game.data)
+        self.game.packaged = {}
+        if start == "packaged":
+            self.game.packaged = {**self.published[6], **{f"{path}.ver": "6" for path in self.published[6]}}
 
     def assertVouchedBytes(self, when):
         """Each version file beside a cached file names the version whose bytes that file holds."""
@@ -64,7 +68,7 @@ class InterruptedUpdate(ClientTest):
             self.assertEqual((self.game.data / path).read_bytes(), body, f"{when}: {path}")
 
     def test_killed_at_each_file_operation(self):
-        for start in ("fresh", "cached"):
+        for start in ("fresh", "cached", "packaged"):
             self.restore(start)
             whole = self.start_game()
             self.assertEqual(whole.lines, ["game 7"], whole.report())
