@@ -13,10 +13,14 @@ local function dropdown(name, y, options)
         node("Mark", { at(180, 10, 10, 10), image(0, 0, 1) }), node("Label", { stretched(-10), stage.label() }) }) }) }) }) })
 end
 
+t.atlas("marks", { green = { 8, 8, "00FF00" }, blue = { 8, 8, "0000FF" } })
 local case = stage.declare("Dropdowns", {
   dropdown("Pick", 100),
   dropdown("Low", 680, { { text = "低" }, { text = "高" } }),
   node("Cover", { at(100, 130, 400, 200), image(1, 0, 0), { kind = "Button" } }),
+  node("Green", { at(1000, 20, 8, 8), { kind = "Image", sprite = "marks.kui:green" } }),
+  node("Blue", { at(1020, 20, 8, 8), { kind = "Image", sprite = "marks.kui:blue" } }),
+  node("Shown", { at(1000, 100, 20, 20), { kind = "Image" } }),
 })
 
 local function listOf(view, name)
@@ -85,4 +89,17 @@ case("the option list and its records are shared", function(view)
   t.allowError("needs a template")
   D.Dropdown_Show_ByName(view, "Pick")
   t.equal(listOf(view, "Pick"), nil)
+end)
+
+case("a list of sprites gives options without text, which the caption image shows", function(view)
+  local D = ViewScriptDropdownHelper
+  local shown, changes = view:GetImageByName("Shown"), stage.record(view:GetDropdownByName("Pick").onValueChanged)
+  D.SetDropdownCaptionImage_ByName(view, "Pick", shown)
+  local sprites = { view:GetImageByName("Green").sprite, view:GetImageByName("Blue").sprite }
+  D.Dropdown_AddOptions_ByPath(view, "Pick", sprites)
+  local options = D.GetDropdownOptions_ByName(view, "Pick")
+  t.deep({ #options, options[0].text, options[1].sprite, shown.sprite }, { 2, nil, sprites[2], sprites[1] })
+  D.SetDropdownValue_ByOrgin(view, "", "Pick", 1)
+  t.deep(changes, { 1 })
+  t.screenshot():expect(1010, 110, "0000FF")
 end)
