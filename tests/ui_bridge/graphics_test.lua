@@ -3,7 +3,11 @@ local t = require "testing"
 local views = require "ui.views"
 local box = views.box
 
-t.atlas("shareatlas", { coin = { 40, 20, "FFFF00" }, frame = { 30, 30, "00FF00", border = { 8, 8, 8, 8 } } })
+t.atlas("shareatlas", {
+  coin = { 40, 20, "FFFF00" },
+  frame = { 30, 30, "00FF00", border = { 8, 8, 8, 8 } },
+  half = { 40, 20, "FF0000", { { 0, 0, 20, 20, "FF000000" } } },
+})
 t.view("GraphicsView", {
   { kind = "RectTransform" },
   { kind = "FullScreen" },
@@ -11,6 +15,7 @@ t.view("GraphicsView", {
   box("OwnFont", 0, -200, 200, 50, { { kind = "Text", text = "汉字", fontSize = 20, font = "face" } }),
   box("Icon", -300, 0, 100, 100, { { kind = "Image", sprite = "shareatlas.kui:coin" } }),
   box("Frame", -300, 200, 100, 100, { { kind = "Image", sprite = "shareatlas.kui:frame", type = 3, fillMethod = 3, fillOrigin = 2 } }),
+  box("Half", -500, 0, 40, 20, { { kind = "Image", sprite = "shareatlas.kui:half" } }),
   box("Raw", 300, 0, 100, 100, { { kind = "RawImage", texture = "quarters" } }),
   box("Five", 500, 0, 10, 10, { { kind = "RawImage", texture = "five", uvRect = { 0, 0, 0.5, 0.5 } } }),
   box("Outlined", 0, 200, 40, 40, { { kind = "Image" }, { kind = "Outline", effectDistance = { 4, -4 } } }),
@@ -126,6 +131,33 @@ case("an image's sprite, fill and native size", function(view)
   Image.SetImageFillAmount_ByName(view, "Frame", 1.5)
   t.equal(Image.GetImageFillAmount_ByName(view, "Frame"), 1)
   t.equal(Image.GetImageMaterial_ByName(view, "Frame"), ViewScriptCanvasHelper.Canvas_GetDefaultCanvasMaterial())
+end)
+
+case("an image is hit only where its sprite is opaque enough", function(view)
+  local Image = ViewScriptImageHelper
+  -- The left half of the sprite is clear, the right half opaque.
+  for _, row in ipairs { { 0, true, true }, { 0.5, false, true }, { 1, false, true }, { 1.5, false, false } } do
+    Image.SetImageAlphaHitTestMinimumThreshold_ByName(view, "Half", row[1])
+    t.deep({ Image.Image_IsRaycastLocationValid_ByName(view, "Half", { 130, 360 }, nil),
+      Image.Image_Raycast_ByPath(view, "Half", { 150, 360 }, nil) }, { row[2], row[3] }, "threshold " .. row[1])
+  end
+  t.equal(t.logs("Nowhere", Image.Image_IsRaycastLocationValid_ByName, view, "Nowhere", nil, nil), false)
+  t.raises("out of bounds", Image.Image_IsRaycastLocationValid_ByPath, view, "Half", { 1 }, nil)
+end)
+
+case("a raw image marks its mesh for a new rectangle only, and only while it is active", function(view)
+  local Raw = ViewScriptRawImageHelper
+  local spy, calls = t.spy()
+  Raw.RawImage_RegisterDirtyVerticesCallback_ByName(view, "Raw", spy)
+  Raw.SetRawImageUvRect_ByName(view, "Raw", Rect.New(0, 0, 1, 1))
+  t.equal(#calls, 0)
+  Raw.SetRawImageUvRect_ByPath(view, "Raw", Rect.New(0.25, 0, 0.5, 1))
+  t.equal(#calls, 1)
+  Raw.SetRawImageEnabled_ByName(view, "Raw", false)
+  Raw.SetRawImageUvRect_ByName(view, "Raw", Rect.New(0, 0, 1, 1))
+  t.equal(#calls, 1)
+  t.near(Raw.GetRawImageUvRect_ByOrgin(view, "", "Raw"), { 0, 0, 1, 1 })
+  t.near(t.logs("Nowhere", Raw.GetRawImageUvRect_ByName, view, "Nowhere"), { 0, 0, 0, 0 })
 end)
 
 case("a raw image shows its part of the texture", function(view)
