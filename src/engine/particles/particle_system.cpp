@@ -161,7 +161,6 @@ void ParticleSystem::Draw(Batcher& batcher) {
   float aspect = 1;
   if (sprite) {
     state.texture = sprite->GetTexture();
-    state.alphaTexture = sprite->GetAlphaTexture();
     uv = sprite->GetOuterUv();
     aspect = sprite->GetRect().height / sprite->GetRect().width;
   }

@@ -7,7 +7,6 @@ namespace {
 
 const Kind& kSpriteKind = Describe<Sprite, Asset>("Sprite")
                               .ReadOnly("texture", &Sprite::GetTexture)
-                              .ReadOnly("alphaTexture", &Sprite::GetAlphaTexture)
                               .ReadOnly("rect", &Sprite::GetRect)
                               .ReadOnly("pivot", &Sprite::GetPivot)
                               .ReadOnly("border", &Sprite::GetBorder)

@@ -16,9 +16,6 @@ class Sprite final : public Asset {
 
   // Null once the texture is unloaded; the sprite then draws nothing.
   Texture* GetTexture() const { return _texture.Get(); }
-  // Its red channel stands in for the texture's alpha.
-  Texture* GetAlphaTexture() const { return _alphaTexture.Get(); }
-  void SetAlphaTexture(Texture* texture) { _alphaTexture = texture; }
 
   const Rect& GetRect() const { return _rect; }
   // In pixels from the rectangle's lower left.
@@ -37,7 +34,6 @@ class Sprite final : public Asset {
 
  private:
   Ref<Texture> _texture;
-  Ref<Texture> _alphaTexture;
   Rect _bounds;
   Rect _outerUv;
   Rect _innerUv;

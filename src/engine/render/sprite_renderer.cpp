@@ -53,7 +53,6 @@ void SpriteRenderer::Draw(Batcher& batcher) {
   if (!sprite) return;
   DrawState state = GetDrawState();
   state.texture = sprite->GetTexture();
-  state.alphaTexture = sprite->GetAlphaTexture();
   if (!state.texture) return;
   if (_drawMode == DrawMode::Sliced) {
     DrawSliced(batcher, state, *sprite);

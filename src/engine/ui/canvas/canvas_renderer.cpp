@@ -53,10 +53,9 @@ void CanvasRenderer::SetMesh(const Mesh& mesh) {
   }
 }
 
-void CanvasRenderer::SetMaterial(Material* material, Texture* texture, Texture* alphaTexture) {
+void CanvasRenderer::SetMaterial(Material* material, Texture* texture) {
   _material = material;
   _texture = texture;
-  _alphaTexture = alphaTexture;
   _isTextured = texture != nullptr;
 }
 
@@ -111,7 +110,7 @@ void CanvasRenderer::Draw(Batcher& batcher, const Matrix4x4& canvasToWorld, Sten
   const bool boundsHold = _isFlat && !(_material && _material->Values().skew);
   if (boundsHold && !batcher.IsOnTarget(_bounds, toWorld)) return;
 
-  DrawState state{_material.Get(), _texture.Get(), _alphaTexture.Get(), nullptr, stencil};
+  DrawState state{_material.Get(), _texture.Get(), nullptr, nullptr, stencil};
   if (_clipRect) state.clip = batcher.ToTarget(*_clipRect, canvasToWorld);
   batcher.DrawTriangles(state, _vertices, _indices, toWorld, tint);
 }

@@ -14,7 +14,7 @@ class CanvasRenderer final : public Component {
   // Copies what drawing needs of it.
   void SetMesh(const Mesh& mesh);
   std::span<const DrawVertex> Vertices() const { return _vertices; }
-  void SetMaterial(Material* material, Texture* texture, Texture* alphaTexture = nullptr);
+  void SetMaterial(Material* material, Texture* texture);
   Material* GetMaterial() const { return _material.Get(); }
 
   // The tint multiplies the colours of the mesh.
@@ -62,7 +62,6 @@ class CanvasRenderer final : public Component {
   Rect _bounds;
   Ref<Material> _material;
   Handle<Texture> _texture;
-  Handle<Texture> _alphaTexture;
   Color _tint = Color::White();
   std::optional<Rect> _clipRect;
   std::optional<Fade> _fade;

@@ -131,8 +131,7 @@ void Graphic::UpdateMaterial() {
   if (!IsActiveAndEnabled()) return;
   // Left to the material, a texture that is set on it later shows at once.
   Texture* texture = GetMainTexture();
-  GetCanvasRenderer()->SetMaterial(GetMaterial(), texture == GetMaterialTexture() ? nullptr : texture,
-                                   GetAlphaTexture());
+  GetCanvasRenderer()->SetMaterial(GetMaterial(), texture == GetMaterialTexture() ? nullptr : texture);
 }
 
 void Graphic::UpdateGeometry() {

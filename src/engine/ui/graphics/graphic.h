@@ -122,8 +122,6 @@ class Graphic : public Component, public CanvasElement {
   Material* GetOwnMaterial() const { return _material.Get(); }
   // The main texture of the material, or else the white one.
   Texture* GetMaterialTexture() const;
-  // Where the texture's alpha is kept apart, if it is.
-  virtual Texture* GetAlphaTexture() const { return nullptr; }
 
   // For setters: stores a value that differs, and marks what depends on it.
   template <class T>

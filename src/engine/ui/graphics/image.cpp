@@ -103,18 +103,9 @@ float Image::GetPixelsPerUnit() const {
          (reference > 0 ? reference : Canvas::kDefaultPixelsPerUnit);
 }
 
-Material* Image::GetMaterial() const {
-  return !GetOwnMaterial() && GetAlphaTexture() ? Material::SplitAlphaUi() : Graphic::GetMaterial();
-}
-
 Texture* Image::GetMainTexture() const {
   const Sprite* sprite = GetOverrideSprite();
   return sprite ? sprite->GetTexture() : GetMaterialTexture();
-}
-
-Texture* Image::GetAlphaTexture() const {
-  const Sprite* sprite = GetOverrideSprite();
-  return sprite ? sprite->GetAlphaTexture() : nullptr;
 }
 
 void Image::SetNativeSize() {
@@ -163,10 +154,7 @@ bool Image::IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) {
   const std::optional<Vector2> point = ScreenToLocalPoint(*GetTransform(), screenPoint, eventCamera);
   const std::optional<Vector2> uv = point ? FindUv(builder.GetMesh(), *point) : std::nullopt;
   if (!uv) return false;
-  Texture* alphaTexture = sprite->GetAlphaTexture();
-  const float alpha =
-      alphaTexture ? alphaTexture->GetPixelBilinear(*uv).r : sprite->GetTexture()->GetPixelBilinear(*uv).a;
-  return alpha >= _alphaHitThreshold;
+  return sprite->GetTexture()->GetPixelBilinear(*uv).a >= _alphaHitThreshold;
 }
 
 }  // namespace lantern

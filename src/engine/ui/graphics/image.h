@@ -49,7 +49,6 @@ class Image : public Graphic, public LayoutInput, public RaycastFilter {
   // The sprite's pixels in one unit of the canvas.
   float GetPixelsPerUnit() const;
 
-  Material* GetMaterial() const override;
   Texture* GetMainTexture() const override;
   void SetNativeSize() override;
 
@@ -60,7 +59,6 @@ class Image : public Graphic, public LayoutInput, public RaycastFilter {
 
  protected:
   void OnPopulateMesh(MeshBuilder& builder) override;
-  Texture* GetAlphaTexture() const override;
 
  private:
   Vector2 GetPreferredSize() const;

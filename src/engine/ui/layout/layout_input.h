@@ -34,12 +34,8 @@ struct LayoutSizes {
 // The preferred size is never below the minimum. Axis 0 is horizontal, axis 1 vertical.
 LayoutSizes GetLayoutSizes(RectTransform& element, int axis);
 
-inline float GetMinSize(RectTransform& element, int axis) { return GetLayoutSizes(element, axis).min; }
 inline float GetPreferredSize(RectTransform& element, int axis) {
   return GetLayoutSizes(element, axis).preferred;
-}
-inline float GetFlexibleSize(RectTransform& element, int axis) {
-  return GetLayoutSizes(element, axis).flexible;
 }
 
 }  // namespace lantern
