@@ -18,6 +18,7 @@ t.view("GraphicsView", {
   box("Half", -500, 0, 40, 20, { { kind = "Image", sprite = "shareatlas.kui:half" } }),
   box("Raw", 300, 0, 100, 100, { { kind = "RawImage", texture = "quarters" } }),
   box("Five", 500, 0, 10, 10, { { kind = "RawImage", texture = "five", uvRect = { 0, 0, 0.5, 0.5 } } }),
+  box("Snapped", 500, 250, 20, 20, { { kind = "Canvas" }, box("Dot", 0.25, 0, 10.5, 10, { { kind = "RawImage" } }) }),
   box("Outlined", 0, 200, 40, 40, { { kind = "Image" }, { kind = "Outline", effectDistance = { 4, -4 } } }),
   box("Shadowed", 200, 200, 40, 40, { { kind = "Image" }, { kind = "Shadow", effectColor = { 1, 0, 0, 1 }, effectDistance = { 4, -4 } } }),
 }, {
@@ -177,6 +178,25 @@ case("a raw image shows its part of the texture", function(view)
   Raw.SetRawImageTexture_ByName(view, "Raw", nil)
   t.equal(order, "vertices material")
   t.screenshot("white"):expect(940, 360, "FFFFFF")
+end)
+
+case("points and rectangles snap to the pixels of a pixel-perfect canvas alone", function(view)
+  local Raw, Canvas = ViewScriptRawImageHelper, ViewScriptCanvasHelper
+  local point = { 0.3, 0.6 }
+  for _, row in ipairs {
+    { "plain", {}, { 0.3, 0.6 }, 10.5 },
+    { "pixel-perfect", { OverridePixelPerfect = true, PixelPerfect = true }, { 0.75, 1 }, 11 },
+    { "unscaled", { ScaleFactor = 0 }, { 0.3, 0.6 }, 10.5 },
+    { "in the world", { ScaleFactor = 1, RenderMode = 2 }, { 0.3, 0.6 }, 10.5 },
+  } do
+    for setting, value in pairs(row[2]) do Canvas["SetCanvas" .. setting .. "_ByName"](view, "Snapped", value) end
+    t.near(Raw.RawImage_PixelAdjustPoint_ByName(view, "Dot", point), row[3], nil, row[1])
+    t.near({ Raw.RawImage_PixelAdjustPoint_X_ByOrgin(view, "Snapped", "Dot", point),
+      Raw.RawImage_PixelAdjustPoint_Y_ByPath(view, "Snapped/Dot", point) }, row[3], nil, row[1])
+    t.near(Raw.RawImage_PixelAdjustPoint_XY_ByName(view, "Dot", point):Items(), row[3], nil, row[1])
+    t.near(Raw.RawImage_GetPixelAdjustedRect_ByName(view, "Dot").width, row[4], nil, row[1])
+  end
+  t.equal(t.logs("Nowhere", Raw.RawImage_PixelAdjustPoint_X_ByName, view, "Nowhere", nil), -1)
 end)
 
 case("the shadow bridge reaches outlines", function(view)
