@@ -21,6 +21,7 @@ PACK_TOOL = PROGRAM.with_name("lantern-pack")
 
 # Screen points, from the top left of a 1280 x 720 picture.
 HERO_TUNIC = (620, 372, 660, 407)
+HERO_HEALTH = (610, 298, 670, 306)  # the bar of the head panel that the hero carries
 BOSS_STRIP = (400, 36, 880, 52)
 JOYSTICK = (160, 560)
 SKILL = (1140, 580)
@@ -33,7 +34,7 @@ CHAT_WARNING, CHAT_LINK = (415, 195, 865, 230), (645, 212)
 QUEST, QUEST_PICTURE, QUEST_ACCEPT, NOTICE = (60, 76), (440, 330, 540, 410), (640, 490), (500, 585, 780, 615)
 SOUND_TOGGLE, RESTART = (720, 260), (640, 520)
 
-RED, GREEN, PURPLE = (200, 56, 56), (88, 200, 88), (158, 61, 204)
+RED, GREEN, PURPLE, HEALTH_RED = (200, 56, 56), (88, 200, 88), (158, 61, 204), (230, 51, 51)
 DAMAGE_YELLOW, GOLD, CHECK_GREEN = (255, 230, 76), (240, 192, 96), (96, 224, 96)
 BUTTON_FACE, EMOJI_YELLOW, ORB = (60, 56, 77), (255, 208, 64), (255, 138, 32)
 

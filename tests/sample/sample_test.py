@@ -2,10 +2,10 @@
 import unittest
 
 from sample_game import (BAG, BESIDE_PANEL, BOSS_STRIP, BUTTON_FACE, CHAT, CHAT_ENTRY, CHAT_LINES, CHAT_LINK,
-                         CHAT_WARNING, CHECK_GREEN, DAMAGE_YELLOW, EMOJI_YELLOW, FIRST_SLOT, GOLD, GREEN, HERO_TUNIC,
-                         JOYSTICK, LAST_SLOT, NEXT_PAGE, NOTICE, ORB, PACK_TOOL, PURPLE, QUEST, QUEST_ACCEPT, QUEST_PICTURE,
-                         RED, RESTART, SETTINGS, SKILL, SKILL_FACE, SOUND_TOGGLE, SampleGame, click, content, count,
-                         near)
+                         CHAT_WARNING, CHECK_GREEN, DAMAGE_YELLOW, EMOJI_YELLOW, FIRST_SLOT, GOLD, GREEN, HEALTH_RED,
+                         HERO_HEALTH, HERO_TUNIC, JOYSTICK, LAST_SLOT, NEXT_PAGE, NOTICE, ORB, PACK_TOOL, PURPLE, QUEST,
+                         QUEST_ACCEPT, QUEST_PICTURE, RED, RESTART, SETTINGS, SKILL, SKILL_FACE, SOUND_TOGGLE,
+                         SampleGame, click, content, count, near)
 
 
 class SampleTest(SampleGame):
@@ -28,6 +28,7 @@ class SampleTest(SampleGame):
         world = self.play(frames=20)
         self.assertGreater(self.loudest(music), 0.02, "the music")
         self.assertGreater(count(world, RED, HERO_TUNIC), 50, "the hero")
+        self.assertGreater(count(world, HEALTH_RED, HERO_HEALTH, 8), 60, "the hero's health over its head")
         self.assertGreater(count(world, GREEN), 200, "the slimes")
         self.assertGreater(count(world, PURPLE, BOSS_STRIP), 300, "the boss's strip")
 
@@ -41,6 +42,7 @@ class SampleTest(SampleGame):
         in_front = self.play(*click(640, 502), frames=30)
         self.wait_for_message("Move", lambda message: near(message, 1400, 840))
         self.assertGreater(count(in_front, RED, HERO_TUNIC), 50, "the hero, in front of the boss")
+        self.assertGreater(count(in_front, HEALTH_RED, HERO_HEALTH, 8), 60, "its panel, in front of the boss")
 
         # Next to the boss, the skill hits it, and its strip shortens over the next bar.
         self.play(*click(*SKILL), frames=1)
