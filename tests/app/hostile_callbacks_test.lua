@@ -1,0 +1,650 @@
+-- Every place where the client calls a script back, handed a callback that destroys its caller, calls the same
+-- operation again, raises, or destroys its caller and then raises. Frames are drawn after each, and a fresh view
+-- opens at the end. The callback's own error is the only one that may be logged.
+local t = require "testing"
+local views = require "ui.views"
+local roles = require "world.roles"
+local stage = require "ui_bridge.controls.stage"
+local box, element = views.box, views.element
+local node, at, image, stretched, label = t.node, stage.at, stage.image, stage.stretched, stage.label
+
+t.atlas("shareatlas", { red = { 8, 8, "FF0000" } })
+
+views.screen("Prey", {
+  element("Ok", { { kind = "Image" }, { kind = "Button" } }),
+  box("Pad", 300, 0, 200, 200, { { kind = "Image" } }),
+  box("Entry", 0, 200, 200, 40, { { kind = "Image" }, { kind = "InputField", textComponent = "Entry/Label" },
+    element("Label", { { kind = "Text" } }) }),
+  box("Scroll", 0, -250, 100, 100,
+    { { kind = "ScrollRect", content = "Scroll/Content" }, box("Content", 0, 0, 100, 300) }),
+  box("Controls", -400, 0, 10, 10, {
+    element("Toggle", { { kind = "Toggle", isOn = false } }),
+    element("Slider", { { kind = "Slider" } }),
+    element("Bar", { { kind = "Scrollbar" } }),
+    element("Field", { { kind = "InputField" } }),
+    element("Menu",
+      { { kind = "Dropdown", captionText = "Controls/Menu/Caption" }, element("Caption", { { kind = "Text" } }) }),
+  }),
+  box("Down", -300, 200, 300, 40, { { kind = "Text" }, { kind = "AutoCountDownLabel", text = "Down" } }),
+  box("Up", -300, 150, 300, 40, { { kind = "Text" }, { kind = "AutoIncreasesTimeLabel" } }),
+  box("Spin", -300, -150, 40, 40, { { kind = "Image" }, { kind = "SimpleCurveTweenCurve", Loop = false },
+    { kind = "SimpleCurveTweenMove", Curve = "Spin", ["end"] = { 10, 0, 0 } } }),
+  element("Fight", {
+    active = false,
+    { kind = "Text" },
+    { kind = "CanvasGroup" },
+    { kind = "FightFloating", floatingtext = "Fight", tsfCanvasGroup = "Fight" },
+  }),
+  t.node("Panel", { { kind = "RectTransform" } }),
+  t.node("Board", { { kind = "RectTransform", anchorMin = { 0, 0 }, anchorMax = { 1, 1 }, sizeDelta = { 0, 0 } },
+    { kind = "InlineManager" },
+    box("Link", -400, 250, 300, 40, { { kind = "InlineText", fontSize = 30, color = { 1, 1, 1, 1 } } }) }),
+  -- The templates of markup.
+  box("Image", -600, -300, 10, 10, { { kind = "Image" } }),
+  box("BreathingImage", -600, -300, 10, 10, { { kind = "Image" } }),
+  box("Label", -600, -300, 10, 10, { { kind = "Text" } }),
+  box("GLabel", -600, -300, 10, 10, { { kind = "Text" } }),
+  box("AButton", -600, -300, 100, 40, { { kind = "Image" }, { kind = "Button", targetGraphic = "AButton" },
+    element("_Text", { { kind = "Text" } }) }),
+  box("ItemBox", -600, -300, 60, 60, { { kind = "Image" }, element("_Num", { { kind = "Text" } }),
+    element("_Icon", { { kind = "Image" } }), element("_Lock", { { kind = "Image" } }) }),
+  box("CountDown", -600, -300, 10, 10, { { kind = "Text" }, { kind = "AutoCountDownLabel", text = "CountDown" } }),
+  box("InlineText", -600, -300, 10, 10, { { kind = "InlineText" } }),
+  -- A list of cells 40 high in a view 200 high, at the top right.
+  node("Rows", { at(1000, 300, 200, 200), image(0.5, 0.5, 0.5),
+    { kind = "CarouselVerticalScrollRect", content = "Rows/Viewport/Content", viewport = "Rows/Viewport",
+      vertical = true, horizontal = false, cloneSource = "Rows/Cell" },
+    node("Viewport", { stretched(), { kind = "RectMask2D" }, node("Content", {
+      { kind = "RectTransform", anchorMin = { 0, 1 }, anchorMax = { 1, 1 }, pivot = { 0.5, 1 }, sizeDelta = { 0, 0 } },
+      { kind = "VerticalLayoutGroup", childForceExpandHeight = false }, { kind = "ContentSizeFitter", verticalFit = 2 } }) }),
+    node("Cell", { active = false, at(0, 0, 200, 40), image(1, 1, 1),
+      { kind = "LayoutElement", preferredWidth = 200, preferredHeight = 40 }, { kind = "ScrollIndexCallback" },
+      node("Label", { stretched(), label() }) }) }),
+  -- Twelve items at four a page, at the bottom left.
+  node("Book", { at(20, 500, 200, 200), image(0.5, 0.5, 0.5),
+    { kind = "ScrollRect", content = "Book/Content", vertical = false, inertia = false },
+    { kind = "FlipPageLayout", ItemCount = 12, pageCount = 4 },
+    node("Content", { at(0, 0, 600, 200), image(1, 1, 1) }) }),
+})
+-- The view that a script opens after the storm, and its life cycle by entry point.
+views.screen("Survivor", { element("Face", { { kind = "Image", color = { 0, 1, 0, 1 } } }) })
+views.screen("PreyLife", { element("Face", { { kind = "Image" } }) })
+
+local hero, heroActions = roles.role(1001, { [1] = { "FF0000" }, [3] = { "FF0000", "00FF00" },
+  [4] = { "FF0000", "00FF00", "0000FF" } }, { 3 })
+roles.tables({ hero }, heroActions, "body", { 1, 3, 4 })
+t.table("SkillCFG", { { "ID", "Name", "DmgDelay" }, { 9, "slash", 500 } })
+t.table("EffectResCFG", { { "ID", "Desc", "FileName", "Time", "Sounds" }, { 500, "sparks", "sparks", 300, "" } })
+t.bundle("res/android/assets/effect/sparks.ab", {
+  { "sparks.json", t.node("sparks", {
+    { kind = "ParticleSystem", playOnAwake = false, duration = 0.1, rate = 0, bursts = { { time = 0, count = 4 } },
+      shape = 1, speed = { 0, 0 }, lifetime = { 0.2, 0.2 }, size = { 10, 10 }, color = { 1, 0, 0, 1 } },
+  }) },
+})
+t.table("AudioResCFG", { { "ID", "Desc", "Type", "FileName" }, { 1, "hit", 1, "hit" }, { 2, "theme", 2, "theme" } })
+t.bundle("res/android/assets/audio/hit.ab", { { "hit.wav", t.tone(0.1) } })
+t.bundle("res/android/assets/audio/theme.ab", { { "theme.wav", t.tone(0.3) } })
+t.route("/echo", { echo = true })
+t.file("res/android/assets/notes.txt", "notes")
+
+local MOVES = { "destroys its caller", "calls it again", "raises", "destroys its caller and raises" }
+local RAISED = "hostile callback"
+
+-- The callback for one move. Only its first call re-enters, so that re-entry cannot run away.
+local function hostile(move, site, state)
+  local entered = false
+  return function(...)
+    state.calls = state.calls + 1
+    if move == "calls it again" and not entered then
+      entered = true
+      site.again(state, ...)
+    end
+    if move:find("destroys", 1, true) and not state.killed then
+      state.killed = true
+      site.kill(state, ...)
+    end
+    if move:find("raises", 1, true) then error(RAISED) end
+  end
+end
+
+-- Runs a step that may raise the callback's own error straight back at its caller.
+local function step(action, state)
+  local ok, message = pcall(action, state)
+  if not ok then t.contains(tostring(message), RAISED) end
+end
+
+local function openPrey()
+  local view = views.open("Prey")
+  local root = view.ViewGoRoot.transform
+  return { view = view, root = root, calls = 0 }
+end
+
+local function closeView(view)
+  if view and not view.isDestoryed then view:Hide() end
+end
+
+local function component(state, path, kind) return state.root:Find(path):GetComponent(kind) end
+
+-- Each site: `make` gives a state, `arm` hands the callback over, `fire` makes the client call it, `kill`
+-- destroys what called it and `again` repeats the operation that led to the call.
+local SITES = {}
+local function site(name, definition)
+  definition.name = name
+  definition.make = definition.make or openPrey
+  definition.clean = definition.clean or function(state) closeView(state.view) end
+  SITES[#SITES + 1] = definition
+end
+
+-- Destroying a control is both taking its element away now and closing the view that holds it.
+local function killElement(path)
+  return function(state)
+    if state.view.isDestoryed then return end
+    state.view:DestroyHolon(path, 0)
+    state.view:Hide()
+  end
+end
+
+for _, entry in ipairs { "Init", "PreShow", "OnShow", "OnHide", "OnDestory" } do
+  site("the view's " .. entry, {
+    make = function() return { calls = 0, views = {} } end,
+    arm = function(state, callback) PreyLife = { [entry] = callback } end,
+    fire = function(state)
+      state.views[#state.views + 1] = ViewScript.New("PreyLife", 4)
+      t.seconds(0.3)
+      for _, view in ipairs(state.views) do closeView(view) end
+    end,
+    kill = function(_, view) view:Hide() end,
+    again = function(state, view)
+      if entry == "OnHide" or entry == "OnDestory" then
+        view:Hide()
+      else
+        state.views[#state.views + 1] = ViewScript.New("PreyLife", 4)
+      end
+    end,
+    -- A raising OnHide leaves its view open, as any Hide that fails half way does.
+    clean = function(state)
+      PreyLife = {}
+      for _, view in ipairs(state.views) do closeView(view) end
+    end,
+  })
+end
+
+site("a button's click", {
+  arm = function(state, callback) state.view:AddButtonOnClickByName("Ok", callback) end,
+  fire = function() t.click(640, 360) end,
+  kill = killElement("Ok"),
+  again = function(state) state.view:ExecuteDefaultClickByGoName("Ok") end,
+})
+
+site("a relayed press", {
+  arm = function(state, callback)
+    state.view:AddOnPointerDownByName("Pad", callback)
+    state.view:AddClickHolonByName("Pad", callback)
+  end,
+  fire = function() t.click(940, 360) end,
+  kill = killElement("Pad"),
+  again = function(state) state.view:ExecuteDefaultClickByGoName("Pad") end,
+})
+
+site("a trigger listener's click", {
+  arm = function(state, callback)
+    local listener = EventTriggerListener.Get(state.view:GetHolon("Ok"))
+    listener.onClick, listener.onPress, listener.onLoosen = callback, callback, callback
+  end,
+  fire = function()
+    t.frames(2)
+    t.click(640, 360)
+  end,
+  kill = killElement("Ok"),
+  again = function(state) EventTriggerListener.Get(state.view:GetHolon("Ok")).onClick = nil end,
+})
+
+site("a toggle's change", {
+  arm = function(state, callback) state.view:AddValueChangedByName("Toggle", callback) end,
+  fire = function(state) state.view:ExecuteDefaultClickByOrgin("Controls", "Toggle") end,
+  kill = killElement("Controls/Toggle"),
+  again = function(state) state.view:ExecuteDefaultClickByOrgin("Controls", "Toggle") end,
+})
+
+site("a slider's change", {
+  arm = function(state, callback) state.view:SliderAddOnValueChangedByPath("Controls/Slider", callback) end,
+  fire = function(state) state.view:GetSliderByName("Slider").value = 0.5 end,
+  kill = killElement("Controls/Slider"),
+  again = function(state) state.view:GetSliderByName("Slider").value = 0.75 end,
+})
+
+site("a scroll bar's change", {
+  arm = function(state, callback) state.view:ScrollbarAddOnValueChanged(state.view:GetHolon("Controls/Bar"), callback) end,
+  fire = function(state) state.view:GetScrollbarByName("Bar").value = 0.25 end,
+  kill = killElement("Controls/Bar"),
+  again = function(state) state.view:GetScrollbarByName("Bar").value = 0.5 end,
+})
+
+site("a field's change", {
+  arm = function(state, callback) state.view:InputFieldAddOnValueChanged("Field", callback) end,
+  fire = function(state) state.view:GetInputFieldByName("Field").text = "hi" end,
+  kill = killElement("Controls/Field"),
+  again = function(state) state.view:GetInputFieldByName("Field").text = "ho" end,
+})
+
+site("a field's end of edit", {
+  arm = function(state, callback) state.view:InputFieldAddonEndEditByName("Entry", callback) end,
+  fire = function()
+    t.click(640, 160)
+    t.text("ab")
+    t.key("Return")
+  end,
+  kill = killElement("Entry"),
+  again = function(state) state.view:GetInputFieldByName("Entry").text = "cd" end,
+})
+
+site("a drop-down's change", {
+  arm = function(state, callback) state.view:DropdownAddOnValueChanged("Menu", callback) end,
+  fire = function(state) state.view:SetDropdownOptions("Menu", { "a", "b", "c" }, 2) end,
+  kill = killElement("Controls/Menu"),
+  again = function(state) state.view:SetDropdownOptions("Menu", { "x", "y" }, 1) end,
+})
+
+site("a scroll view's move", {
+  arm = function(state, callback) state.view:ScrollRectAddOnValueChangedByName("Scroll", callback) end,
+  fire = function(state)
+    state.view:GetScrollRectByName("Scroll").verticalNormalizedPosition = 0.25
+    t.frames(2)
+  end,
+  kill = killElement("Scroll"),
+  again = function(state) state.view:GetScrollRectByName("Scroll").verticalNormalizedPosition = 0.75 end,
+})
+
+site("a count-up's end", {
+  arm = function(state, callback)
+    state.up = component(state, "Up", "AutoIncreasesTimeLabel")
+    state.up:SetTimeCallBack(callback)
+  end,
+  fire = function(state)
+    state.up:ShowOnlySeconds(0, 1)
+    t.frames(90)
+  end,
+  kill = killElement("Up"),
+  again = function(state) state.up:ShowOnlySeconds(0, 1) end,
+})
+
+site("a curve tween's finish", {
+  arm = function(state, callback)
+    state.curve = component(state, "Spin", "SimpleCurveTweenMove")
+    state.curve:AddOnFinish(callback)
+  end,
+  fire = function(state)
+    state.curve:Play()
+    t.seconds(1.2)
+  end,
+  kill = killElement("Spin"),
+  again = function(state) state.curve:Play() end,
+})
+
+site("a fight text's end", {
+  arm = function(state, callback)
+    state.fight = component(state, "Fight", "FightFloating")
+    state.fight.ViewScript = state.view
+    state.fight.CompleteLua = callback
+    state.callback = callback
+  end,
+  fire = function(state)
+    state.fight:PlayAnimScale("big", 0.1, Vector3.New(2, 2, 1), 1, false, state.callback, "p")
+    t.seconds(0.3)
+  end,
+  kill = function(state)
+    if not state.fight.isDestroyed then pcall(state.fight.Dispose, state.fight) end
+    killElement("Fight")(state)
+  end,
+  again = function(state) state.fight:PlayAnimMove("far", 0.1, Vector3.New(30, 0, 0), 1, true, state.callback, 2) end,
+})
+
+site("a markup button's click", {
+  arm = function(state, callback)
+    ScriptLogic = { OnButtonClick = callback, OnItemBoxClick = callback }
+    HtmlUIHelper.CreateView(state.view, "Panel", '<View><AButton var="ok" x="-500" label="OK"/></View>')
+    t.frames(2)
+  end,
+  fire = function() t.click(140, 360) end,
+  kill = killElement("Panel"),
+  again = function(state)
+    HtmlUIHelper.CreateView(state.view, "Panel", '<View><AButton var="ok" x="-500" label="OK"/></View>')
+  end,
+  clean = function(state)
+    ScriptLogic = {}
+    closeView(state.view)
+  end,
+})
+
+site("a chat link's click", {
+  arm = function(state, callback)
+    state.view:SetInlineTextAsLink("Link", "go", 7)
+    state.view:AddInlineTextLinkClick("Link", callback)
+    t.frames(2)
+  end,
+  fire = function()
+    t.click(110, 110)
+  end,
+  kill = killElement("Board/Link"),
+  again = function(state) state.view:SetInlineTextAsLink("Link", "again", 8) end,
+})
+
+site("a list's cells", {
+  arm = function(state, callback)
+    local carousel = component(state, "Rows", "CarouselScrollRect")
+    state.carousel = carousel
+    carousel.OwnerViewScrpt = state.view
+    carousel.InitItemCallback = callback
+    carousel.UpdataItemCallback = callback
+    carousel.totalCount = 30
+  end,
+  fire = function(state)
+    state.carousel:RefillCells()
+    t.frames(2)
+    if not state.killed then state.carousel:RefreshCells() end
+    t.drag(1100, 450, 1100, 300, 5)
+  end,
+  kill = killElement("Rows"),
+  again = function(state) state.carousel:RefillCells() end,
+})
+
+site("a book's page turn", {
+  arm = function(state, callback)
+    state.book = component(state, "Book", "FlipPageLayout")
+    state.book:SetOnDragLuaFunction(state.view, callback)
+    t.frames(2)
+  end,
+  fire = function(state)
+    state.book:OnNextPage()
+    t.seconds(0.5)
+    t.drag(150, 600, 60, 600, 5)
+    t.seconds(0.5)
+  end,
+  kill = killElement("Book"),
+  again = function(state) state.book:OnFlipPage(2) end,
+})
+
+-- Outside views.
+local function bare() return { calls = 0 } end
+local function noClean() end
+
+site("a tween's step and completion", {
+  make = bare,
+  clean = noClean,
+  arm = function(state, callback)
+    state.callback = callback
+    state.tween = TweenUtil.TweenFloat(0, 1, 0.1, callback)
+    TweenUtil.SetTarget(state.tween, state)
+    TweenUtil.OnComplete(state.tween, callback)
+  end,
+  fire = function() t.seconds(0.3) end,
+  kill = function(state) TweenUtil.Kill(state) end,
+  again = function(state)
+    local tween = TweenUtil.TweenFloat(0, 1, 0.1, state.callback)
+    TweenUtil.SetTarget(tween, state)
+    TweenUtil.OnComplete(tween, state.callback)
+  end,
+})
+
+site("a timer", {
+  make = bare,
+  arm = function(state, callback)
+    state.callback = callback
+    GameApp.TimerManager:RegisterLoop(0.05, callback)
+    GameApp.TimerManager:RegisterFrameOnce(1, callback)
+  end,
+  fire = function() t.seconds(0.3) end,
+  kill = function(state) GameApp.TimerManager:Unregister(state.callback) end,
+  again = function(state)
+    GameApp.TimerManager:RegisterOnce(0.05, state.callback)
+    pcall(GameApp.TimerManager.Update, GameApp.TimerManager, 0)
+  end,
+  clean = function(state) GameApp.TimerManager:Unregister(state.callback) end,
+})
+
+site("a routine", {
+  make = bare,
+  clean = noClean,
+  arm = function(state, callback)
+    state.callback = callback
+  end,
+  fire = function(state)
+    state.routine = GameApp.CreateTasklet(function()
+      Tasklet.WaitFrames(1)
+      state.callback()
+    end)
+    t.frames(4)
+  end,
+  kill = function(state) GameApp.DestoryTasklet(state.routine) end,
+  again = function(state) GameApp.CreateTasklet(state.callback) end,
+})
+
+-- The world.
+local function newScene()
+  local state = { calls = 0, scene = roles.scene() }
+  state.unit = state.scene:CreateUnit(1)
+  state.unit:SetPart("body", 1001, true)
+  state.unit.dir = 3
+  state.unit:MoveTo(Vector2.New(1000, 1000))
+  t.wait(function() return roles.renderer(state.unit, "body").sprite end, "the unit's sheet")
+  return state
+end
+
+local function disposeScene(state)
+  if not state.sceneGone then
+    state.sceneGone = true
+    state.scene:Dispose()
+  end
+end
+
+for _, kill in ipairs { "unit", "scene" } do
+  local function killWorld(state)
+    if kill == "unit" then state.unit:Dispose() else disposeScene(state) end
+  end
+  site("a unit's action end, disposing the " .. kill, {
+    make = newScene,
+    clean = disposeScene,
+    arm = function(state, callback) state.callback = callback end,
+    fire = function(state)
+      state.unit:PlayAction(4, false, false, state.callback)
+      t.seconds(1)
+    end,
+    kill = killWorld,
+    again = function(state) state.unit:PlayAction(4, false, false, state.callback) end,
+  })
+  site("a unit's move end, disposing the " .. kill, {
+    make = newScene,
+    clean = disposeScene,
+    arm = function(state, callback) state.callback = callback end,
+    fire = function(state)
+      state.unit:TweenMoveTo(1100, 1000, 0.2, state.callback)
+      t.seconds(0.5)
+    end,
+    kill = killWorld,
+    again = function(state) state.unit:TweenMoveTo(1000, 1000, 0.2, state.callback) end,
+  })
+end
+
+local KEffect = Framework.KEffect
+site("an effect's reset", {
+  make = function() return { calls = 0, effect = KEffect.New("hostile") } end,
+  clean = function(state) pcall(state.effect.Dispose, state.effect) end,
+  arm = function(state, callback)
+    state.effect.resetCallback = callback
+    state.effect.disposeCallback = callback
+    state.effect:Load(500, 2, 0)
+  end,
+  fire = function(state)
+    state.effect:Play(false)
+    t.seconds(0.6)
+  end,
+  kill = function(state) state.effect:Dispose() end,
+  again = function(state) state.effect:Play(false) end,
+})
+
+-- A missile flies only while the scene that it left from lasts.
+for _, kill in ipairs { "effect", "scene" } do
+  site("a missile's arrival, disposing the " .. kill, {
+    make = function() return { calls = 0, effect = KEffect.New("hostile"), scene = roles.scene() } end,
+    clean = function(state)
+      pcall(state.effect.Dispose, state.effect)
+      disposeScene(state)
+    end,
+    arm = function(state, callback)
+      state.callback = callback
+      state.effect.resetCallback = callback
+      state.effect:Load(500, 2, 0)
+      state.effect.position = Vector2.New(0, 0)
+    end,
+    fire = function(state)
+      state.effect:Emit(600, KEffect.EmitTarget.New(30, 40), 0, 0, state.callback)
+      t.seconds(0.4)
+    end,
+    kill = function(state)
+      if kill == "effect" then state.effect:Dispose() else disposeScene(state) end
+    end,
+    again = function(state) state.effect:Emit(600, KEffect.EmitTarget.New(0, 0), 0, 0, state.callback) end,
+  })
+end
+
+local audio = GameApp.AudioManager
+site("a sound's end", {
+  arm = function(state, callback) state.callback = callback end,
+  fire = function(state)
+    audio:PlayEffect(1, false, true, state.view:GetHolon("Pad"), state.callback)
+    audio:PlayMusic(2, false, state.callback)
+    t.seconds(0.8)
+  end,
+  kill = function(state)
+    killElement("Pad")(state)
+    audio:PlayMusic("", false, nil)
+  end,
+  again = function(state)
+    audio:PlayEffect(1, false, true, state.view:GetHolon("Pad"), state.callback)
+    audio:PlayMusic(2, false, state.callback)
+  end,
+})
+
+site("a web request's answer", {
+  make = bare,
+  clean = noClean,
+  arm = function(state, callback) state.callback = callback end,
+  fire = function(state)
+    state.request = KVantaWebRequestHelper.Get(t.url("/echo"), state.callback)
+    t.wait(function() return state.calls > 0 end, "the answer")
+    t.frames(2)
+  end,
+  kill = function(_, done) pcall(done.Dispose, done) end,
+  again = function(state) KVantaWebRequestHelper.Get(t.url("/echo"), state.callback) end,
+})
+
+site("a load's answer", {
+  make = bare,
+  clean = noClean,
+  arm = function(state, callback) state.callback = callback end,
+  fire = function(state)
+    GameApp.loader:LoadAsset(Framework.KAssetType.Text, "res/android/assets/notes.txt", state.callback)
+    t.wait(function() return state.calls > 0 end, "the answer")
+    t.frames(2)
+  end,
+  kill = function(_, path)
+    local info = GameApp.loader:GetAssetInfo(path)
+    if info then info:Destory() end
+  end,
+  again = function(state)
+    GameApp.loader:LoadAsset(Framework.KAssetType.Text, "res/android/assets/notes.txt", state.callback)
+  end,
+})
+
+site("a wait for the writes", {
+  make = bare,
+  clean = noClean,
+  arm = function(state, callback) state.callback = callback end,
+  fire = function(state)
+    local files = Framework.KFileHelper
+    files.WriteFile(files.persistentDataPath .. "hostile/a.txt", string.rep("a", 100000))
+    files.WaitWritingFiles(state.callback)
+    t.wait(function() return state.calls > 0 end, "the writes")
+  end,
+  kill = function() Framework.KFileHelper.DeleteDir(Framework.KFileHelper.persistentDataPath .. "hostile") end,
+  again = function(state)
+    local files = Framework.KFileHelper
+    files.WriteFile(files.persistentDataPath .. "hostile/b.txt", "b")
+    files.WaitWritingFiles(state.callback)
+  end,
+})
+
+site("a post's answer", {
+  make = bare,
+  clean = noClean,
+  arm = function(state, callback) state.callback = callback end,
+  fire = function(state)
+    WebManager.Post(t.url("/echo"), "body", "text/plain", state.callback)
+    t.wait(function() return state.calls > 0 end, "the answer")
+    t.frames(2)
+  end,
+  kill = function() end,
+  again = function(state) WebManager.Post(t.url("/echo"), "again", "text/plain", state.callback) end,
+})
+
+-- A connection to the test's own server, which answers a request that is no HTTP by closing; and one to a
+-- port where nobody listens.
+local HOST, PORT = t.url("/"):match("^%a+://([^:/]+):(%d+)")
+for _, handler in ipairs { "OnConnecting", "OnConnect", "OnDisconnect", "OnConnectFailed" } do
+  site("a connection's " .. handler, {
+    make = bare,
+    allow = { "Connection refused", "HandleMessage, " },
+    arm = function(state, callback)
+      SocketManager = { [handler] = callback }
+      state.client = LuaSocketClient.New("hostile")
+    end,
+    fire = function(state)
+      local client = state.client
+      client:Connect(HOST, tonumber(PORT))
+      t.seconds(0.3)
+      if state.killed then return end
+      local buffer = ByteBuffer.New()
+      buffer:Set("BAD \255 REQUEST\r\n\r\n")
+      client:Send(buffer)
+      t.seconds(0.5)
+      if state.killed then return end
+      client:Connect("127.0.0.1", 1)
+      t.seconds(0.5)
+    end,
+    kill = function(state) state.client:Dispose() end,
+    again = function(state) state.client:Connect() end,
+    clean = function(state)
+      state.client:Dispose()
+      SocketManager = {}
+    end,
+  })
+end
+
+local function survive()
+  t.frames(3)
+  local shown = false
+  Survivor = { OnShow = function() shown = true end }
+  local view = ViewScript.New("Survivor", 4)
+  t.wait(function() return shown end, "a fresh view")
+  t.screenshot():expect(640, 360, "00FF00")
+  view:Hide()
+end
+
+for _, each in ipairs(SITES) do
+  t.case(each.name .. " survives callbacks that destroy, re-enter and raise", function()
+    t.allowError(RAISED)
+    for _, part in ipairs(each.allow or {}) do t.allowError(part) end
+    local called = 0
+    for _, move in ipairs(MOVES) do
+      local state = each.make()
+      each.arm(state, hostile(move, each, state))
+      step(each.fire, state)
+      t.frames(3)
+      called = called + state.calls
+      step(each.clean, state)
+      t.frames(2)
+    end
+    t.ok(called >= #MOVES, "the callbacks ran")
+    survive()
+  end)
+end
