@@ -1,6 +1,7 @@
 #include "world/tables/table_manager.h"
 
 #include "core/logger.h"
+#include "core/string_util.h"
 #include "engine/base/text_util.h"
 #include "engine/reflect/describe.h"
 #include "script/qze.h"
@@ -42,7 +43,7 @@ void TableManager::LoadAllTables() {
 
 void TableManager::RegisterTxtTables(std::string_view name, std::string_view text) {
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  const std::vector<std::string_view> lines = Split(text, "\r\n");
+  const std::vector<std::string_view> lines = Split(text, StringUtil::WARP.front());
 
   TableLine::TitleIndex titles;
   size_t column = 0;
