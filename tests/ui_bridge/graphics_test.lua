@@ -80,6 +80,31 @@ case("colour and cross-fades reach the pixels", function(view)
   t.near(renderer.color, { 0, 1, 0, 0.5 })
 end)
 
+case("a label rebuilds its mesh at the pre-render stage, unless it is culled", function(view)
+  local Text = ViewScriptTextHelper
+  local renderer = Text.GetTextCanvasRenderer_ByName(view, "Label")
+  local drawn = renderer.vertexCount
+  Text.SetTextText_ByName(view, "Label", "■■")
+  Text.Text_Rebuild_ByName(view, "Label", 1)
+  t.equal(renderer.vertexCount, drawn)
+  Text.Text_Rebuild_ByName(view, "Label", 3)
+  t.ok(renderer.vertexCount > drawn, "rebuilt")
+
+  drawn = renderer.vertexCount
+  Text.Text_Cull_ByName(view, "Label", Rect.New(0, 0, 1, 1), false)
+  Text.SetTextText_ByName(view, "Label", "■■■")
+  Text.Text_Rebuild_ByName(view, "Label", 3)
+  t.equal(renderer.vertexCount, drawn)
+  Text.Text_Cull_ByName(view, "Label", Rect.New(-1000, -1000, 2000, 2000), true)
+  t.frames(1)
+  t.ok(renderer.vertexCount > drawn, "rebuilt once shown")
+
+  Text.SetTextMaterial_ByName(view, "Label", ViewScriptCanvasHelper.Canvas_GetETC1SupportedCanvasMaterial())
+  t.equal(Text.GetTextMaterial_ByName(view, "Label"), ViewScriptCanvasHelper.Canvas_GetETC1SupportedCanvasMaterial())
+  Text.SetTextMaterial_ByName(view, "Label", nil)
+  t.equal(Text.GetTextMaterial_ByName(view, "Label"), Text.GetTextDefaultMaterial_ByName(view, "Label"))
+end)
+
 case("dirty callbacks run once for each change", function(view)
   local Text = ViewScriptTextHelper
   local spy, calls = t.spy()
