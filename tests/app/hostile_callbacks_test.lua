@@ -1,6 +1,7 @@
 -- Every place where the client calls a script back, handed a callback that destroys its caller, calls the same
--- operation again, raises, or destroys its caller and then raises. Frames are drawn after each, and a fresh view
--- opens at the end. The callback's own error is the only one that may be logged.
+-- operation again, raises, destroys its caller and then raises, or drops the script's last reference to its caller
+-- and collects. Frames are drawn after each, and a fresh view opens at the end. The callback's own error is the
+-- only one that may be logged.
 local t = require "testing"
 local views = require "ui.views"
 local roles = require "world.roles"
@@ -70,6 +71,42 @@ views.screen("Prey", {
 views.screen("Survivor", { element("Face", { { kind = "Image", color = { 0, 1, 0, 1 } } }) })
 views.screen("PreyLife", { element("Face", { { kind = "Image" } }) })
 
+-- Widgets that call back, each in its own corner.
+local function dropdown(name, x, y)
+  local list = { kind = "RectTransform", anchorMin = { 0, 0 }, anchorMax = { 1, 0 }, pivot = { 0.5, 1 }, sizeDelta = { 0, 150 } }
+  local item = name .. "/Template/Viewport/Content/Item"
+  return node(name, { at(x, y, 200, 30), image(1, 1, 1),
+    { kind = "Dropdown", template = name .. "/Template", captionText = name .. "/Caption", itemText = item .. "/Label" },
+    node("Caption", { stretched(-10), label() }),
+    node("Template", { list, image(0, 1, 0), node("Viewport", { stretched(), node("Content", { at(0, 0, 200, 30),
+      node("Item", { at(0, 0, 200, 30), { kind = "Toggle", graphic = item .. "/Mark" },
+        node("Mark", { at(180, 10, 10, 10), image(0, 0, 1) }), node("Label", { stretched(-10), label() }) }) }) }) }) })
+end
+
+local function hidden(element)
+  element.active = false
+  return element
+end
+
+views.screen("PreyWidgets", {
+  dropdown("Pick", 100, 100),
+  node("Pages", { at(700, 100, 200, 200), image(0.5, 0.5, 0.5),
+    { kind = "ScrollRect", content = "Pages/Content", vertical = false, inertia = false },
+    { kind = "GridScrollRectHelper", srect = "Pages", LayoutTransform = "Pages/Content", ItemBlueprint = "Cell",
+      PageToggleGroup = "Dots", toggleBlueprint = "Dots/Dot" },
+    node("Content", { { kind = "RectTransform", anchorMin = { 0, 1 }, anchorMax = { 0, 1 }, pivot = { 0, 1 } },
+      { kind = "GridLayoutGroup", cellSize = { 200, 20 } } }) }),
+  hidden(node("Cell", { at(0, 0, 200, 20), image(1, 1, 1), { kind = "Griditem" }, node("Label", { stretched(), label() }) })),
+  node("Dots", { at(700, 320, 200, 20), { kind = "ToggleGroup" }, { kind = "HorizontalLayoutGroup" },
+    node("Dot", { at(0, 0, 20, 20), image(0, 0, 1), { kind = "Toggle" } }) }),
+  box("Target", 0, 0, 300, 50, {}),
+  hidden(box("Sizer", 0, 0, 100, 80, { { kind = "CopySize", type = 1, target = "Target" } })),
+  hidden(box("Spinner", 0, 0, 10, 10, { { kind = "CricleAround", needTime = 0.2 } })),
+  box("Floater", 0, -200, 10, 10, { { kind = "Image" }, { kind = "CanvasGroup" },
+    { kind = "ImageFloating", floatingtext = "Floater", tsfCanvasGroup = "Floater" } }),
+  box("Portrait", 300, -200, 100, 100, { { kind = "AnimatorViewScript" } }),
+})
+
 local hero, heroActions = roles.role(1001, { [1] = { "FF0000" }, [3] = { "FF0000", "00FF00" },
   [4] = { "FF0000", "00FF00", "0000FF" } }, { 3 })
 roles.tables({ hero }, heroActions, "body", { 1, 3, 4 })
@@ -87,7 +124,8 @@ t.bundle("res/android/assets/audio/theme.ab", { { "theme.wav", t.tone(0.3) } })
 t.route("/echo", { echo = true })
 t.file("res/android/assets/notes.txt", "notes")
 
-local MOVES = { "destroys its caller", "calls it again", "raises", "destroys its caller and raises" }
+local MOVES = { "destroys its caller", "calls it again", "raises", "destroys its caller and raises",
+  "lets go of its caller and collects" }
 local RAISED = "hostile callback"
 
 -- The callback for one move. Only its first call re-enters, so that re-entry cannot run away.
@@ -102,6 +140,15 @@ local function hostile(move, site, state)
     if move:find("destroys", 1, true) and not state.killed then
       state.killed = true
       site.kill(state, ...)
+    end
+    -- The script's last reference to what called it goes, and the collector runs before the call returns.
+    if move == "lets go of its caller and collects" and not state.letGo then
+      state.letGo, state.killed = true, true
+      for key, value in pairs(state) do
+        if type(value) == "userdata" and key ~= "view" and key ~= "root" then state[key] = nil end
+      end
+      collectgarbage()
+      collectgarbage()
     end
     if move:find("raises", 1, true) then error(RAISED) end
   end
@@ -362,6 +409,116 @@ site("a book's page turn", {
   end,
   kill = killElement("Book"),
   again = function(state) state.book:OnFlipPage(2) end,
+})
+
+local function openWidgets()
+  local view = views.open("PreyWidgets")
+  t.input("move 1279 719")
+  return { view = view, root = view.ViewGoRoot.transform, calls = 0 }
+end
+
+site("a drop-down item's pick", {
+  make = openWidgets,
+  arm = function(state, callback)
+    ViewScriptDropdownHelper.Dropdown_AddOptions_ByName(state.view, "Pick", { "one", "two", "three" })
+    state.view:DropdownAddOnValueChanged("Pick", callback)
+  end,
+  fire = function()
+    t.click(200, 115)
+    t.click(200, 205)
+  end,
+  kill = killElement("Pick"),
+  again = function(state) state.view:GetDropdownByName("Pick"):Show() end,
+})
+
+site("a paged grid's end of drag", {
+  make = openWidgets,
+  arm = function(state, callback)
+    state.view:AddGridScrollRectHelperOnEndDrag("Pages", callback)
+    state.view:SetGridScrollItemLayout("Pages", 25, "")
+    t.frames(2)
+  end,
+  fire = function()
+    t.input("down 800 200", "move 810 200", "move 690 200", "up 690 200")
+    t.seconds(0.5)
+  end,
+  kill = killElement("Pages"),
+  again = function(state) state.view:SetGridScrollItemLayout("Pages", 5, "") end,
+})
+
+site("a copied size's change", {
+  make = openWidgets,
+  arm = function(state, callback)
+    state.sizer = state.root:Find("Sizer")
+    state.sizer:GetComponent("CopySize"):AddOnResize(callback)
+  end,
+  fire = function(state)
+    state.sizer.holon:SetActive(true)
+    t.frames(3)
+    if not state.killed then state.root:Find("Target").sizeDelta = Vector2.New(120, 10) end
+    t.frames(3)
+  end,
+  kill = killElement("Sizer"),
+  again = function(state)
+    state.sizer:GetComponent("CopySize"):AddOnResize(function() end)
+    state.root:Find("Target").sizeDelta = Vector2.New(50, 10)
+  end,
+})
+
+site("a spinner's turn", {
+  make = openWidgets,
+  arm = function(state, callback)
+    state.spinner = state.root:Find("Spinner")
+    state.spin = state.spinner.holon:GetComponent("CricleAround")
+    state.callback = callback
+    state.spin.rotationCallBack = callback
+  end,
+  fire = function(state)
+    state.spinner.holon:SetActive(true)
+    t.seconds(0.5)
+  end,
+  kill = killElement("Spinner"),
+  again = function(state)
+    state.spin.rotationCallBack = state.callback
+    state.spin.enabled = false
+    state.spin.enabled = true
+  end,
+})
+
+site("a floating picture's end", {
+  make = openWidgets,
+  arm = function(state, callback)
+    state.floater = state.root:Find("Floater"):GetComponent("ImageFloating")
+    state.floater.ViewScript = state.view
+    state.floater.CompleteLua = callback
+    state.callback = callback
+  end,
+  fire = function(state)
+    state.floater:PlayAnimScale("grow", 0.1, Vector3.New(2, 2, 1), 1, true, state.callback, 1)
+    t.seconds(0.3)
+    if not state.killed then state.floater:OnComplete() end
+  end,
+  kill = function(state)
+    pcall(state.floater.Dispose, state.floater)
+    killElement("Floater")(state)
+  end,
+  again = function(state)
+    state.floater:PlayAnimMove("move", 0.1, Vector3.New(5, 5, 0), 1, true, state.callback, 2)
+  end,
+})
+
+site("a portrait's end of play", {
+  make = openWidgets,
+  arm = function(state, callback)
+    state.portrait = state.root:Find("Portrait"):GetComponent("AnimatorViewScript")
+    state.portrait:SetPlayCompleteCallback(callback)
+  end,
+  fire = function(state)
+    state.portrait:SetAnimation(1001, 4, 3, false)
+    t.seconds(1.5)
+  end,
+  kill = killElement("Portrait"),
+  again = function(state) state.portrait:SetAnimation(1001, 4, 3, false) end,
 })
 
 -- Outside views.
@@ -634,17 +791,15 @@ for _, each in ipairs(SITES) do
   t.case(each.name .. " survives callbacks that destroy, re-enter and raise", function()
     t.allowError(RAISED)
     for _, part in ipairs(each.allow or {}) do t.allowError(part) end
-    local called = 0
     for _, move in ipairs(MOVES) do
       local state = each.make()
       each.arm(state, hostile(move, each, state))
       step(each.fire, state)
       t.frames(3)
-      called = called + state.calls
-      step(each.clean, state)
+      t.ok(state.calls > 0, "the callback ran, in the move that " .. move)
+      if state.letGo then closeView(state.view) else step(each.clean, state) end
       t.frames(2)
     end
-    t.ok(called >= #MOVES, "the callbacks ran")
     survive()
   end)
 end
