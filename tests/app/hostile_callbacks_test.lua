@@ -107,6 +107,16 @@ views.screen("PreyWidgets", {
   box("Portrait", 300, -200, 100, 100, { { kind = "AnimatorViewScript" } }),
 })
 
+local PANEL = "hostilepanel.kui"
+t.bundle("res/android/resources/ui/" .. PANEL, {
+  { "hostilepanel.json", t.node("HostilePanel", {
+    { kind = "RectTransform", sizeDelta = { 200, 60 } },
+    { kind = "Canvas", renderMode = 0 },
+    { kind = "HeadPanel", texts = { "Name" }, images = {}, holons = {}, autoCountDowns = {} },
+    box("Name", 0, 0, 200, 30, { { kind = "Text" } }),
+  }) },
+})
+
 local hero, heroActions = roles.role(1001, { [1] = { "FF0000" }, [3] = { "FF0000", "00FF00" },
   [4] = { "FF0000", "00FF00", "0000FF" } }, { 3 })
 roles.tables({ hero }, heroActions, "body", { 1, 3, 4 })
@@ -622,6 +632,25 @@ for _, kill in ipairs { "unit", "scene" } do
   })
 end
 
+site("a touch on the scene", {
+  make = newScene,
+  clean = function(state)
+    t.onAnyTouch = nil
+    disposeScene(state)
+  end,
+  arm = function(state, callback)
+    state.callback = callback
+    state.scene.touchCallback = callback
+    t.onAnyTouch = callback
+  end,
+  fire = function()
+    t.click(640, 360)
+    t.click(640, 500)
+  end,
+  kill = disposeScene,
+  again = function(state) state.scene.touchCallback = state.callback end,
+})
+
 local KEffect = Framework.KEffect
 site("an effect's reset", {
   make = function() return { calls = 0, effect = KEffect.New("hostile") } end,
@@ -776,6 +805,36 @@ for _, handler in ipairs { "OnConnecting", "OnConnect", "OnDisconnect", "OnConne
     end,
   })
 end
+
+site("a sprite table's arrival", {
+  make = bare,
+  clean = noClean,
+  arm = function(state, callback) state.callback = callback end,
+  fire = function(state)
+    GameApp.ViewManager:SetSpriteByAtlasName("shareatlas.kui", state.callback)
+    t.wait(function() return state.calls > 0 end, "the sprites")
+  end,
+  kill = function() GameApp.ViewManager:SetSpriteByAtlasName("shareatlas.kui", nil) end,
+  again = function(state) GameApp.ViewManager:SetSpriteByAtlasName("shareatlas.kui", state.callback) end,
+})
+
+local Helper = Framework.KHeadPanelHelper
+site("a head panel template's arrival", {
+  make = bare,
+  arm = function(state, callback) t.onHeadPanelLoadComplete = callback end,
+  fire = function(state)
+    Helper.LoadTemplete(PANEL)
+    t.wait(function() return state.calls > 0 end, "the template")
+    t.frames(2)
+    if not state.killed then Helper.Release(Helper.GetHeadPanel(PANEL)) end
+  end,
+  kill = function() Helper.Clear() end,
+  again = function() Helper.LoadTemplete(PANEL) end,
+  clean = function()
+    t.onHeadPanelLoadComplete = nil
+    Helper.Clear()
+  end,
+})
 
 local function survive()
   t.frames(3)

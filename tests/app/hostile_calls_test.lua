@@ -120,6 +120,8 @@ local junk = {
   n = 0,
   0, -1, 0.5, -2.5, 0 / 0, math.huge, -math.huge, 2 ^ 31, -2 ^ 63, 2 ^ 64, 1e-300,
   "", string.rep("\255%s{0}/..", 100), "x", "-1", "nan", "../../../../x",
+  -- Cut, overlong and surrogate sequences, a lone continuation byte and NUL.
+  "\228\189\0\192\175\237\160\128\128[#a]<b>",
   {}, { 1, 2, { 3 } }, { x = 0 / 0, y = math.huge, r = -1 }, trap,
   function() error("junk callback") end,
   function() error(badMessage) end,
