@@ -1,13 +1,11 @@
--- Every place where the client calls a script back, handed a callback that destroys its caller, calls the same
--- operation again, raises, destroys its caller and then raises, or drops the script's last reference to its caller
--- and collects. Frames are drawn after each, and a fresh view opens at the end. The callback's own error is the
--- only one that may be logged.
+-- The callbacks of views and their widgets, handed to hostile handlers.
 local t = require "testing"
 local views = require "ui.views"
-local roles = require "world.roles"
 local stage = require "ui_bridge.controls.stage"
+local hostile = require "app.hostile"
 local box, element = views.box, views.element
 local node, at, image, stretched, label = t.node, stage.at, stage.image, stage.stretched, stage.label
+local closeView = hostile.closeView
 
 t.atlas("shareatlas", { red = { 8, 8, "FF0000" } })
 
@@ -67,8 +65,7 @@ views.screen("Prey", {
     { kind = "FlipPageLayout", ItemCount = 12, pageCount = 4 },
     node("Content", { at(0, 0, 600, 200), image(1, 1, 1) }) }),
 })
--- The view that a script opens after the storm, and its life cycle by entry point.
-views.screen("Survivor", { element("Face", { { kind = "Image", color = { 0, 1, 0, 1 } } }) })
+-- A view for its life cycle alone.
 views.screen("PreyLife", { element("Face", { { kind = "Image" } }) })
 
 -- Widgets that call back, each in its own corner.
@@ -104,71 +101,7 @@ views.screen("PreyWidgets", {
   hidden(box("Spinner", 0, 0, 10, 10, { { kind = "CricleAround", needTime = 0.2 } })),
   box("Floater", 0, -200, 10, 10, { { kind = "Image" }, { kind = "CanvasGroup" },
     { kind = "ImageFloating", floatingtext = "Floater", tsfCanvasGroup = "Floater" } }),
-  box("Portrait", 300, -200, 100, 100, { { kind = "AnimatorViewScript" } }),
 })
-
-local PANEL = "hostilepanel.kui"
-t.bundle("res/android/resources/ui/" .. PANEL, {
-  { "hostilepanel.json", t.node("HostilePanel", {
-    { kind = "RectTransform", sizeDelta = { 200, 60 } },
-    { kind = "Canvas", renderMode = 0 },
-    { kind = "HeadPanel", texts = { "Name" }, images = {}, holons = {}, autoCountDowns = {} },
-    box("Name", 0, 0, 200, 30, { { kind = "Text" } }),
-  }) },
-})
-
-local hero, heroActions = roles.role(1001, { [1] = { "FF0000" }, [3] = { "FF0000", "00FF00" },
-  [4] = { "FF0000", "00FF00", "0000FF" } }, { 3 })
-roles.tables({ hero }, heroActions, "body", { 1, 3, 4 })
-t.table("SkillCFG", { { "ID", "Name", "DmgDelay" }, { 9, "slash", 500 } })
-t.table("EffectResCFG", { { "ID", "Desc", "FileName", "Time", "Sounds" }, { 500, "sparks", "sparks", 300, "" } })
-t.bundle("res/android/assets/effect/sparks.ab", {
-  { "sparks.json", t.node("sparks", {
-    { kind = "ParticleSystem", playOnAwake = false, duration = 0.1, rate = 0, bursts = { { time = 0, count = 4 } },
-      shape = 1, speed = { 0, 0 }, lifetime = { 0.2, 0.2 }, size = { 10, 10 }, color = { 1, 0, 0, 1 } },
-  }) },
-})
-t.table("AudioResCFG", { { "ID", "Desc", "Type", "FileName" }, { 1, "hit", 1, "hit" }, { 2, "theme", 2, "theme" } })
-t.bundle("res/android/assets/audio/hit.ab", { { "hit.wav", t.tone(0.1) } })
-t.bundle("res/android/assets/audio/theme.ab", { { "theme.wav", t.tone(0.3) } })
-t.route("/echo", { echo = true })
-t.file("res/android/assets/notes.txt", "notes")
-
-local MOVES = { "destroys its caller", "calls it again", "raises", "destroys its caller and raises",
-  "lets go of its caller and collects" }
-local RAISED = "hostile callback"
-
--- The callback for one move. Only its first call re-enters, so that re-entry cannot run away.
-local function hostile(move, site, state)
-  local entered = false
-  return function(...)
-    state.calls = state.calls + 1
-    if move == "calls it again" and not entered then
-      entered = true
-      site.again(state, ...)
-    end
-    if move:find("destroys", 1, true) and not state.killed then
-      state.killed = true
-      site.kill(state, ...)
-    end
-    -- The script's last reference to what called it goes, and the collector runs before the call returns.
-    if move == "lets go of its caller and collects" and not state.letGo then
-      state.letGo, state.killed = true, true
-      for key, value in pairs(state) do
-        if type(value) == "userdata" and key ~= "view" and key ~= "root" then state[key] = nil end
-      end
-      collectgarbage()
-      collectgarbage()
-    end
-    if move:find("raises", 1, true) then error(RAISED) end
-  end
-end
-
--- Runs a step that may raise the callback's own error straight back at its caller.
-local function step(action, state)
-  local ok, message = pcall(action, state)
-  if not ok then t.contains(tostring(message), RAISED) end
-end
 
 local function openPrey()
   local view = views.open("Prey")
@@ -176,21 +109,13 @@ local function openPrey()
   return { view = view, root = root, calls = 0 }
 end
 
-local function closeView(view)
-  if view and not view.isDestoryed then view:Hide() end
+-- A site on a fresh view of its own, unless it says otherwise.
+local function site(name, definition)
+  definition.make = definition.make or openPrey
+  hostile.site(name, definition)
 end
 
 local function component(state, path, kind) return state.root:Find(path):GetComponent(kind) end
-
--- Each site: `make` gives a state, `arm` hands the callback over, `fire` makes the client call it, `kill`
--- destroys what called it and `again` repeats the operation that led to the call.
-local SITES = {}
-local function site(name, definition)
-  definition.name = name
-  definition.make = definition.make or openPrey
-  definition.clean = definition.clean or function(state) closeView(state.view) end
-  SITES[#SITES + 1] = definition
-end
 
 -- Destroying a control is both taking its element away now and closing the view that holds it.
 local function killElement(path)
@@ -201,20 +126,24 @@ local function killElement(path)
   end
 end
 
-for _, entry in ipairs { "Init", "PreShow", "OnShow", "OnHide", "OnDestory" } do
+-- The view is shown with an entry tween, so that its end is told too.
+for _, entry in ipairs { "Init", "PreShow", "OnShow", "OnTweenComplete", "OnHide", "OnDestory" } do
   site("the view's " .. entry, {
     make = function() return { calls = 0, views = {} } end,
     arm = function(state, callback) PreyLife = { [entry] = callback } end,
     fire = function(state)
-      state.views[#state.views + 1] = ViewScript.New("PreyLife", 4)
-      t.seconds(0.3)
-      for _, view in ipairs(state.views) do closeView(view) end
+      local view = ViewScript.New("PreyLife", 4)
+      state.views[#state.views + 1] = view
+      view:Show(0.1, 0.5, 0.5, 0, false)
+      t.seconds(0.4)
+      for _, each in ipairs(state.views) do closeView(each) end
     end,
     kill = function(_, view) view:Hide() end,
     again = function(state, view)
       if entry == "OnHide" or entry == "OnDestory" then
         view:Hide()
       else
+        view:Show(0.1, 0.5, 0.5, 0, false)
         state.views[#state.views + 1] = ViewScript.New("PreyLife", 4)
       end
     end,
@@ -517,348 +446,5 @@ site("a floating picture's end", {
   end,
 })
 
-site("a portrait's end of play", {
-  make = openWidgets,
-  arm = function(state, callback)
-    state.portrait = state.root:Find("Portrait"):GetComponent("AnimatorViewScript")
-    state.portrait:SetPlayCompleteCallback(callback)
-  end,
-  fire = function(state)
-    state.portrait:SetAnimation(1001, 4, 3, false)
-    t.seconds(1.5)
-  end,
-  kill = killElement("Portrait"),
-  again = function(state) state.portrait:SetAnimation(1001, 4, 3, false) end,
-})
 
 -- Outside views.
-local function bare() return { calls = 0 } end
-local function noClean() end
-
-site("a tween's step and completion", {
-  make = bare,
-  clean = noClean,
-  arm = function(state, callback)
-    state.callback = callback
-    state.tween = TweenUtil.TweenFloat(0, 1, 0.1, callback)
-    TweenUtil.SetTarget(state.tween, state)
-    TweenUtil.OnComplete(state.tween, callback)
-  end,
-  fire = function() t.seconds(0.3) end,
-  kill = function(state) TweenUtil.Kill(state) end,
-  again = function(state)
-    local tween = TweenUtil.TweenFloat(0, 1, 0.1, state.callback)
-    TweenUtil.SetTarget(tween, state)
-    TweenUtil.OnComplete(tween, state.callback)
-  end,
-})
-
-site("a timer", {
-  make = bare,
-  arm = function(state, callback)
-    state.callback = callback
-    GameApp.TimerManager:RegisterLoop(0.05, callback)
-    GameApp.TimerManager:RegisterFrameOnce(1, callback)
-  end,
-  fire = function() t.seconds(0.3) end,
-  kill = function(state) GameApp.TimerManager:Unregister(state.callback) end,
-  again = function(state)
-    GameApp.TimerManager:RegisterOnce(0.05, state.callback)
-    pcall(GameApp.TimerManager.Update, GameApp.TimerManager, 0)
-  end,
-  clean = function(state) GameApp.TimerManager:Unregister(state.callback) end,
-})
-
-site("a routine", {
-  make = bare,
-  clean = noClean,
-  arm = function(state, callback)
-    state.callback = callback
-  end,
-  fire = function(state)
-    state.routine = GameApp.CreateTasklet(function()
-      Tasklet.WaitFrames(1)
-      state.callback()
-    end)
-    t.frames(4)
-  end,
-  kill = function(state) GameApp.DestoryTasklet(state.routine) end,
-  again = function(state) GameApp.CreateTasklet(state.callback) end,
-})
-
--- The world.
-local function newScene()
-  local state = { calls = 0, scene = roles.scene() }
-  state.unit = state.scene:CreateUnit(1)
-  state.unit:SetPart("body", 1001, true)
-  state.unit.dir = 3
-  state.unit:MoveTo(Vector2.New(1000, 1000))
-  t.wait(function() return roles.renderer(state.unit, "body").sprite end, "the unit's sheet")
-  return state
-end
-
-local function disposeScene(state)
-  if not state.sceneGone then
-    state.sceneGone = true
-    state.scene:Dispose()
-  end
-end
-
-for _, kill in ipairs { "unit", "scene" } do
-  local function killWorld(state)
-    if kill == "unit" then state.unit:Dispose() else disposeScene(state) end
-  end
-  site("a unit's action end, disposing the " .. kill, {
-    make = newScene,
-    clean = disposeScene,
-    arm = function(state, callback) state.callback = callback end,
-    fire = function(state)
-      state.unit:PlayAction(4, false, false, state.callback)
-      t.seconds(1)
-    end,
-    kill = killWorld,
-    again = function(state) state.unit:PlayAction(4, false, false, state.callback) end,
-  })
-  site("a unit's move end, disposing the " .. kill, {
-    make = newScene,
-    clean = disposeScene,
-    arm = function(state, callback) state.callback = callback end,
-    fire = function(state)
-      state.unit:TweenMoveTo(1100, 1000, 0.2, state.callback)
-      t.seconds(0.5)
-    end,
-    kill = killWorld,
-    again = function(state) state.unit:TweenMoveTo(1000, 1000, 0.2, state.callback) end,
-  })
-end
-
-site("a touch on the scene", {
-  make = newScene,
-  clean = function(state)
-    t.onAnyTouch = nil
-    disposeScene(state)
-  end,
-  arm = function(state, callback)
-    state.callback = callback
-    state.scene.touchCallback = callback
-    t.onAnyTouch = callback
-  end,
-  fire = function()
-    t.click(640, 360)
-    t.click(640, 500)
-  end,
-  kill = disposeScene,
-  again = function(state) state.scene.touchCallback = state.callback end,
-})
-
-local KEffect = Framework.KEffect
-site("an effect's reset", {
-  make = function() return { calls = 0, effect = KEffect.New("hostile") } end,
-  clean = function(state) pcall(state.effect.Dispose, state.effect) end,
-  arm = function(state, callback)
-    state.effect.resetCallback = callback
-    state.effect.disposeCallback = callback
-    state.effect:Load(500, 2, 0)
-  end,
-  fire = function(state)
-    state.effect:Play(false)
-    t.seconds(0.6)
-  end,
-  kill = function(state) state.effect:Dispose() end,
-  again = function(state) state.effect:Play(false) end,
-})
-
--- A missile flies only while the scene that it left from lasts.
-for _, kill in ipairs { "effect", "scene" } do
-  site("a missile's arrival, disposing the " .. kill, {
-    make = function() return { calls = 0, effect = KEffect.New("hostile"), scene = roles.scene() } end,
-    clean = function(state)
-      pcall(state.effect.Dispose, state.effect)
-      disposeScene(state)
-    end,
-    arm = function(state, callback)
-      state.callback = callback
-      state.effect.resetCallback = callback
-      state.effect:Load(500, 2, 0)
-      state.effect.position = Vector2.New(0, 0)
-    end,
-    fire = function(state)
-      state.effect:Emit(600, KEffect.EmitTarget.New(30, 40), 0, 0, state.callback)
-      t.seconds(0.4)
-    end,
-    kill = function(state)
-      if kill == "effect" then state.effect:Dispose() else disposeScene(state) end
-    end,
-    again = function(state) state.effect:Emit(600, KEffect.EmitTarget.New(0, 0), 0, 0, state.callback) end,
-  })
-end
-
-local audio = GameApp.AudioManager
-site("a sound's end", {
-  arm = function(state, callback) state.callback = callback end,
-  fire = function(state)
-    audio:PlayEffect(1, false, true, state.view:GetHolon("Pad"), state.callback)
-    audio:PlayMusic(2, false, state.callback)
-    t.seconds(0.8)
-  end,
-  kill = function(state)
-    killElement("Pad")(state)
-    audio:PlayMusic("", false, nil)
-  end,
-  again = function(state)
-    audio:PlayEffect(1, false, true, state.view:GetHolon("Pad"), state.callback)
-    audio:PlayMusic(2, false, state.callback)
-  end,
-})
-
-site("a web request's answer", {
-  make = bare,
-  clean = noClean,
-  arm = function(state, callback) state.callback = callback end,
-  fire = function(state)
-    state.request = KVantaWebRequestHelper.Get(t.url("/echo"), state.callback)
-    t.wait(function() return state.calls > 0 end, "the answer")
-    t.frames(2)
-  end,
-  kill = function(_, done) pcall(done.Dispose, done) end,
-  again = function(state) KVantaWebRequestHelper.Get(t.url("/echo"), state.callback) end,
-})
-
-site("a load's answer", {
-  make = bare,
-  clean = noClean,
-  arm = function(state, callback) state.callback = callback end,
-  fire = function(state)
-    GameApp.loader:LoadAsset(Framework.KAssetType.Text, "res/android/assets/notes.txt", state.callback)
-    t.wait(function() return state.calls > 0 end, "the answer")
-    t.frames(2)
-  end,
-  kill = function(_, path)
-    local info = GameApp.loader:GetAssetInfo(path)
-    if info then info:Destory() end
-  end,
-  again = function(state)
-    GameApp.loader:LoadAsset(Framework.KAssetType.Text, "res/android/assets/notes.txt", state.callback)
-  end,
-})
-
-site("a wait for the writes", {
-  make = bare,
-  clean = noClean,
-  arm = function(state, callback) state.callback = callback end,
-  fire = function(state)
-    local files = Framework.KFileHelper
-    files.WriteFile(files.persistentDataPath .. "hostile/a.txt", string.rep("a", 100000))
-    files.WaitWritingFiles(state.callback)
-    t.wait(function() return state.calls > 0 end, "the writes")
-  end,
-  kill = function() Framework.KFileHelper.DeleteDir(Framework.KFileHelper.persistentDataPath .. "hostile") end,
-  again = function(state)
-    local files = Framework.KFileHelper
-    files.WriteFile(files.persistentDataPath .. "hostile/b.txt", "b")
-    files.WaitWritingFiles(state.callback)
-  end,
-})
-
-site("a post's answer", {
-  make = bare,
-  clean = noClean,
-  arm = function(state, callback) state.callback = callback end,
-  fire = function(state)
-    WebManager.Post(t.url("/echo"), "body", "text/plain", state.callback)
-    t.wait(function() return state.calls > 0 end, "the answer")
-    t.frames(2)
-  end,
-  kill = function() end,
-  again = function(state) WebManager.Post(t.url("/echo"), "again", "text/plain", state.callback) end,
-})
-
--- A connection to the test's own server, which answers a request that is no HTTP by closing; and one to a
--- port where nobody listens.
-local HOST, PORT = t.url("/"):match("^%a+://([^:/]+):(%d+)")
-for _, handler in ipairs { "OnConnecting", "OnConnect", "OnDisconnect", "OnConnectFailed" } do
-  site("a connection's " .. handler, {
-    make = bare,
-    allow = { "Connection refused", "HandleMessage, " },
-    arm = function(state, callback)
-      SocketManager = { [handler] = callback }
-      state.client = LuaSocketClient.New("hostile")
-    end,
-    fire = function(state)
-      local client = state.client
-      client:Connect(HOST, tonumber(PORT))
-      t.seconds(0.3)
-      if state.killed then return end
-      local buffer = ByteBuffer.New()
-      buffer:Set("BAD \255 REQUEST\r\n\r\n")
-      client:Send(buffer)
-      t.seconds(0.5)
-      if state.killed then return end
-      client:Connect("127.0.0.1", 1)
-      t.seconds(0.5)
-    end,
-    kill = function(state) state.client:Dispose() end,
-    again = function(state) state.client:Connect() end,
-    clean = function(state)
-      state.client:Dispose()
-      SocketManager = {}
-    end,
-  })
-end
-
-site("a sprite table's arrival", {
-  make = bare,
-  clean = noClean,
-  arm = function(state, callback) state.callback = callback end,
-  fire = function(state)
-    GameApp.ViewManager:SetSpriteByAtlasName("shareatlas.kui", state.callback)
-    t.wait(function() return state.calls > 0 end, "the sprites")
-  end,
-  kill = function() GameApp.ViewManager:SetSpriteByAtlasName("shareatlas.kui", nil) end,
-  again = function(state) GameApp.ViewManager:SetSpriteByAtlasName("shareatlas.kui", state.callback) end,
-})
-
-local Helper = Framework.KHeadPanelHelper
-site("a head panel template's arrival", {
-  make = bare,
-  arm = function(state, callback) t.onHeadPanelLoadComplete = callback end,
-  fire = function(state)
-    Helper.LoadTemplete(PANEL)
-    t.wait(function() return state.calls > 0 end, "the template")
-    t.frames(2)
-    if not state.killed then Helper.Release(Helper.GetHeadPanel(PANEL)) end
-  end,
-  kill = function() Helper.Clear() end,
-  again = function() Helper.LoadTemplete(PANEL) end,
-  clean = function()
-    t.onHeadPanelLoadComplete = nil
-    Helper.Clear()
-  end,
-})
-
-local function survive()
-  t.frames(3)
-  local shown = false
-  Survivor = { OnShow = function() shown = true end }
-  local view = ViewScript.New("Survivor", 4)
-  t.wait(function() return shown end, "a fresh view")
-  t.screenshot():expect(640, 360, "00FF00")
-  view:Hide()
-end
-
-for _, each in ipairs(SITES) do
-  t.case(each.name .. " survives callbacks that destroy, re-enter and raise", function()
-    t.allowError(RAISED)
-    for _, part in ipairs(each.allow or {}) do t.allowError(part) end
-    for _, move in ipairs(MOVES) do
-      local state = each.make()
-      each.arm(state, hostile(move, each, state))
-      step(each.fire, state)
-      t.frames(3)
-      t.ok(state.calls > 0, "the callback ran, in the move that " .. move)
-      if state.letGo then closeView(state.view) else step(each.clean, state) end
-      t.frames(2)
-    end
-    survive()
-  end)
-end
