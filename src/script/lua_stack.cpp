@@ -207,31 +207,71 @@ Value Read(lua_State* L, int index, const Type& type) {
   switch (type.shape) {
     case Shape::Number:
     case Shape::Integer:
-    case Shape::Enum: {
-      int isNumber = 0;
-      const double number = lua_tonumberx(L, index, &isNumber);
-      if (isNumber) return Value::Number(number);
+    case Shape::Enum:
+      if (double number = 0; ReadNumber(L, index, number)) return Value::Number(number);
       break;
-    }
     case Shape::Text:
-      if (lua_type(L, index) == LUA_TSTRING) {
-        size_t length = 0;
-        const char* text = lua_tolstring(L, index, &length);
-        return Value::BorrowedText({text, length});
-      }
+      if (std::string_view text; ReadText(L, index, text)) return Value::BorrowedText(text);
       break;
     case Shape::Bool:
-      if (lua_isboolean(L, index)) return Value::Bool(lua_toboolean(L, index));
+      if (bool flag = false; ReadFlag(L, index, flag)) return Value::Bool(flag);
       break;
     case Shape::Object:
     case Shape::Instance:
-      if (const Userdata* userdata = ToUserdata(L, index); Holds(userdata, type) && !type.shared) {
-        return userdata->value.Borrow();
-      }
+      if (const Value* instance = ReadInstance(L, index, type)) return instance->Borrow();
       break;
     default: break;
   }
   return ReadOwned(L, index, type);
+}
+
+bool ReadFlag(lua_State* L, int index, bool& flag) {
+  if (!lua_isboolean(L, index)) return false;
+  flag = lua_toboolean(L, index);
+  return true;
+}
+
+bool ReadNumber(lua_State* L, int index, double& number) {
+  int isNumber = 0;
+  number = lua_tonumberx(L, index, &isNumber);
+  return isNumber;
+}
+
+bool ReadText(lua_State* L, int index, std::string_view& text) {
+  if (lua_type(L, index) != LUA_TSTRING) return false;
+  size_t length = 0;
+  const char* characters = lua_tolstring(L, index, &length);
+  text = {characters, length};
+  return true;
+}
+
+const Value* ReadInstance(lua_State* L, int index, const Type& type) {
+  const Userdata* userdata = ToUserdata(L, index);
+  return Holds(userdata, type) && !type.shared ? &userdata->value : nullptr;
+}
+
+bool ReadDirect(void* caller, std::span<const Type* const> parameters, DirectArgument* arguments) {
+  auto* L = static_cast<lua_State*>(caller);
+  for (int i = 0; i < static_cast<int>(parameters.size()); ++i) {
+    const Type& type = *parameters[i];
+    DirectArgument& argument = arguments[i];
+    switch (type.shape) {
+      case Shape::Bool:
+        if (!ReadFlag(L, i + 1, argument.flag)) return false;
+        break;
+      case Shape::Text:
+        if (!ReadText(L, i + 1, argument.text)) return false;
+        break;
+      case Shape::Object:
+      case Shape::Instance:
+        argument.instance = ReadInstance(L, i + 1, type);
+        if (!argument.instance) return false;
+        break;
+      default:  // a number, integer or enumeration: no other shape comes this way
+        if (!ReadNumber(L, i + 1, argument.number)) return false;
+    }
+  }
+  return true;
 }
 
 bool Matches(lua_State* L, int index, const Type& type) {

@@ -20,6 +20,16 @@ Value ReadOwned(lua_State* L, int index, const Type& type);
 // The stricter test by which one of several argument lists is chosen.
 bool Matches(lua_State* L, int index, const Type& type);
 
+// The cases that Read takes first, which need no conversion. Each returns false (null) for anything else.
+bool ReadFlag(lua_State* L, int index, bool& flag);
+bool ReadNumber(lua_State* L, int index, double& number);
+// Borrowed from the stack.
+bool ReadText(lua_State* L, int index, std::string_view& text);
+// The value that the stack holds, for an object or instance of the type that the receiver does not keep.
+const Value* ReadInstance(lua_State* L, int index, const Type& type);
+// Reads the arguments of a Function's direct way, from 1 up. Its caller is the lua_State.
+bool ReadDirect(void* caller, std::span<const Type* const> parameters, DirectArgument* arguments);
+
 template <class T>
 void Push(lua_State* L, T&& value) requires(!std::same_as<std::decay_t<T>, Value>) {
   Push(L, Pack(std::forward<T>(value)));

@@ -52,7 +52,10 @@ const Kind& kGadgetClass = Describe<Gadget>("Gadget")
                                .Static("Echo", [](Pair pair) { return pair; })
                                .Static("Same", [](LuaFunction a, LuaFunction b) { return a == b; })
                                .Static("Spawn", [] { return Holon::CreateRect("spawned"); })
-                               .Static("Kill", [](Holon* holon) { DestroyNow(holon); });
+                               .Static("Kill", [](Holon* holon) { DestroyNow(holon); })
+                               .Static("Tell", [](int number, bool flag, std::string text, Holon& holon) {
+                                 return fmt::format("{} {} {} {}", number, flag, text, holon.GetName());
+                               });
 
 class Binding : public EngineTest {
  protected:
@@ -82,6 +85,30 @@ TEST_F(Binding, ChoosesOverloadsAndNamesWhatIsWrong) {
     raises("no overload for method takes '2' arguments", Gadget.Echo, 1, 2)
     raises("Gadget expected, got userdata", Gadget.Self, newproxy())
     raises("null reference", Gadget.Self, nil))");
+}
+
+// Flags, numbers, texts and instances go straight to the function; everything else takes the way that
+// converts and explains, with the same outcome.
+TEST_F(Binding, SimpleArgumentsConvertAndFailAsAnyOthers) {
+  Run(R"lua(
+    local holon, gadget = Gadget.Spawn(), Gadget.New(1)
+    for _, case in ipairs {
+      { "2 true a spawned", 2, true, "a", holon },
+      { "2 false 5 spawned", "2", false, 5, holon },
+      { "2147483647 true  spawned", 1e300, true, "", holon },
+      { "0 true a spawned", 0/0, true, "a", holon },
+      { "bad argument #1 to 'Lab.Gadget.Tell' (number expected, got nil)", nil, true, "a", holon },
+      { "bad argument #2 to 'Lab.Gadget.Tell' (boolean expected, got number)", 1, 1, "a", holon },
+      { "bad argument #3 to 'Lab.Gadget.Tell' (string expected, got table)", 1, true, {}, holon },
+      { "bad argument #4 to 'Lab.Gadget.Tell' (Holon expected, got Gadget)", 1, true, "a", gadget },
+      { "no overload for method takes '5' arguments", 1, true, "a", holon, 5 },
+      { "no overload for method takes '3' arguments", 1, true, "a" },
+    } do
+      local ok, result = pcall(Gadget.Tell, unpack(case, 2, table.maxn(case)))
+      assert(result:find(case[1], 1, true), tostring(result))
+    end
+    Gadget.Kill(holon)
+    raises("null reference", Gadget.Tell, 1, true, "a", holon))lua");
 }
 
 TEST_F(Binding, InstancesKeepTheirIdentityAndOutliveTheirClassTable) {

@@ -10,6 +10,23 @@
 
 namespace lantern {
 
+// An argument as a caller hands it straight to a function, without a Value: for a flag, a number, a text, or
+// an object or instance that the receiver does not keep. The instance is the caller's own value, which must
+// stay as it is until the call has begun.
+union DirectArgument {
+  DirectArgument() {}
+
+  bool flag;
+  double number;
+  std::string_view text;
+  const Value* instance;
+};
+
+// Fills one DirectArgument for each parameter, each in the member of its type's shape, and returns false
+// where any argument is anything but that simple case, or is missing.
+using DirectReader = bool (*)(void* caller, std::span<const Type* const> parameters,
+                              DirectArgument* arguments);
+
 // One argument list of a method, static function or accessor. A member's instance is its first parameter.
 struct Function {
   static constexpr size_t kMaxParameters = 24;
@@ -19,6 +36,10 @@ struct Function {
   std::span<const Type* const> parameters;
   std::vector<Value> defaults;  // of the last parameters
   Value (*invoke)(const Function& self, const Value* arguments) = nullptr;
+  // Set where every parameter can be a DirectArgument. Where `read` refuses, it returns false and calls
+  // nothing, so that the caller can take its general way, which converts and explains; otherwise the result
+  // is what `invoke` would have given.
+  bool (*direct)(const Function& self, DirectReader read, void* caller, Value& result) = nullptr;
   alignas(void*) std::array<std::byte, 16> target{};  // what `invoke` calls
 
   explicit operator bool() const { return invoke != nullptr; }

@@ -19,10 +19,43 @@ void SetTarget(Function& function, Target target) {
   __builtin_memcpy(function.target.data(), &target, sizeof(Target));
 }
 
+// Whether a DirectArgument can carry the parameter.
+template <class Param>
+constexpr bool IsDirect() {
+  constexpr const Type& type = TypeOf<Param>();
+  switch (type.shape) {
+    case Shape::Bool:
+    case Shape::Number:
+    case Shape::Integer:
+    case Shape::Enum:
+    case Shape::Text: return true;
+    // A kept instance must carry its owner, which only the general way brings along.
+    case Shape::Object:
+    case Shape::Instance: return !type.shared;
+    default: return false;
+  }
+}
+
+// Unpacked from the Value that the general way would have read, so that both convert alike.
+template <class Param>
+decltype(auto) UnpackDirect(const DirectArgument& argument) {
+  constexpr Shape kShape = TypeOf<Param>().shape;
+  if constexpr (kShape == Shape::Bool) {
+    return Unpack<Param>(Value::Bool(argument.flag));
+  } else if constexpr (kShape == Shape::Number || kShape == Shape::Integer || kShape == Shape::Enum) {
+    return Unpack<Param>(Value::Number(argument.number));
+  } else if constexpr (kShape == Shape::Text) {
+    return Unpack<Param>(Value::BorrowedText(argument.text));
+  } else {
+    return Unpack<Param>(*argument.instance);
+  }
+}
+
 template <class Target, class Result, class... Params>
 struct Invoker {
   static_assert(sizeof...(Params) <= Function::kMaxParameters);
   static constexpr std::array<const Type*, sizeof...(Params)> kParameters{&TypeOf<Params>()...};
+  static constexpr bool kIsDirect = (IsDirect<Params>() && ...);
 
   static Function Make(std::string_view name, Target target, Value (*invoke)(const Function&, const Value*)) {
     Function function{name, &TypeOf<Result>(), kParameters, {}, invoke};
@@ -32,22 +65,40 @@ struct Invoker {
 
   static Value Invoke(const Function& function, const Value* arguments) {
     return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
-      const Target target = TargetOf<Target>(function);
-      if constexpr (std::is_void_v<Result>) {
-        std::invoke(target, Unpack<Params>(arguments[kIndex])...);
-        return Value();
-      } else {
-        return Pack(std::invoke(target, Unpack<Params>(arguments[kIndex])...));
-      }
+      return Call(TargetOf<Target>(function), Unpack<Params>(arguments[kIndex])...);
     }
     (std::index_sequence_for<Params...>());
+  }
+
+  // Every argument is read before any is unpacked, as on the general way, so that both fail alike.
+  static bool InvokeDirect(const Function& function, DirectReader read, void* caller, Value& result) {
+    std::array<DirectArgument, sizeof...(Params)> arguments;
+    if (!read(caller, kParameters, arguments.data())) return false;
+    result = [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
+      return Call(TargetOf<Target>(function), UnpackDirect<Params>(arguments[kIndex])...);
+    }
+    (std::index_sequence_for<Params...>());
+    return true;
+  }
+
+ private:
+  template <class... Arguments>
+  static Value Call(const Target& target, Arguments&&... arguments) {
+    if constexpr (std::is_void_v<Result>) {
+      std::invoke(target, std::forward<Arguments>(arguments)...);
+      return Value();
+    } else {
+      return Pack(std::invoke(target, std::forward<Arguments>(arguments)...));
+    }
   }
 };
 
 template <class Result, class... Params, class Target>
 Function Wrap(std::string_view name, Target target) {
   using Call = Invoker<Target, Result, Params...>;
-  return Call::Make(name, target, &Call::Invoke);
+  Function function = Call::Make(name, target, &Call::Invoke);
+  if constexpr (Call::kIsDirect) function.direct = &Call::InvokeDirect;
+  return function;
 }
 
 }  // namespace detail

@@ -81,10 +81,8 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   return static_cast<int>(results.Count());
 }
 
-int Call(lua_State* L) {
-  ++LuaCounters::LCallCount;
-  const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
-  const int count = lua_gettop(L);
+// Choosing, converting, defaults, and every error.
+[[gnu::noinline]] int CallGenerally(lua_State* L, const Overloads& overloads, int count) {
   const Function& first = *overloads.lists.front();
   const bool isPlain = overloads.lists.size() == 1 && count == ParameterCount(first);
   const Function& function = isPlain ? first : Choose(L, overloads, count);
@@ -100,6 +98,19 @@ int Call(lua_State* L) {
     arguments.Add([&] { return function.defaults[i - RequiredCount(function)]; });
   }
   return PushResults(L, function(arguments.Data()), *function.result);
+}
+
+// A call whose one argument list takes exactly these simple arguments goes straight through.
+int Call(lua_State* L) {
+  ++LuaCounters::LCallCount;
+  const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const int count = lua_gettop(L);
+  const Function& first = *overloads.lists.front();
+  if (first.direct && overloads.lists.size() == 1 && count == ParameterCount(first)) {
+    if (Value result; first.direct(first, &ReadDirect, L, result))
+      return PushResults(L, result, *first.result);
+  }
+  return CallGenerally(L, overloads, count);
 }
 
 }  // namespace
