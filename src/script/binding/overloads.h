@@ -9,8 +9,10 @@ namespace lantern::lua {
 struct Overloads {
   const Kind* owner;
   std::span<const Function* const> lists;
+  // Kept beside the lists, since a new state reads every name and the functions lie all over memory.
+  std::string_view name = lists.front()->name;
 
-  std::string_view GetName() const { return lists.front()->name; }
+  std::string_view GetName() const { return name; }
 };
 
 // The overloads must outlive the state.
