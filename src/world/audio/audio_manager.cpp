@@ -5,7 +5,6 @@
 #include "assets/file_helper.h"
 #include "core/services.h"
 #include "engine/base/clock.h"
-#include "engine/base/scope_exit.h"
 #include "world/tables/resource_rows.h"
 
 namespace lantern {
@@ -119,11 +118,12 @@ void KAudioManager::Update() {
   }
 }
 
+// The music goes last. An error of its callback is raised again like the others', never thrown from a
+// clean-up, which would end the client.
 void KAudioManager::Dispose() {
-  const ScopeExit stopMusic([this] {
-    if (const auto music = std::exchange(_music, nullptr)) music->Dispose();
-  });
-  DisposeAll(std::exchange(_effectAudios, {}));
+  std::vector<std::shared_ptr<KAudio>> audios = std::exchange(_effectAudios, {});
+  if (auto music = std::exchange(_music, nullptr)) audios.insert(audios.begin(), std::move(music));
+  DisposeAll(audios);
 }
 
 }  // namespace lantern
