@@ -1,7 +1,7 @@
 -- Hands each place where the client calls a script back a callback that destroys its caller, calls the same
--- operation again, raises, destroys its caller and then raises, or drops the script's last reference to its caller
--- and collects. Frames are drawn after each, and a fresh view opens at the end. The callback's own error is the
--- only one that may be logged.
+-- operation again, raises, destroys its caller and then raises, drops the script's last reference to its caller
+-- and collects, or yields. Frames are drawn after each, and a fresh view opens at the end. The callback's own
+-- error is the only one that may be logged.
 local t = require "testing"
 local views = require "ui.views"
 
@@ -10,7 +10,7 @@ local hostile = {}
 views.screen("Survivor", { views.element("Face", { { kind = "Image", color = { 0, 1, 0, 1 } } }) })
 
 local MOVES = { "destroys its caller", "calls it again", "raises", "destroys its caller and raises",
-  "lets go of its caller and collects" }
+  "lets go of its caller and collects", "yields" }
 local RAISED = "hostile callback"
 
 -- The callback for one move. Only its first call re-enters, so that re-entry cannot run away.
@@ -34,6 +34,11 @@ local function callback(move, site, state)
       end
       collectgarbage()
       collectgarbage()
+    end
+    -- The host calls from outside any routine, or across its own frames, so that this must fail cleanly.
+    if move == "yields" then
+      local ok, message = pcall(coroutine.yield)
+      if not ok then error(RAISED .. ": " .. tostring(message)) end
     end
     if move:find("raises", 1, true) then error(RAISED) end
   end

@@ -246,8 +246,16 @@ for _, kill in ipairs { "effect", "scene" } do
 end
 
 local audio = GameApp.AudioManager
+-- The music is replaced at the end, and its fade waited for, so that no hostile callback is left for the quit.
+local function silence(state)
+  audio:PlayMusic("", false, nil)
+  t.frames(20)
+  hostile.closeView(state.view)
+end
 site("a sound's end", {
   make = openEar,
+  clean = silence,
+  release = silence,
   arm = function(state, callback) state.callback = callback end,
   fire = function(state)
     audio:PlayEffect(1, false, true, state.view:GetHolon("Pad"), state.callback)
