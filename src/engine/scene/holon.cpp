@@ -42,9 +42,11 @@ Ref<Holon> Holon::CreateTemplate(std::string name) {
   return Make(std::move(name), KindOf<Transform>(), nullptr, true);
 }
 
-Holon* Holon::Make(std::string name, const Kind& transformKind, Transform* parent, bool outsideScene) {
+Holon* Holon::Make(std::string name, const Kind& transformKind, Transform* parent, bool outsideScene,
+                   size_t componentCount) {
   Holon* holon = New<Holon>(std::move(name));
   holon->_outsideScene = outsideScene;
+  holon->_components.reserve(componentCount);
   holon->_transform = static_cast<Transform*>(holon->Attach(transformKind));
   if (parent && parent->GetHolon()->IsBeingDestroyed()) parent = nullptr;
   holon->_transform->Link(parent);

@@ -124,7 +124,9 @@ class Holon final : public Object {
   friend class Transform;
   friend class TreeCloner;
 
-  static Holon* Make(std::string name, const Kind& transformKind, Transform* parent, bool outsideScene);
+  // `componentCount` sizes the list of components, the transform included.
+  static Holon* Make(std::string name, const Kind& transformKind, Transform* parent, bool outsideScene,
+                     size_t componentCount = 1);
 
   template <class T>
   void AppendComponents(std::vector<T*>& found) const {

@@ -1,23 +1,50 @@
 #include "engine/scene/instantiate.h"
 
-#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/reflect/collections.h"
 
 namespace lantern {
+namespace {
+
+using Copy = std::pair<const Object*, Object*>;
+
+// Finds the copy of an original by its address: open addressing in a table that is filled once and at most
+// half full. Unlike sorting the pairs, it costs the same for each object however large the tree.
+class CopyIndex {
+ public:
+  void Fill(std::span<const Copy> copies) {
+    _slots.assign(std::bit_ceil(2 * copies.size()), Copy());
+    _shift = std::countl_zero(_slots.size()) + 1;
+    for (const Copy& copy : copies) _slots[Locate(copy.first)] = copy;
+  }
+
+  // Null for an object outside the original.
+  Object* Find(const Object* original) const { return _slots[Locate(original)].second; }
+
+ private:
+  size_t Locate(const Object* original) const {
+    // Fibonacci hashing spreads the addresses, whose low bits are all alike.
+    size_t slot = (reinterpret_cast<uintptr_t>(original) * 0x9E3779B97F4A7C15u) >> _shift;
+    while (_slots[slot].first && _slots[slot].first != original) slot = (slot + 1) & (_slots.size() - 1);
+    return slot;
+  }
+
+  std::vector<Copy> _slots;
+  int _shift = 0;
+};
+
+}  // namespace
 
 // Builds the copy outside the scene: first every object and component, then their properties.
 class TreeCloner {
  public:
   Holon* Clone(Holon& original, Transform* parent, std::optional<bool> active) {
-    // Sized once, so that a large tree is not copied on the way.
-    const size_t components = CountComponents(original);
-    _components.reserve(components);
-    _copies.reserve(2 * components);
     Holon* clone = CopyStructure(original, nullptr);
-    // A sorted list finds the copies as fast as a hash table, without an allocation for each entry.
-    std::ranges::sort(_copies, {}, &Copy::first);
+    _index.Fill(_copies);
     try {
       for (const auto& [from, to] : _components)
         CopyProperties(from->GetKind(), Value::Of(from), Value::Of(to));
@@ -35,14 +62,9 @@ class TreeCloner {
   }
 
  private:
-  static size_t CountComponents(const Holon& holon) {
-    size_t count = holon._components.size();
-    for (const Transform* child : holon._transform->Children()) count += CountComponents(*child->GetHolon());
-    return count;
-  }
-
   Holon* CopyStructure(Holon& original, Transform* parent) {
-    Holon* copy = Holon::Make(original._name, original._transform->GetKind(), parent, !parent);
+    Holon* copy = Holon::Make(original._name, original._transform->GetKind(), parent, !parent,
+                              original._components.size());
     copy->_tag = original._tag;
     copy->_layer = original._layer;
     copy->_active = original._active;
@@ -69,9 +91,8 @@ class TreeCloner {
   Value Remap(Value value) {
     switch (value.GetShape()) {
       case Shape::Object: {
-        const Object* original = value.GetObject();
-        const auto copy = std::ranges::lower_bound(_copies, original, {}, &Copy::first);
-        return copy == _copies.end() || copy->first != original ? value : Value::Of(copy->second);
+        Object* copy = _index.Find(value.GetObject());
+        return copy ? Value::Of(copy) : value;
       }
       case Shape::Instance: return RemapRecord(value);
       case Shape::List: return RemapList(*value.GetList());
@@ -100,8 +121,8 @@ class TreeCloner {
     return MakeMap(map.GetType(), std::move(entries));
   }
 
-  using Copy = std::pair<const Object*, Object*>;
   std::vector<Copy> _copies;
+  CopyIndex _index;
   std::vector<std::pair<Component*, Component*>> _components;
 };
 
