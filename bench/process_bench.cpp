@@ -5,6 +5,8 @@
 // GameAppInit has run: its peak memory is the peak up to that moment.
 #include "process_bench.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,20 +37,56 @@ struct ProcessCost {
   double cpuTime;     // seconds, user and system
 };
 
+// A child's own peak, which it reports itself: the resource usage of a spawned child would also count the
+// pages that it shared with this process before it started its program.
+double PeakMemoryOfThisProcess() {
+  FILE* status = std::fopen("/proc/self/status", "r");
+  if (!status) return 0;
+  double kibibytes = 0;
+  for (char line[256]; std::fgets(line, sizeof line, status);) {
+    if (std::sscanf(line, "VmHWM: %lf kB", &kibibytes) == 1) break;
+  }
+  std::fclose(status);
+  return kibibytes / 1024;
+}
+
+void ReportPeakMemory() {
+  std::printf("%f\n", PeakMemoryOfThisProcess());
+  std::fflush(stdout);
+}
+
 ProcessCost RunChild(const std::string& role) {
   const std::string self = std::filesystem::read_symlink("/proc/self/exe");
   std::string program = self;
   std::string argument = role;
   char* arguments[] = {program.data(), argument.data(), nullptr};
+  int report[2];
+  if (pipe(report) != 0) throw Error("cannot make a pipe: {}", std::strerror(errno));
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, report[0]);
   pid_t child = 0;
-  if (const int error = posix_spawn(&child, self.c_str(), nullptr, nullptr, arguments, environ))
+  const int error = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(report[1]);
+  if (error) {
+    close(report[0]);
     throw Error("cannot start {}: {}", self, std::strerror(error));
+  }
+  std::string output;
+  char buffer[256];
+  for (ssize_t count; (count = read(report[0], buffer, sizeof buffer)) > 0;) output.append(buffer, count);
+  close(report[0]);
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child) throw Error("lost the child {}", child);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw Error("the child {} failed ({})", role, status);
   const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
-  return {usage.ru_maxrss / 1024.0, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+  // The last line is the report; a script may have printed before it.
+  const size_t line = output.find_last_of('\n', output.size() >= 2 ? output.size() - 2 : 0);
+  const double peak = std::strtod(output.c_str() + (line == output.npos ? 0 : line + 1), nullptr);
+  return {peak, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
 }
 
 void Report(benchmark::State& state, const std::string& role) {
@@ -58,7 +96,8 @@ void Report(benchmark::State& state, const std::string& role) {
   state.counters["cpuTime"] = cost.cpuTime;
 }
 
-// The window that the application opens headless, and nothing else: one cleared frame, then out.
+// The window that the application opens headless (1 × 1: it draws into a frame buffer of its own), and
+// nothing else: one cleared frame, then out.
 int OpenBareWindow() {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
@@ -67,7 +106,7 @@ int OpenBareWindow() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
-  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1280, 720, SDL_WINDOW_OPENGL);
+  SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 1, 1, SDL_WINDOW_OPENGL);
   if (!window) return 1;
   SDL_GLContext context = SDL_GL_CreateContext(window);
   if (!context) return 1;
@@ -78,6 +117,7 @@ int OpenBareWindow() {
   SDL_GL_DeleteContext(context);
   SDL_DestroyWindow(window);
   SDL_Quit();
+  ReportPeakMemory();
   return 0;
 }
 
@@ -112,6 +152,7 @@ std::optional<int> RunChildRole(int argc, char** argv) {
   if (role == kBareWindowRole) return OpenBareWindow();
   if (role.starts_with(kStartRole)) {
     const RunningApp app = RunningApp::InFolder(std::string(role.substr(kStartRole.size())));
+    ReportPeakMemory();
     std::_Exit(0);  // at GameAppInit, before anything else can raise the peak
   }
   return std::nullopt;
