@@ -54,6 +54,15 @@ function hostile.closeView(view)
   if view and not view.isDestoryed then view:Hide() end
 end
 
+-- Destroying what the view holds is both taking its element away now and closing the view.
+function hostile.killElement(path)
+  return function(state)
+    if state.view.isDestoryed then return end
+    state.view:DestroyHolon(path, 0)
+    state.view:Hide()
+  end
+end
+
 -- A state for a site outside views, and a clean-up that has nothing to do.
 function hostile.bare() return { calls = 0 } end
 function hostile.noClean() end

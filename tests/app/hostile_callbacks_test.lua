@@ -5,7 +5,7 @@ local stage = require "ui_bridge.controls.stage"
 local hostile = require "app.hostile"
 local box, element = views.box, views.element
 local node, at, image, stretched, label = t.node, stage.at, stage.image, stage.stretched, stage.label
-local closeView = hostile.closeView
+local closeView, killElement = hostile.closeView, hostile.killElement
 
 t.atlas("shareatlas", { red = { 8, 8, "FF0000" } })
 
@@ -116,15 +116,6 @@ local function site(name, definition)
 end
 
 local function component(state, path, kind) return state.root:Find(path):GetComponent(kind) end
-
--- Destroying a control is both taking its element away now and closing the view that holds it.
-local function killElement(path)
-  return function(state)
-    if state.view.isDestoryed then return end
-    state.view:DestroyHolon(path, 0)
-    state.view:Hide()
-  end
-end
 
 -- The view is shown with an entry tween, so that its end is told too.
 for _, entry in ipairs { "Init", "PreShow", "OnShow", "OnTweenComplete", "OnHide", "OnDestory" } do

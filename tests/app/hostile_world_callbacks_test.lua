@@ -5,7 +5,7 @@ local views = require "ui.views"
 local roles = require "world.roles"
 local hostile = require "app.hostile"
 local box = views.box
-local site, bare, noClean = hostile.site, hostile.bare, hostile.noClean
+local site, bare, noClean, killElement = hostile.site, hostile.bare, hostile.noClean, hostile.killElement
 
 t.atlas("shareatlas", { red = { 8, 8, "FF0000" } })
 -- A view for what the world shows in the interface: a holder for sounds and a portrait.
@@ -17,15 +17,6 @@ views.screen("Ear", {
 local function openEar()
   local view = views.open("Ear")
   return { view = view, root = view.ViewGoRoot.transform, calls = 0 }
-end
-
--- Destroying what the view holds is both taking its element away now and closing the view.
-local function killElement(path)
-  return function(state)
-    if state.view.isDestoryed then return end
-    state.view:DestroyHolon(path, 0)
-    state.view:Hide()
-  end
 end
 
 local PANEL = "hostilepanel.kui"
