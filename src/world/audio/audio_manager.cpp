@@ -118,8 +118,8 @@ void KAudioManager::Update() {
   }
 }
 
-// The music goes last. An error of its callback is raised again like the others', never thrown from a
-// clean-up, which would end the client.
+// The music, put first in a list that is disposed from its end, goes last. An error of its callback is raised
+// again like the others', never thrown from a clean-up, which would end the client.
 void KAudioManager::Dispose() {
   std::vector<std::shared_ptr<KAudio>> audios = std::exchange(_effectAudios, {});
   if (auto music = std::exchange(_music, nullptr)) audios.insert(audios.begin(), std::move(music));
