@@ -19,6 +19,17 @@ views.screen("CanvasView", {
   box("Clip", 300, 0, 100, 100, { { kind = "RectMask2D" }, box("Clipped", 50, 0, 100, 20, { image { 1, 0, 0, 1 } }) }),
 })
 
+-- A scaler that doubles its canvas and halves the pixels of its sprites, on a canvas nested in its view.
+t.atlas("canvasatlas", { dot = { 16, 16, "FFFF00" } })
+views.screen("ScaledView", {
+  box("Scaled", 0, 0, 200, 200, {
+    { kind = "Canvas" },
+    { kind = "CanvasScaler", scaleFactor = 2, referencePixelsPerUnit = 50 },
+    box("Dot", -50, 0, 10, 10, { { kind = "Image", sprite = "canvasatlas.kui:dot" } }),
+    box("Square", 50, 0, 20, 20, { image { 1, 0, 0, 1 } }),
+  }),
+})
+
 local function case(title, body) views.case(title, "CanvasView", body) end
 
 case("a nested canvas sorts, fades and hides", function(view)
@@ -102,4 +113,28 @@ case("a rectangle mask clips what is registered with it", function(view)
   Image.SetImageOnCullStateChanged_ByName(view, "Cover", nil)
   Image.Image_Cull_ByName(view, "Cover", Rect.New(0, 0, 5, 5), true)
   t.ok(not Image.GetImageCanvasRenderer_ByName(view, "Cover").cull)
+end)
+
+views.case("a scaler acts on its canvas only while that is a root", "ScaledView", function(view)
+  local Canvas, Image, R = ViewScriptCanvasHelper, ViewScriptImageHelper, ViewScriptRectTransformHelper
+  -- Each row: the canvas's scale and pixels per unit, then the left edge of the dot and the right edge of the
+  -- square on the screen's middle row, in pixels.
+  local function expect(when, scale, pixelsPerUnit, dotLeft, squareRight)
+    t.near(Canvas.GetCanvasScaleFactor_ByName(view, "Scaled"), scale, 1e-6, when)
+    t.near(Canvas.GetCanvasReferencePixelsPerUnit_ByName(view, "Scaled"), pixelsPerUnit, 1e-6, when)
+    Image.Image_SetNativeSize_ByName(view, "Dot")
+    local shot = t.screenshot(when)
+    shot:expect(dotLeft + 1, 360, "FFFF00")
+    shot:expect(dotLeft - 1, 360, "000000")
+    shot:expect(squareRight - 1, 360, "FF0000")
+    shot:expect(squareRight + 1, 360, "000000")
+  end
+
+  t.ok(not Canvas.GetCanvasIsRootCanvas_ByName(view, "Scaled"))
+  expect("nested", 1, 100, 582, 700)
+  local root = R.GetRectTransformParent_ByName(view, "Scaled")
+  R.SetRectTransformParent_ByName(view, "Scaled", nil)
+  expect("root", 2, 50, 532, 760)
+  R.SetRectTransformParent_ByName(view, "Scaled", root)
+  expect("nested again", 1, 100, 582, 700)
 end)

@@ -44,7 +44,8 @@ const Kind& kScalerKind = Describe<CanvasScaler, Component>("CanvasScaler")
 
 void CanvasScaler::Apply() {
   Canvas* canvas = GetHolon()->GetComponent<Canvas>();
-  if (!IsActiveAndEnabled() || !canvas || !canvas->IsRootCanvas()) return;
+  if (!IsActiveAndEnabled() || !canvas) return;
+  if (!canvas->IsRootCanvas()) return Release(*canvas);
   _hasScaled = true;
   if (canvas->GetRenderMode() == RenderMode::WorldSpace) {
     Scale(*canvas, dynamicPixelsPerUnit, referencePixelsPerUnit);
@@ -75,9 +76,19 @@ float CanvasScaler::GetScreenScale(Vector2 screen) const {
 // A canvas that is merely hidden keeps its scale, so that showing it again rebuilds nothing twice.
 void CanvasScaler::OnDisable() {
   Canvas* canvas = GetHolon()->GetComponent<Canvas>();
-  if (canvas && GetHolon()->IsActiveInTree() && std::exchange(_hasScaled, false)) {
-    Scale(*canvas, 1, Canvas::kDefaultPixelsPerUnit);
-  }
+  if (canvas && GetHolon()->IsActiveInTree()) Release(*canvas);
+}
+
+// A hidden canvas that becomes nested gives its scale back too: it is no root to keep it for.
+void CanvasScaler::OnParentChanged() {
+  Canvas* canvas = GetHolon()->GetComponent<Canvas>();
+  if (canvas && !canvas->IsRootCanvas()) return Release(*canvas);
+  Apply();
+}
+
+// Back to the defaults, under which a nested canvas reads its parent's settings.
+void CanvasScaler::Release(Canvas& canvas) {
+  if (std::exchange(_hasScaled, false)) Scale(canvas, 1, Canvas::kDefaultPixelsPerUnit);
 }
 
 }  // namespace lantern

@@ -5,6 +5,8 @@
 
 namespace lantern {
 
+class Canvas;
+
 // Changes take effect at the next canvas update.
 class CanvasScaler final : public Component {
  public:
@@ -12,11 +14,13 @@ class CanvasScaler final : public Component {
   enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
   enum class Unit { Centimeters, Millimeters, Inches, Points, Picas };
 
-  // Does nothing on a nested canvas.
+  // On a nested canvas, gives back what it set, so that the canvas reads its root's settings.
   void Apply();
 
   void OnEnable() override { Apply(); }
   void OnDisable() override;
+  // Without waiting for the next canvas update, so that scripts read the new settings at once.
+  void OnParentChanged() override;
 
   ScaleMode uiScaleMode = ScaleMode::ConstantPixelSize;
   float referencePixelsPerUnit = 100;
@@ -35,6 +39,7 @@ class CanvasScaler final : public Component {
 
  private:
   float GetScreenScale(Vector2 screen) const;
+  void Release(Canvas& canvas);
 
   bool _hasScaled = false;
 };
