@@ -128,15 +128,19 @@ case("refreshing hands every cell over again, and pools those past the end", fun
   t.equal(carousel.content.anchoredPosition.y, 12)
 end)
 
-case("cleared cells leave the content at once and are never reused", function(view)
+case("cleared cells leave the content at once, renamed to wait for destruction, and are never reused", function(view)
   local carousel, made, reused = fill(view, "Rows", 100)
+  local list = carousel.transform
   carousel:ClearCells()
   t.equal(carousel.totalCount, 0)
   t.equal(carousel.content.childCount, 0)
+  t.equal(list:Find("ScrollItem_1"), nil)
+  t.ok(list:Find("ScrollItem_5_WaitDestory"), "renamed in this frame")
   carousel.totalCount = 100
   carousel:RefillCells()
   t.deep(made, { 1, 2, 3, 4, 5, 1, 2, 3, 4, 5 })
   t.deep(reused, {})
+  t.equal(list:Find("Viewport/Content/ScrollItem_1").parent, carousel.content)
   t.frames(2)
   t.equal(carousel.content.childCount, 5)
 end)

@@ -257,10 +257,13 @@ void CarouselScrollRect::RefreshCells() {
 void CarouselScrollRect::ClearCells() {
   _itemTypeStart = _itemTypeEnd = totalCount = 0;
   if (!GetContent()) return;
-  // Out of the content at once, so that a refill in this frame neither counts nor pools them.
+  // Out of the content at once, so that a refill in this frame neither counts nor pools them, and renamed as
+  // every element waiting to be destroyed is, so that no lookup by name finds them meanwhile.
   for (const Handle<Transform>& cell : ChildrenOf(*GetContent())) {
     if (!cell) continue;
-    cell->GetHolon()->SetActive(false);
+    Holon& holon = *cell->GetHolon();
+    holon.SetName(holon.GetName() + "_WaitDestory");
+    holon.SetActive(false);
     cell->SetParent(GetTransform(), false);
     Destroy(cell->GetHolon());
   }
