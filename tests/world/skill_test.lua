@@ -38,10 +38,11 @@ t.table("SkillResCFG", {
   { 700, "flash at 15", 5, "15|1|3001|1", "0|1" },
   { 701, "flash at 30", 4, "30|1|3001|1", "" },
   { 702, "missile", 5, "0|2|500|3|0|1|600|2|500", "" },
+  { 703, "missile without a hit", 5, "0|1|3001|3|0|1|600|0|0", "" },
 })
 t.table("SkillCFG", {
   { "ID", "Name", "SkillResID" },
-  { 1, "flash", 700 }, { 2, "short", 701 }, { 3, "missile", 702 }, { 4, "broken", 799 },
+  { 1, "flash", 700 }, { 2, "short", 701 }, { 3, "missile", 702 }, { 4, "broken", 799 }, { 5, "dart", 703 },
 })
 
 local audio = GameApp.AudioManager
@@ -246,6 +247,29 @@ t.case("a missile's hit stays out of the pool, and a reset, disposal or lost sce
   scene:Dispose()
   t.seconds(1.5)
   t.equal(#arrivals, 0)
+end)
+
+-- A missile that starts on its target lands inside its launch and goes back to the pool; its timeline must not
+-- reset it later, once another caller has it.
+t.case("a timeline leaves alone the missiles that landed at once, with or without others in flight", function()
+  local function at(x, y) return x * 65536 + y end
+  for _, targets in ipairs { { at(1000, 1000) }, { at(1000, 1000), at(1000, 1300) } } do
+    local scene = roles.scene()
+    local unit = newCaster(scene, 1)
+    unit:CastSkill(5, 1000, 1000, 2, targets, nil, true, false, 0, 0)
+    afterCast()
+    t.seconds(0.7) -- for the second missile to land too
+    local other = scene:CreateEffect(3001, 1, 0, 0, 900, 1000)
+    local reset, resets = t.spy()
+    other.resetCallback = reset
+    t.seconds(1.2)
+    other:Play(true)
+    unit:Reset()
+    t.frames(2)
+    t.equal(#resets, 0, #targets .. " targets")
+    t.ok(other.active, "still playing for its new owner")
+    scene:Dispose()
+  end
 end)
 
 t.case("an effect locked to a unit follows its order, leaves its last unit, and resets with it", function()

@@ -120,12 +120,17 @@ void KCastingSkill::FireEffect(const SkillEffectCFG& entry) {
       break;
     }
     case SkillEffectType::MISSILE: {
+      // Tracked before the launch: a missile that starts on its target lands and goes back to the pool inside
+      // the call, and its reset takes it out of the list again. Another slot may get it back from the pool.
       const auto effects = scene->EmitEffects(
           entry.effectID, entry.category, _castingPosX, _castingPosY, _targetType, _targets,
           entry.missileType, static_cast<float>(entry.missileSpeed), entry.missileHitEffectID,
-          entry.missileHitCategory, _missileOffsetY, changeEffectParentUnitID);
+          entry.missileHitCategory, _missileOffsetY, changeEffectParentUnitID,
+          [this](const std::shared_ptr<KEffect>& effect) { Track(effect); });
       if (effects) {
-        for (const std::shared_ptr<KEffect>& effect : *effects) Track(effect);
+        for (const std::shared_ptr<KEffect>& effect : *effects) {
+          if (!effect) _effects.push_back(nullptr);
+        }
       }
       break;
     }

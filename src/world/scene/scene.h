@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -69,6 +70,13 @@ class KScene : public std::enable_shared_from_this<KScene> {
                           const std::vector<int>& targets, int missileType, float missileSpeed,
                           int hitEffectId, int hitEffectCategory, int missileOffsetY,
                           int changeEffectParentUnitID);
+  // The same, handing each effect to `claim` before it is launched: a missile that starts on its target lands
+  // inside the call, and its reset goes to whatever `claim` installed.
+  using EffectClaim = std::function<void(const std::shared_ptr<KEffect>& effect)>;
+  EffectArray EmitEffects(int effectId, int category, int posX, int posY, int targetType,
+                          const std::vector<int>& targets, int missileType, float missileSpeed,
+                          int hitEffectId, int hitEffectCategory, int missileOffsetY,
+                          int changeEffectParentUnitID, const EffectClaim& claim);
 
   // Centres the camera a tenth of the screen above the main unit, within the map.
   void OnMainUnitMove(Vector2 pos);

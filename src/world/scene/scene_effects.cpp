@@ -50,6 +50,14 @@ KScene::EffectArray KScene::EmitEffects(int effectId, int category, int posX, in
                                         const std::vector<int>& targets, int missileType, float missileSpeed,
                                         int hitEffectId, int hitEffectCategory, int missileOffsetY,
                                         int changeEffectParentUnitID) {
+  return EmitEffects(effectId, category, posX, posY, targetType, targets, missileType, missileSpeed,
+                     hitEffectId, hitEffectCategory, missileOffsetY, changeEffectParentUnitID, nullptr);
+}
+
+KScene::EffectArray KScene::EmitEffects(int effectId, int category, int posX, int posY, int targetType,
+                                        const std::vector<int>& targets, int missileType, float missileSpeed,
+                                        int hitEffectId, int hitEffectCategory, int missileOffsetY,
+                                        int changeEffectParentUnitID, const EffectClaim& claim) {
   if (targets.empty()) return nullptr;
   auto effects = std::make_shared<std::vector<std::shared_ptr<KEffect>>>(targets.size());
   for (size_t i = 0; i < targets.size(); ++i) {
@@ -68,6 +76,7 @@ KScene::EffectArray KScene::EmitEffects(int effectId, int category, int posX, in
     }
 
     const std::shared_ptr<KEffect> effect = (*effects)[i] = GetEffect(category);
+    if (claim) claim(effect);
     effect->Load(effectId, category, ActionDirection::NONE);
     const Vector2 point = target->GetPosition();
     switch (missileType) {

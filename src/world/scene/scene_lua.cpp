@@ -7,6 +7,9 @@
 namespace lantern {
 namespace {
 
+using EmitForScripts = KScene::EffectArray (KScene::*)(int, int, int, int, int, const std::vector<int>&, int,
+                                                       float, int, int, int, int);
+
 const Kind& kSceneClass =
     Describe<KScene>("KScene")
         .Exported("Framework")
@@ -21,7 +24,7 @@ const Kind& kSceneClass =
         .Method("CreateUnit", &KScene::CreateUnit)
         .Method("OnMainUnitMove", &KScene::OnMainUnitMove)
         .Method("CreateEffect", &KScene::CreateEffect)
-        .Method("EmitEffects", &KScene::EmitEffects)
+        .Method("EmitEffects", static_cast<EmitForScripts>(&KScene::EmitEffects))
         .Method("GetCurrentMapThumbnailTexture", &KScene::GetCurrentMapThumbnailTexture)
         .ReadOnly("map", &KScene::GetMap)
         .ReadOnly("mapPosition", &KScene::GetMapPosition)
