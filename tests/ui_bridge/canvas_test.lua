@@ -19,7 +19,7 @@ views.screen("CanvasView", {
   box("Clip", 300, 0, 100, 100, { { kind = "RectMask2D" }, box("Clipped", 50, 0, 100, 20, { image { 1, 0, 0, 1 } }) }),
 })
 
--- A scaler that doubles its canvas and halves the pixels of its sprites, on a canvas nested in its view.
+-- A scaler that doubles its canvas and halves the native size of its sprites, on a canvas nested in its view.
 t.atlas("canvasatlas", { dot = { 16, 16, "FFFF00" } })
 views.screen("ScaledView", {
   box("Scaled", 0, 0, 200, 200, {

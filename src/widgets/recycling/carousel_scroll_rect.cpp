@@ -265,7 +265,7 @@ void CarouselScrollRect::ClearCells() {
     holon.SetName(holon.GetName() + "_WaitDestory");
     holon.SetActive(false);
     cell->SetParent(GetTransform(), false);
-    Destroy(cell->GetHolon());
+    Destroy(&holon);
   }
 }
 
