@@ -1,6 +1,8 @@
 #include "core/math_util.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
@@ -17,6 +19,13 @@ std::string GroupDigits(std::string number) {
   const size_t end = std::min(number.find_first_not_of("0123456789", first), number.size());
   for (size_t at = end; at > first + 3; number.insert(at, ",")) at -= 3;
   return number;
+}
+
+// Every digit of a whole number, however large: a double holds up to 309 of them.
+std::string WholeDigits(double whole) {
+  char digits[320];
+  const auto written = std::to_chars(digits, std::end(digits), whole, std::chars_format::fixed, 0);
+  return std::string(digits, written.ptr);
 }
 
 }  // namespace
@@ -54,7 +63,7 @@ std::string MathUtil::CurrencyFormat(double number) {
   const std::string fraction = FixedText(std::modf(number, &whole), kAllDecimals);
   if (fraction.starts_with('1')) ++whole;  // it was rounded up
   const std::string_view decimals = TrimEnd(TrimEnd(std::string_view(fraction).substr(1), "0"), ".");
-  return GroupDigits(std::to_string(Saturate<int64_t>(whole))).append(decimals);
+  return GroupDigits(WholeDigits(whole)).append(decimals);
 }
 
 std::string MathUtil::CurrencyFormat2(double number, int decimals) {
