@@ -4,6 +4,7 @@ local TOKEN = "k3y"
 t.options { cfg = { ApiHost = "{server}api", ApiToken = TOKEN } }
 t.route("/api", { echo = true })
 t.route("/plain", { body = "as sent" })
+t.route("/invalid", { body = "a\255b\192" })
 
 local function scramble(text)
   local at = -1
@@ -47,6 +48,17 @@ t.case("only the reply to a body is unscrambled", function()
     { "POST", scramble("as sent"), answer(GameApp.SendWWWRequest, t.url("/plain"), ""), lastRequest("/plain") },
   } do
     t.deep({ case[4].method, case[3] }, { case[1], { case[2], true } })
+  end
+end)
+
+t.case("replies and the reply to an upload are decoded as UTF-8", function()
+  local replaced = "a\239\191\189b\239\191\189"
+  for _, case in ipairs {
+    { { replaced, true }, answer(GameApp.SendWWWRequest, t.url("/invalid")) },
+    { { "\239\191\189\0", true }, answer(GameApp.SendWWWRequest, t.url("/api"), "\255\0") },
+    { { replaced, false }, answer(GameApp.UploadLogs, t.url("/invalid"), "") },
+  } do
+    t.deep(case[2], case[1])
   end
 end)
 
