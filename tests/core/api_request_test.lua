@@ -63,7 +63,8 @@ t.case("replies and the reply to an upload are decoded as UTF-8", function()
 end)
 
 t.case("a failure is logged and gives an empty text", function()
-  for _, url in ipairs { t.url("/missing"), "", "http://127.0.0.1:1/" } do
-    t.deep(t.logs("request WWW failed, URL: " .. url .. ", error: ", answer, GameApp.SendWWWRequest, url), { "", false })
+  for _, case in ipairs { { t.url("/missing"), "404 Not Found" }, { "", "" }, { "http://127.0.0.1:1/", "" } } do
+    local line = "request WWW failed, URL: " .. case[1] .. ", error: " .. case[2]
+    t.deep(t.logs(line, answer, GameApp.SendWWWRequest, case[1]), { "", false })
   end
 end)
