@@ -53,7 +53,10 @@ Vector2 MathUtil::GetLinePoint2(Vector2 from, float length, float radians) {
 }
 
 std::string MathUtil::ConvertUnits(double number, double unit, std::string_view unitChar) {
-  return std::to_string(Saturate<int64_t>(number / unit)).append(unitChar);
+  const double whole = std::trunc(number / unit) + 0.0;  // adding 0 turns -0 into 0
+  // A division by zero has no whole part: the bounds of a 64-bit number stand in for it.
+  return (std::isfinite(whole) ? WholeDigits(whole) : std::to_string(Saturate<int64_t>(whole)))
+      .append(unitChar);
 }
 
 std::string MathUtil::CurrencyFormat(double number) {

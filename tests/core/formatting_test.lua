@@ -54,7 +54,10 @@ t.case("amounts", function()
     { "100,000,000,000,000,000,000", 1e20 }, { "-1,180,591,620,717,411,303,424", -2 ^ 70 },
   })
   check(MathUtil.CurrencyFormat2, { { "1,234.50", 1234.5, 2 }, { "1,000", 999.5, 0 }, { "-100.13", -100.125, 2 } })
-  t.equal(MathUtil.ConvertUnits(12345, 1000, "k"), "12k")
+  check(MathUtil.ConvertUnits, {
+    { "12k", 12345, 1000, "k" }, { "-12k", -12999, 1000, "k" }, { "0k", -999, 1000, "k" },
+    { "10000000000000000000000k", 1e22, 1, "k" },
+  })
 end)
 
 t.case("angles, points and colours", function()
