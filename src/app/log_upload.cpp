@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/http/web_request.h"
 #include "engine/reflect/script_value.h"
+#include "engine/text/unicode.h"
 
 namespace lantern {
 namespace {
@@ -41,7 +42,7 @@ Tasklet PackAndPost(std::string url, std::string header, ReplySlot reply) {
   request->SetBody(body.get());
   request->Send();
   co_await request;
-  if (!request->HasFailed()) *reply = request->TakeReply();
+  if (!request->HasFailed()) *reply = ToValidUtf8(request->TakeReply());
 }
 
 // After the time limit the transfer goes on by itself, and its reply is dropped.

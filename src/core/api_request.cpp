@@ -5,6 +5,7 @@
 #include "core/services.h"
 #include "engine/http/web_request.h"
 #include "engine/reflect/script_value.h"
+#include "engine/text/unicode.h"
 
 namespace lantern {
 namespace {
@@ -39,7 +40,7 @@ Tasklet GetWWWRequest(std::string url, WebRequestCallback callback, std::optiona
   if (request->HasFailed()) {
     Logger::Error("request WWW failed, URL: ", url, ", error: ", request->GetError());
   } else {
-    reply = data ? ApplyToken(request->TakeReply()) : request->TakeReply();
+    reply = ToValidUtf8(data ? ApplyToken(request->TakeReply()) : request->TakeReply());
   }
   if (callback && !IsExpired(callback)) callback(reply, !request->HasFailed());
 }

@@ -1,6 +1,8 @@
 #include "core/math_util.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
@@ -17,6 +19,13 @@ std::string GroupDigits(std::string number) {
   const size_t end = std::min(number.find_first_not_of("0123456789", first), number.size());
   for (size_t at = end; at > first + 3; number.insert(at, ",")) at -= 3;
   return number;
+}
+
+// Every digit of a whole number, however large: a double holds up to 309 of them.
+std::string WholeDigits(double whole) {
+  char digits[320];
+  const auto written = std::to_chars(digits, std::end(digits), whole, std::chars_format::fixed, 0);
+  return std::string(digits, written.ptr);
 }
 
 }  // namespace
@@ -44,7 +53,10 @@ Vector2 MathUtil::GetLinePoint2(Vector2 from, float length, float radians) {
 }
 
 std::string MathUtil::ConvertUnits(double number, double unit, std::string_view unitChar) {
-  return std::to_string(Saturate<int64_t>(number / unit)).append(unitChar);
+  const double whole = std::trunc(number / unit) + 0.0;  // adding 0 turns -0 into 0
+  // A division by zero has no whole part: the bounds of a 64-bit number stand in for it.
+  return (std::isfinite(whole) ? WholeDigits(whole) : std::to_string(Saturate<int64_t>(whole)))
+      .append(unitChar);
 }
 
 std::string MathUtil::CurrencyFormat(double number) {
@@ -54,7 +66,7 @@ std::string MathUtil::CurrencyFormat(double number) {
   const std::string fraction = FixedText(std::modf(number, &whole), kAllDecimals);
   if (fraction.starts_with('1')) ++whole;  // it was rounded up
   const std::string_view decimals = TrimEnd(TrimEnd(std::string_view(fraction).substr(1), "0"), ".");
-  return GroupDigits(std::to_string(Saturate<int64_t>(whole))).append(decimals);
+  return GroupDigits(WholeDigits(whole)).append(decimals);
 }
 
 std::string MathUtil::CurrencyFormat2(double number, int decimals) {

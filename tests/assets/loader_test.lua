@@ -86,10 +86,10 @@ t.case("a change of type during the load answers with the new type", function()
 end)
 
 t.case("failures answer nil: a 404 at once, a 500 after three tries 3 s apart", function()
-  t.equal(t.logs("retry times 0, ", load, "Text", "missing.txt"), nil)
+  t.equal(t.logs("retry times 0, 404 Not Found code 404", load, "Text", "missing.txt"), nil)
   t.equal(#t.requests("/missing.txt"), 1)
   local start = Clock.time
-  t.equal(t.logs("code 500 timeout 20", load, "Text", "broken.txt"), nil)
+  t.equal(t.logs(", 500 Internal Server Error code 500 timeout 20", load, "Text", "broken.txt"), nil)
   t.equal(#t.requests("/broken.txt"), 3)
   t.ok(Clock.time - start >= 6)
 

@@ -3,6 +3,11 @@ local t = require "testing"
 t.route("/echo", { echo = true })
 t.route("/slow", { stall = true })
 t.route("/escape", { status = 302, headers = { Location = "file:///etc/passwd" } })
+t.route("/down", { status = 503, reason = "Down for Repair" })
+t.route("/bare", { status = 503, reason = "" })
+t.route("/odd", { status = 599 })
+t.route("/garbled", { status = 503, reason = "\255" })
+t.route("/redirected", { status = 307, headers = { Location = "/missing" } })
 t.packaged("a b.png", t.png(4, 2, "FF0000"))
 t.packaged("tone.wav", t.tone(0.5, 440))
 
@@ -63,6 +68,15 @@ t.case("a failed request is logged, completed once and disposed", function()
   t.raises("disposed", function() return request.text end)
   for _, bad in ipairs{ kClosedPort, "", "/version.txt", "ftp://127.0.0.1/", t.url("/escape") } do
     t.ok(t.logs("VantaWebRequest Error", fetch, "Get", bad).isNetworkError, bad)
+  end
+end)
+
+t.case("a failed status reads as its code and reason phrase", function()
+  for _, case in ipairs {
+    { "/down", "503 Down for Repair" }, { "/bare", "503 Service Unavailable" }, { "/odd", "599" },
+    { "/garbled", "503 \239\191\189" }, { "/redirected", "404 Not Found" },
+  } do
+    t.equal(t.logs(", Error:" .. case[2], fetch, "Get", t.url(case[1])).error, case[2], case[1])
   end
 end)
 

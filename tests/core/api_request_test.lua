@@ -4,6 +4,7 @@ local TOKEN = "k3y"
 t.options { cfg = { ApiHost = "{server}api", ApiToken = TOKEN } }
 t.route("/api", { echo = true })
 t.route("/plain", { body = "as sent" })
+t.route("/invalid", { body = "a\255b\192" })
 
 local function scramble(text)
   local at = -1
@@ -50,8 +51,20 @@ t.case("only the reply to a body is unscrambled", function()
   end
 end)
 
+t.case("replies and the reply to an upload are decoded as UTF-8", function()
+  local replaced = "a\239\191\189b\239\191\189"
+  for _, case in ipairs {
+    { { replaced, true }, answer(GameApp.SendWWWRequest, t.url("/invalid")) },
+    { { "\239\191\189\0", true }, answer(GameApp.SendWWWRequest, t.url("/api"), "\255\0") },
+    { { replaced, false }, answer(GameApp.UploadLogs, t.url("/invalid"), "") },
+  } do
+    t.deep(case[2], case[1])
+  end
+end)
+
 t.case("a failure is logged and gives an empty text", function()
-  for _, url in ipairs { t.url("/missing"), "", "http://127.0.0.1:1/" } do
-    t.deep(t.logs("request WWW failed, URL: " .. url .. ", error: ", answer, GameApp.SendWWWRequest, url), { "", false })
+  for _, case in ipairs { { t.url("/missing"), "404 Not Found" }, { "", "" }, { "http://127.0.0.1:1/", "" } } do
+    local line = "request WWW failed, URL: " .. case[1] .. ", error: " .. case[2]
+    t.deep(t.logs(line, answer, GameApp.SendWWWRequest, case[1]), { "", false })
   end
 end)

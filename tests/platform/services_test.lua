@@ -28,7 +28,7 @@ t.case("a failed web post delivers its error text", function()
   local result
   function SdkControlManager.WebPostRequestResult(text) result = text end
   SDKManager.SendWebPostRequest(t.url("/missing"), "", "text/plain", "", 5, true)
-  t.equal(t.wait(function() return result end, "the post"), "unknown|HTTP status 404")
+  t.equal(t.wait(function() return result end, "the post"), "unknown|404 Not Found")
 end)
 
 t.case("an error in a relayed function is logged and goes no further", function()

@@ -21,6 +21,7 @@ class Request:
 class Reply:
     body: object = b""
     status: int = 200
+    reason: str = None  # the status line's phrase: None for the standard one, "" for none
     headers: dict = dataclasses.field(default_factory=dict)
     delay: float = 0  # seconds before the answer
     stall: bool = False  # sends nothing (with `cut`, nothing more) until the server's `release`
@@ -52,7 +53,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.server.released.wait()
         self.server.closed.wait(reply.delay)
         body = reply.wire_body()
-        self.send_response(reply.status)
+        self.send_response(reply.status, reply.reason)
         for name, value in {"Content-Length": len(body), **reply.headers}.items():
             self.send_header(name, value)
         self.end_headers()

@@ -5,6 +5,8 @@ t.atlas("shareatlas", { close = { 40, 40, "FF0000" } })
 views.screen("BagView", { views.element("Icon", { { kind = "Image", sprite = "shareatlas.kui:close" } }) })
 views.screen("WarmView", {})
 t.bundle("res/android/resources/ui/textview.kui", { { "textview.txt", "no template" } })
+views.screen("StrayView", { views.element("List", { { kind = "ScrollRect", m_Content = "List" } }) })
+views.screen("BentView", { views.element("Icon", { { kind = "Image", color = "red" } }) })
 
 local function records()
   local before = #t.log()
@@ -89,4 +91,17 @@ t.case("a bundle without a template fails under the manager's guard", function()
   t.expectError("view manager load callback")
   ViewScript.New("TextView", 4)
   t.wait(function() return views.logged("view manager load callback") > 0 end, "the failure")
+end)
+
+t.case("a template that fails names its bundle, element and property in the day's log", function()
+  local faults = {
+    'strayview.kui/strayview.json, element "StrayView/List": unknown property "m_Content" of ScrollRect',
+    'bentview.kui/bentview.json, element "BentView/Icon", property Image.color: expected an array of 4 numbers',
+  }
+  for _, fault in ipairs(faults) do t.expectError(fault) end
+  t.expectError("view manager load callback", 2)
+  ViewScript.New("StrayView", 4)
+  ViewScript.New("BentView", 4)
+  t.wait(function() return views.logged("view manager load callback") == 2 end, "both failures")
+  for _, fault in ipairs(faults) do t.contains(t.log(), fault) end
 end)

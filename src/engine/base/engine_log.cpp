@@ -24,6 +24,11 @@ void EngineLog::Uncaught(const std::exception& error) {
   Write(LogKind::Exception, error.what());
 }
 
+void EngineLog::ContentFault(std::string_view text) {
+  std::fprintf(stderr, "uncaught error: %.*s\n", static_cast<int>(text.size()), text.data());
+  if (CurrentListener()) CurrentListener()(text, {}, LogKind::Error);
+}
+
 void EngineLog::SetListener(Listener listener) { CurrentListener() = std::move(listener); }
 
 void EngineLog::SetEnabled(bool enabled) { isEnabled = enabled; }

@@ -20,6 +20,9 @@ class EngineLog {
   static void Message(std::string_view text) { Write(LogKind::Message, text); }
   // An error that nobody caught. It goes to standard error too, even while the log is off.
   static void Uncaught(const std::exception& error);
+  // Content that cannot be used, such as a template with an unknown property. Its author looks for it in the
+  // application's log, so the listener hears of it even while the log is off. It goes to standard error too.
+  static void ContentFault(std::string_view text);
 
   static void SetListener(Listener listener);
   static void SetEnabled(bool enabled);

@@ -153,8 +153,7 @@ void AssetBundle::ReportMissingAsset(const std::string& message) {
 
 void AssetBundle::ReportFailure(const std::string& message) {
   if (_report) return _report->faults.push_back(message);
-  // The content's author must see this even once the engine's log is switched off.
-  EngineLog::Uncaught(Error(message));
+  EngineLog::ContentFault(message);
 }
 
 void AssetBundle::Dismantle() {

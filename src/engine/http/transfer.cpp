@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/base/frame.h"
 #include "engine/http/form.h"
+#include "engine/http/status_text.h"
 #include "engine/http/web_request.h"
 #include "engine/math/scalar.h"
 
@@ -107,6 +108,8 @@ void Transfer::SetUpMessage() {
   curl_easy_setopt(easy, CURLOPT_HTTPHEADER, _headers.get());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
 }
 
 size_t Transfer::Receive(char* bytes, size_t, size_t count, void* transfer) noexcept {
@@ -119,6 +122,17 @@ size_t Transfer::Receive(char* bytes, size_t, size_t count, void* transfer) noex
     return 0;
   }
   return count;
+}
+
+size_t Transfer::ReceiveHeader(char* line, size_t, size_t length, void* transfer) noexcept {
+  const std::optional<std::string_view> phrase = ReasonPhraseOf(std::string_view(line, length));
+  if (!phrase) return length;
+  try {
+    static_cast<Transfer*>(transfer)->_reasonPhrase = *phrase;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+  return length;
 }
 
 float Transfer::GetProgress() const {
@@ -146,7 +160,7 @@ void Transfer::Finish(int result) {
   curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
   const bool whole = result == CURLE_OK;
   if (whole && status == 0) status = 200;  // a file has no status
-  _request.Finish(static_cast<int>(status), std::move(_reply),
+  _request.Finish(static_cast<int>(status), std::move(_reasonPhrase), std::move(_reply),
                   whole ? "" : curl_easy_strerror(CURLcode(result)));
 }
 

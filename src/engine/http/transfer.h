@@ -30,12 +30,14 @@ class Transfer {
   void SetUpMessage();
   void Finish(int result);
   static size_t Receive(char* bytes, size_t, size_t count, void* transfer) noexcept;
+  static size_t ReceiveHeader(char* line, size_t, size_t length, void* transfer) noexcept;
 
   WebRequest& _request;
   std::shared_ptr<Pool> _pool;
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers;
   std::unique_ptr<void, void (*)(void*)> _easy;
   std::string _reply;
+  std::string _reasonPhrase;  // of the last status line, since redirects and interim answers come first
 };
 
 }  // namespace lantern

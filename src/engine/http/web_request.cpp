@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "engine/base/error.h"
+#include "engine/http/status_text.h"
 #include "engine/http/transfer.h"
 
 namespace lantern {
@@ -44,7 +45,7 @@ void WebRequest::Send() {
 }
 
 void WebRequest::Abort() {
-  if (!_done) Finish(0, {}, "Request aborted");
+  if (!_done) Finish(0, {}, {}, "Request aborted");
 }
 
 void WebRequest::Dispose() {
@@ -67,14 +68,14 @@ void WebRequest::RequireUnsent() const {
   if (_transfer || _done) throw Error("The web request has already been sent");
 }
 
-void WebRequest::Finish(int status, std::string reply, std::string failure) {
+void WebRequest::Finish(int status, std::string reasonPhrase, std::string reply, std::string failure) {
   _transfer.reset();
   _done = true;
   _status = status;
   _receivedBytes = std::ssize(reply);
   _reply = std::move(reply);
   _networkError = !failure.empty();
-  _error = IsHttpError() ? fmt::format("HTTP status {}", status) : std::move(failure);
+  _error = IsHttpError() ? HttpStatusText(status, reasonPhrase) : std::move(failure);
   if (HasFailed()) return;
   try {
     OnReply();

@@ -59,7 +59,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // A whole answer with status 400 or above.
   bool IsHttpError() const { return _done && !_networkError && _status >= 400; }
   bool HasFailed() const { return IsNetworkError() || IsHttpError(); }
-  // Empty unless the request has failed.
+  // Empty unless the request has failed. For a status, its code and reason phrase: "503 Service Unavailable".
   const std::string& GetError() const { return _error; }
 
   // 0 to 1. It stays 0 until the end when the server announces no length.
@@ -77,8 +77,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   friend class Transfer;
 
   void RequireUnsent() const;
-  // An empty `failure` means that the whole answer arrived.
-  void Finish(int status, std::string reply, std::string failure);
+  // An empty `failure` means that the whole answer arrived. `reasonPhrase` is the one of the status line.
+  void Finish(int status, std::string reasonPhrase, std::string reply, std::string failure);
 
   std::string _url;
   HttpMethod _method;
