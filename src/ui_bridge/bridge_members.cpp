@@ -1,7 +1,9 @@
 #include "ui_bridge/bridge_members.h"
 
+#include <algorithm>
 #include <deque>
 
+#include "engine/base/scope_exit.h"
 #include "engine/reflect/make_function.h"
 #include "ui/view_script.h"
 
@@ -65,6 +67,54 @@ Value CallAddressed(const Function& function, const Value* arguments) {
   return entry.member.access(entry.member, component, arguments + (kForm == Form::Origin ? 3 : 2));
 }
 
+// Whether the arguments can all come the direct way, as a DirectArgument each.
+constexpr size_t kMaxDirect = 8;
+
+bool TakesDirectly(std::span<const Type* const> parameters) {
+  return parameters.size() <= kMaxDirect && std::ranges::all_of(parameters, [](const Type* type) {
+           switch (type->shape) {
+             case Shape::Bool:
+             case Shape::Number:
+             case Shape::Integer:
+             case Shape::Enum:
+             case Shape::Text: return true;
+             case Shape::Object:
+             case Shape::Instance: return !type->shared;
+             default: return false;
+           }
+         });
+}
+
+// What the general way would have read.
+Value ValueOf(const Type& type, const DirectArgument& argument) {
+  switch (type.shape) {
+    case Shape::Bool: return Value::Bool(argument.flag);
+    case Shape::Text: return Value::BorrowedText(argument.text);
+    case Shape::Object:
+    case Shape::Instance: return argument.instance->Borrow();
+    default: return Value::Number(argument.number);
+  }
+}
+
+// The way in for simple arguments, which skips choosing and converting but gives what `invoke` gives.
+template <Value (*kInvoke)(const Function&, const Value*)>
+bool CallDirectly(const Function& function, DirectReader read, void* caller, Value& result) {
+  std::array<DirectArgument, kMaxDirect> direct;
+  if (!read(caller, function.parameters, direct.data())) return false;
+  // Only as many values as there are arguments are made.
+  union Values {
+    Values() {}
+    ~Values() {}
+    Value at[kMaxDirect];
+  } arguments;
+  const size_t count = function.parameters.size();
+  for (size_t i = 0; i < count; ++i)
+    new (&arguments.at[i]) Value(ValueOf(*function.parameters[i], direct[i]));
+  const ScopeExit destroy([&] { std::destroy_n(arguments.at, count); });
+  result = kInvoke(function, arguments.at);
+  return true;
+}
+
 Value CallUnaddressed(const Function& function, const Value* arguments) {
   const BridgeMember& member = detail::TargetOf<const Entry*>(function)->member;
   return member.access(member, {}, arguments);
@@ -78,6 +128,14 @@ Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_v
   fullName.append(name).append(suffix);
   Function function{fullName, entry.member.result, parameters, entry.member.defaults, invoke};
   detail::SetTarget(function, &entry);
+  return function;
+}
+
+template <Value (*kInvoke)(const Function&, const Value*)>
+Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,
+                        std::span<const Type* const> parameters) {
+  Function function = MakeEntryPoint(entry, name, suffix, parameters, kInvoke);
+  if (TakesDirectly(parameters)) function.direct = &CallDirectly<kInvoke>;
   return function;
 }
 
@@ -97,14 +155,14 @@ void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
   entry.byOrigin = entry.byNameOrPath;
   entry.byOrigin.insert(entry.byOrigin.begin() + 1, text);
 
-  AddPlain(MakeEntryPoint(entry, name, "_ByName", entry.byNameOrPath, &CallAddressed<Form::Name>));
-  AddPlain(MakeEntryPoint(entry, name, "_ByPath", entry.byNameOrPath, &CallAddressed<Form::Path>));
-  AddPlain(MakeEntryPoint(entry, name, "_ByOrgin", entry.byOrigin, &CallAddressed<Form::Origin>));
+  AddPlain(MakeEntryPoint<&CallAddressed<Form::Name>>(entry, name, "_ByName", entry.byNameOrPath));
+  AddPlain(MakeEntryPoint<&CallAddressed<Form::Path>>(entry, name, "_ByPath", entry.byNameOrPath));
+  AddPlain(MakeEntryPoint<&CallAddressed<Form::Origin>>(entry, name, "_ByOrgin", entry.byOrigin));
 }
 
 void BridgeMembers::AddUnaddressed(std::string_view name, BridgeMember member) {
   const Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member)});
-  AddPlain(MakeEntryPoint(entry, name, "", entry.member.parameters, &CallUnaddressed));
+  AddPlain(MakeEntryPoint<&CallUnaddressed>(entry, name, "", entry.member.parameters));
 }
 
 }  // namespace lantern
