@@ -30,6 +30,15 @@ bool IsRegistered(const Kind& kind) {
   return std::ranges::binary_search(kinds, &kind);
 }
 
+// Names are short, so comparing them in place beats a call.
+bool AreEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const Kind* ComponentRegistry::GetTypeByName(std::string_view name) {
@@ -109,7 +118,7 @@ ComponentRegistry::Recent& ComponentRegistry::RecentSlot(const Kind& kind, std::
 const ComponentRegistry::Entry* ComponentRegistry::FindEntry(const Kind& kind, std::string_view name) const {
   Recent& recent = RecentSlot(kind, name);
   if (recent.generation == _generation && recent.characters == name.data() && recent.kind == &kind &&
-      *recent.name == name)
+      AreEqual(*recent.name, name))
     return recent.entry;
 
   const auto found = _byName.find(name);
