@@ -47,13 +47,13 @@ BENCHMARK_CAPTURE(LuaCall, BridgeGetter, "Rect.GetRectTransformChildCount_ByName
 BENCHMARK_CAPTURE(LuaCall, BridgeSetter, "Rect.SetRectTransformHideFlags_ByName(view, 'Box', i)");
 
 const Ratio kSetter("A host setter called from Lua, against an empty C function", "LuaCall/Setter",
-                    "LuaCall/Empty", 1.5);
+                    "LuaCall/Empty", 1.2);
 const Limit kSetterHeap("  its allocations", "LuaCall/Setter", "allocations", 0);
 const Ratio kGetterByName("A bridge getter by name, against an empty C function", "LuaCall/BridgeGetter",
-                          "LuaCall/Empty", 2);
+                          "LuaCall/Empty", 1.5);
 const Limit kGetterByNameHeap("  its allocations", "LuaCall/BridgeGetter", "allocations", 0);
 const Ratio kSetterByName("A bridge setter by name, against an empty C function", "LuaCall/BridgeSetter",
-                          "LuaCall/Empty", 2);
+                          "LuaCall/Empty", 1.5);
 const Limit kSetterByNameHeap("  its allocations", "LuaCall/BridgeSetter", "allocations", 0);
 
 }  // namespace

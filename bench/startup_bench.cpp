@@ -18,7 +18,7 @@ void ScriptState(benchmark::State& state) {
 BENCHMARK(ScriptState)->Unit(benchmark::kMillisecond);
 
 const Ratio kRegistration("A new script state with every class, against a start of the application",
-                          "ScriptState", "StartUp", 0.05);
+                          "ScriptState", "StartUp", 0.035);
 
 }  // namespace
 }  // namespace lantern

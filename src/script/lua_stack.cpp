@@ -225,25 +225,11 @@ Value Read(lua_State* L, int index, const Type& type) {
   return ReadOwned(L, index, type);
 }
 
-bool ReadFlag(lua_State* L, int index, bool& flag) {
-  if (!lua_isboolean(L, index)) return false;
-  flag = lua_toboolean(L, index);
-  return true;
-}
+bool ReadFlag(lua_State* L, int index, bool& flag) { return slots::ToFlag(L, index, flag); }
 
-bool ReadNumber(lua_State* L, int index, double& number) {
-  int isNumber = 0;
-  number = lua_tonumberx(L, index, &isNumber);
-  return isNumber;
-}
+bool ReadNumber(lua_State* L, int index, double& number) { return slots::ToNumber(L, index, number); }
 
-bool ReadText(lua_State* L, int index, std::string_view& text) {
-  if (lua_type(L, index) != LUA_TSTRING) return false;
-  size_t length = 0;
-  const char* characters = lua_tolstring(L, index, &length);
-  text = {characters, length};
-  return true;
-}
+bool ReadText(lua_State* L, int index, std::string_view& text) { return slots::ToText(L, index, text); }
 
 const Value* ReadInstance(lua_State* L, int index, const Type& type) {
   const Userdata* userdata = ToUserdata(L, index);

@@ -45,10 +45,15 @@ T Read(lua_State* L, int index) {
 // gone.
 int Protect(lua_State* L, lua_CFunction body);
 
-// `lua_pushcfunction(L, lua::Protected<&Encode>)`
+// `lua_pushcfunction(L, lua::Protected<&Encode>)`. The same as Protect, with the body called directly.
 template <lua_CFunction kBody>
 int Protected(lua_State* L) {
-  return Protect(L, kBody);
+  try {
+    return kBody(L);
+  } catch (const std::exception& error) {
+    lua_pushstring(L, error.what());
+  }
+  return lua_error(L);
 }
 
 // Declare one at namespace scope to give a described class a function that reads its own arguments. It may

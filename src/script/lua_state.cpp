@@ -4,6 +4,7 @@
 #include "script/binding/classes.h"
 #include "script/binding/reference.h"
 #include "script/binding/registry.h"
+#include "script/binding/stack_slots.h"
 #include "script/binding/userdata.h"
 
 namespace lantern {
@@ -74,6 +75,7 @@ std::shared_ptr<LuaState> LuaState::Create() {
   // Nothing made here is garbage.
   lua_gc(L, LUA_GCSTOP, 0);
   luaL_openlibs(L);
+  lua::slots::Check(L);
   lua::PushAddress(L, state.get());
   lua::Register(L, &stateKey);
   lua_pushcfunction(L, &AddTraceback);

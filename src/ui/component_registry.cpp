@@ -30,6 +30,15 @@ bool IsRegistered(const Kind& kind) {
   return std::ranges::binary_search(kinds, &kind);
 }
 
+// Names are short, so comparing them in place beats a call.
+bool AreEqual(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 const Kind* ComponentRegistry::GetTypeByName(std::string_view name) {
@@ -37,6 +46,7 @@ const Kind* ComponentRegistry::GetTypeByName(std::string_view name) {
 }
 
 void ComponentRegistry::Fill(Holon& root) {
+  Changed();
   _byName.clear();
   _filled = true;
   root.Walk([this](Holon& holon) {
@@ -54,21 +64,25 @@ void ComponentRegistry::Fill(Holon& root) {
 void ComponentRegistry::Add(Component& component) {
   const Kind& kind = component.GetKind();
   if (!HasKind(kind)) return Logger::Error("can not find:", kind.name);
+  Changed();
   File(_byName[component.GetName()], kind, component);
 }
 
 void ComponentRegistry::Remove(const Component& component) {
   const auto found = _byName.find(component.GetName());
   if (found == _byName.end()) return;
+  Changed();
   Unfile(found->second, component.GetKind());
   if (found->second.empty()) _byName.erase(found);
 }
 
 void ComponentRegistry::ClearKind(const Kind& kind) {
+  Changed();
   for (auto& [name, entries] : _byName) Unfile(entries, kind);
 }
 
 void ComponentRegistry::Clear() {
+  Changed();
   _byName = {};
   _filled = false;
 }
@@ -95,11 +109,24 @@ void ComponentRegistry::Unfile(Entries& entries, const Kind& kind) {
   std::erase_if(entries, [&](const Entry& entry) { return entry.kind == &kind; });
 }
 
+ComponentRegistry::Recent& ComponentRegistry::RecentSlot(const Kind& kind, std::string_view name) const {
+  const auto address = reinterpret_cast<uintptr_t>(name.data()) ^ reinterpret_cast<uintptr_t>(&kind);
+  // Both are aligned, so their low bits say little.
+  return _recent[(address >> 3 ^ address >> 11) % kRecentCount];
+}
+
 const ComponentRegistry::Entry* ComponentRegistry::FindEntry(const Kind& kind, std::string_view name) const {
+  Recent& recent = RecentSlot(kind, name);
+  if (recent.generation == _generation && recent.characters == name.data() && recent.kind == &kind &&
+      AreEqual(*recent.name, name))
+    return recent.entry;
+
   const auto found = _byName.find(name);
   if (found == _byName.end()) return nullptr;
   for (const Entry& entry : found->second) {
-    if (entry.kind == &kind) return &entry;
+    if (entry.kind != &kind) continue;
+    recent = {name.data(), &kind, &found->first, &entry, _generation};
+    return &entry;
   }
   return nullptr;
 }

@@ -1,6 +1,7 @@
 // The components of one view, filed by kind and element name.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/string_map.h"
@@ -11,6 +12,11 @@ namespace lantern {
 // It keeps the names that elements had when they were filed.
 class ComponentRegistry {
  public:
+  ComponentRegistry() = default;
+  // Its recent hits point into its own filing.
+  ComponentRegistry(const ComponentRegistry&) = delete;
+  ComponentRegistry& operator=(const ComponentRegistry&) = delete;
+
   // The registered kind that scripts mean by that text, or null.
   static const Kind* GetTypeByName(std::string_view name);
 
@@ -24,7 +30,8 @@ class ComponentRegistry {
   // No kind is registered afterwards.
   void Clear();
 
-  // Logs a miss. A hit costs one hash of the name and allocates nothing.
+  // Logs a miss. A hit allocates nothing; a name asked for again by the same characters, as a script's
+  // interned string is, skips the hash of the name.
   Component* Find(const Kind& kind, std::string_view name) const;
   bool Has(const Kind& kind, std::string_view name) const;
 
@@ -36,14 +43,30 @@ class ComponentRegistry {
   // An element has a handful of components, so comparing their kinds beats a map for each kind.
   using Entries = std::vector<Entry>;
 
+  // A recent hit, found by the address of the characters that asked for it. The name itself is compared
+  // too, so that characters at an address used again never give the wrong element.
+  struct Recent {
+    const char* characters = nullptr;
+    const Kind* kind = nullptr;
+    const std::string* name = nullptr;  // the key in `_byName`
+    const Entry* entry = nullptr;
+    uint64_t generation = 0;
+  };
+  static constexpr size_t kRecentCount = 64;
+
   static void File(Entries& entries, const Kind& kind, Component& component);
   static void Unfile(Entries& entries, const Kind& kind);
   const Entry* FindEntry(const Kind& kind, std::string_view name) const;
+  Recent& RecentSlot(const Kind& kind, std::string_view name) const;
+  // Any change to the filing may move entries, so it forgets every recent hit.
+  void Changed() { ++_generation; }
   bool HasKind(const Kind& kind) const;
   void LogMiss(const Kind& kind, std::string_view name) const;
 
   StringMap<Entries> _byName;
   bool _filled = false;
+  uint64_t _generation = 1;
+  mutable std::array<Recent, kRecentCount> _recent{};
 };
 
 }  // namespace lantern

@@ -1,5 +1,6 @@
 #include "ui_bridge/bridge_members.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "engine/reflect/make_function.h"
@@ -51,23 +52,101 @@ Value MissOf(const Type& type) {
   return type.shape == Shape::Enum || &type == &kAxisType ? Value::Number(-1) : ZeroOf(type);
 }
 
+// The texts of the address come first; the member's own arguments follow them.
 template <Form kForm>
-Value CallAddressed(const Function& function, const Value* arguments) {
-  const Entry& entry = *detail::TargetOf<const Entry*>(function);
-  const ViewScript& view = Unpack<ViewScript>(arguments[0]);
-  const std::string_view first = arguments[1].GetText();
-  const ElementAddress address = kForm == Form::Name ? ElementAddress::ByName(first)
-                                 : kForm == Form::Path
-                                     ? ElementAddress::ByPath(first)
-                                     : ElementAddress::ByOrgin(first, arguments[2].GetText());
+constexpr size_t kTextCount = kForm == Form::Origin ? 2 : 1;
+
+template <Form kForm>
+Value Reach(const Entry& entry, const ViewScript& view, const std::string_view* texts,
+            const Value* arguments) {
+  const ElementAddress address = kForm == Form::Name   ? ElementAddress::ByName(texts[0])
+                                 : kForm == Form::Path ? ElementAddress::ByPath(texts[0])
+                                                       : ElementAddress::ByOrgin(texts[0], texts[1]);
   const Value component = Value::Of(view.Find(*entry.kind, address));
   if (component.IsNil()) return MissOf(*entry.member.result);
-  return entry.member.access(entry.member, component, arguments + (kForm == Form::Origin ? 3 : 2));
+  return entry.member.access(entry.member, component, arguments);
+}
+
+template <Form kForm>
+Value CallAddressed(const Function& function, const Value* arguments) {
+  std::array<std::string_view, kTextCount<kForm>> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = arguments[1 + i].GetText();
+  return Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(arguments[0]),
+                      texts.data(), arguments + 1 + texts.size());
 }
 
 Value CallUnaddressed(const Function& function, const Value* arguments) {
   const BridgeMember& member = detail::TargetOf<const Entry*>(function)->member;
   return member.access(member, {}, arguments);
+}
+
+// Whether the arguments can all come the direct way, as a DirectArgument each.
+constexpr size_t kMaxDirect = 8;
+
+bool TakesDirectly(std::span<const Type* const> parameters) {
+  return parameters.size() <= kMaxDirect && std::ranges::all_of(parameters, [](const Type* type) {
+           switch (type->shape) {
+             case Shape::Bool:
+             case Shape::Number:
+             case Shape::Integer:
+             case Shape::Enum:
+             case Shape::Text: return true;
+             case Shape::Object:
+             case Shape::Instance: return !type->shared;
+             default: return false;
+           }
+         });
+}
+
+// Direct arguments as the values that the general way would have read. Only as many are made as there are.
+class DirectValues {
+ public:
+  DirectValues(std::span<const Type* const> types, const DirectArgument* arguments) : _count(types.size()) {
+    for (size_t i = 0; i < _count; ++i) new (&_values[i]) Value(ValueOf(*types[i], arguments[i]));
+  }
+  ~DirectValues() { std::destroy_n(_values, _count); }
+  DirectValues(const DirectValues&) = delete;
+  DirectValues& operator=(const DirectValues&) = delete;
+
+  const Value* Data() const { return _values; }
+
+ private:
+  static Value ValueOf(const Type& type, const DirectArgument& argument) {
+    switch (type.shape) {
+      case Shape::Bool: return Value::Bool(argument.flag);
+      case Shape::Text: return Value::BorrowedText(argument.text);
+      case Shape::Object:
+      case Shape::Instance: return argument.instance->Borrow();
+      default: return Value::Number(argument.number);
+    }
+  }
+
+  union {
+    Value _values[kMaxDirect];
+  };
+  size_t _count;
+};
+
+// The ways in for simple arguments, which skip choosing and converting but give what `invoke` gives.
+template <Form kForm>
+bool CallAddressedDirectly(const Function& function, DirectReader read, void* caller, Value& result) {
+  std::array<DirectArgument, kMaxDirect> direct;
+  if (!read(caller, function.parameters, direct.data())) return false;
+  constexpr size_t kRest = 1 + kTextCount<kForm>;
+  std::array<std::string_view, kTextCount<kForm>> texts;
+  for (size_t i = 0; i < texts.size(); ++i) texts[i] = direct[1 + i].text;
+  const DirectValues arguments(function.parameters.subspan(kRest), direct.data() + kRest);
+  result = Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(*direct[0].instance),
+                        texts.data(), arguments.Data());
+  return true;
+}
+
+bool CallUnaddressedDirectly(const Function& function, DirectReader read, void* caller, Value& result) {
+  std::array<DirectArgument, kMaxDirect> direct;
+  if (!read(caller, function.parameters, direct.data())) return false;
+  const DirectValues arguments(function.parameters, direct.data());
+  result = CallUnaddressed(function, arguments.Data());
+  return true;
 }
 
 Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,
@@ -79,6 +158,21 @@ Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_v
   Function function{fullName, entry.member.result, parameters, entry.member.defaults, invoke};
   detail::SetTarget(function, &entry);
   return function;
+}
+
+Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,
+                        std::span<const Type* const> parameters,
+                        Value (*invoke)(const Function&, const Value*), decltype(Function::direct) direct) {
+  Function function = MakeEntryPoint(entry, name, suffix, parameters, invoke);
+  if (TakesDirectly(parameters)) function.direct = direct;
+  return function;
+}
+
+template <Form kForm>
+Function MakeAddressed(const Entry& entry, std::string_view name, std::string_view suffix,
+                       std::span<const Type* const> parameters) {
+  return MakeEntryPoint(entry, name, suffix, parameters, &CallAddressed<kForm>,
+                        &CallAddressedDirectly<kForm>);
 }
 
 }  // namespace
@@ -97,14 +191,15 @@ void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
   entry.byOrigin = entry.byNameOrPath;
   entry.byOrigin.insert(entry.byOrigin.begin() + 1, text);
 
-  AddPlain(MakeEntryPoint(entry, name, "_ByName", entry.byNameOrPath, &CallAddressed<Form::Name>));
-  AddPlain(MakeEntryPoint(entry, name, "_ByPath", entry.byNameOrPath, &CallAddressed<Form::Path>));
-  AddPlain(MakeEntryPoint(entry, name, "_ByOrgin", entry.byOrigin, &CallAddressed<Form::Origin>));
+  AddPlain(MakeAddressed<Form::Name>(entry, name, "_ByName", entry.byNameOrPath));
+  AddPlain(MakeAddressed<Form::Path>(entry, name, "_ByPath", entry.byNameOrPath));
+  AddPlain(MakeAddressed<Form::Origin>(entry, name, "_ByOrgin", entry.byOrigin));
 }
 
 void BridgeMembers::AddUnaddressed(std::string_view name, BridgeMember member) {
   const Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member)});
-  AddPlain(MakeEntryPoint(entry, name, "", entry.member.parameters, &CallUnaddressed));
+  AddPlain(
+      MakeEntryPoint(entry, name, "", entry.member.parameters, &CallUnaddressed, &CallUnaddressedDirectly));
 }
 
 }  // namespace lantern

@@ -97,10 +97,13 @@ TEST_F(Binding, SimpleArgumentsConvertAndFailAsAnyOthers) {
       { "2 false 5 spawned", "2", false, 5, holon },
       { "2147483647 true  spawned", 1e300, true, "", holon },
       { "0 true a spawned", 0/0, true, "a", holon },
+      { "-2 false a\0b spawned", -2.5, false, "a\0b", holon },
       { "bad argument #1 to 'Lab.Gadget.Tell' (number expected, got nil)", nil, true, "a", holon },
       { "bad argument #2 to 'Lab.Gadget.Tell' (boolean expected, got number)", 1, 1, "a", holon },
       { "bad argument #3 to 'Lab.Gadget.Tell' (string expected, got table)", 1, true, {}, holon },
       { "bad argument #4 to 'Lab.Gadget.Tell' (Holon expected, got Gadget)", 1, true, "a", gadget },
+      { "bad argument #4 to 'Lab.Gadget.Tell' (Holon expected, got userdata)", 1, true, "a", newproxy() },
+      { "bad argument #4 to 'Lab.Gadget.Tell' (Holon expected, got userdata)", 1, true, "a", io.stdout },
       { "no overload for method takes '5' arguments", 1, true, "a", holon, 5 },
       { "no overload for method takes '3' arguments", 1, true, "a" },
     } do

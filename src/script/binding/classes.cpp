@@ -45,6 +45,20 @@ class FunctionTable {
 
   bool IsEmpty() const { return _functions.empty(); }
 
+  size_t NamesSize() const {
+    size_t size = 0;
+    for (const Overloads& overloads : _groups) size += overloads.name.size();
+    return size;
+  }
+  // Points the names into `names`, which must have room for them.
+  void MoveNames(std::string& names) {
+    for (Overloads& overloads : _groups) {
+      const size_t at = names.size();
+      names.append(overloads.name);
+      overloads.name = std::string_view(names).substr(at, overloads.name.size());
+    }
+  }
+
  private:
   std::vector<const Function*> _functions;
   std::vector<Overloads> _groups;
@@ -64,16 +78,25 @@ class Members {
 
   explicit Members(const Kind& kind) {
     Collect(kind, kind);
-    for (FunctionTable* table :
-         {&functions, &ofInstance.getters, &ofInstance.setters, &ofClass.getters, &ofClass.setters}) {
+    const auto tables = {&functions, &ofInstance.getters, &ofInstance.setters, &ofClass.getters,
+                         &ofClass.setters};
+    size_t size = 0;
+    for (FunctionTable* table : tables) {
       table->Group(kind);
+      size += table->NamesSize();
     }
+    // A new state reads every name, which would otherwise lie wherever its function was described.
+    _names.reserve(size);
+    for (FunctionTable* table : tables) table->MoveNames(_names);
   }
+  Members(const Members&) = delete;
 
   FunctionTable functions;
   Accessors ofInstance, ofClass;
 
  private:
+  std::string _names;
+
   void Collect(const Kind& kind, const Kind& mostDerived) {
     if (kind.base) Collect(*kind.base, mostDerived);
     if (kind.opaque) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "script/binding/registry.h"
+#include "script/binding/stack_slots.h"
 
 namespace lantern::lua {
 namespace {
@@ -104,11 +105,11 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
 int Call(lua_State* L) {
   ++LuaCounters::LCallCount;
   const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
-  const int count = lua_gettop(L);
-  const Function& first = *overloads.lists.front();
-  if (first.direct && overloads.lists.size() == 1 && count == ParameterCount(first)) {
-    if (Value result; first.direct(first, &ReadDirect, L, result))
-      return PushResults(L, result, *first.result);
+  const int count = slots::Count(L);
+  if (count == overloads.directCount) {
+    const Function& function = *overloads.direct;
+    if (Value result; function.direct(function, &ReadDirect, L, result))
+      return overloads.directIsResultless ? 0 : PushResults(L, result, *function.result);
   }
   return CallGenerally(L, overloads, count);
 }

@@ -1,6 +1,7 @@
 // Host objects, instances and collections as Lua userdata. One host thing is always the same Lua value.
 #pragma once
 
+#include "script/binding/stack_slots.h"
 #include "script/lua_stack.h"
 
 namespace lantern::lua {
@@ -17,9 +18,9 @@ struct Userdata {
 
 // Null for any other Lua value.
 inline Userdata* ToUserdata(lua_State* L, int index) {
-  auto* userdata = static_cast<Userdata*>(lua_touserdata(L, index));
-  const bool ours =
-      userdata && lua_objlen(L, index) == sizeof(Userdata) && userdata->signature == Userdata::kSignature;
+  size_t length = 0;
+  auto* userdata = static_cast<Userdata*>(slots::ToUserdata(L, index, length));
+  const bool ours = userdata && length == sizeof(Userdata) && userdata->signature == Userdata::kSignature;
   return ours ? userdata : nullptr;
 }
 

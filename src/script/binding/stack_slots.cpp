@@ -1,0 +1,87 @@
+#include "script/binding/stack_slots.h"
+
+#include <array>
+
+namespace lantern::lua::slots {
+namespace {
+
+constexpr std::string_view kProbeText{"in\0place", 8};
+constexpr size_t kProbeLengths[] = {0, 24, 72};
+constexpr std::array<double, 4> kProbeNumbers{1.5, -2.25, 0, 1e300};
+
+// Reads each argument both ways. It runs with `inPlace` set, so every pointer is compared with the C API's
+// before anything behind it is read.
+bool Agrees(lua_State* L) {
+  const int count = lua_gettop(L);
+  inPlace = true;
+  const bool countAgrees = Count(L) == count;
+  lua_pushnil(L);
+  const bool topMoves = Count(L) == count + 1;
+  lua_pop(L, 1);
+  if (!countAgrees || !topMoves) return false;
+
+  for (int index = 1; index <= count; ++index) {
+    const uint64_t slot = *SlotOf(L, index);
+    const int type = lua_type(L, index);
+    if (type == LUA_TNUMBER) {
+      if (TagOf(slot) >= layout::kFirstTag) return false;
+      double number = 0;
+      std::memcpy(&number, &slot, sizeof(number));
+      if (number != lua_tonumber(L, index)) return false;
+    } else if (type == LUA_TBOOLEAN) {
+      if (TagOf(slot) != (lua_toboolean(L, index) ? layout::kTrue : layout::kFalse)) return false;
+    } else if (type == LUA_TSTRING) {
+      size_t length = 0;
+      const char* characters = lua_tolstring(L, index, &length);
+      if (TagOf(slot) != layout::kString || AddressOf(slot) + layout::kStringCharacters != characters ||
+          Field<uint32_t>(AddressOf(slot), layout::kStringLength) != length)
+        return false;
+    } else if (type == LUA_TUSERDATA) {
+      if (TagOf(slot) != layout::kUserdata ||
+          AddressOf(slot) + layout::kUserdataPayload != lua_touserdata(L, index) ||
+          Field<uint32_t>(AddressOf(slot), layout::kUserdataLength) != lua_objlen(L, index))
+        return false;
+    } else if (TagOf(slot) < layout::kFirstTag || TagOf(slot) == layout::kString ||
+               TagOf(slot) == layout::kUserdata || TagOf(slot) == layout::kTrue ||
+               TagOf(slot) == layout::kFalse) {
+      return false;
+    }
+  }
+  return true;
+}
+
+int Probe(lua_State* L) {
+  const bool agrees = Agrees(L);
+  inPlace = false;
+  lua_pushboolean(L, agrees);
+  return 1;
+}
+
+bool ProbeAgrees(lua_State* L) {
+  const int top = lua_gettop(L);
+  lua_pushcfunction(L, &Probe);
+  for (const double number : kProbeNumbers) lua_pushnumber(L, number);
+  lua_pushboolean(L, true);
+  lua_pushboolean(L, false);
+  lua_pushlstring(L, kProbeText.data(), kProbeText.size());
+  lua_pushliteral(L, "");
+  for (const size_t length : kProbeLengths) lua_newuserdata(L, length);
+  lua_pushnil(L);
+  lua_newtable(L);
+  lua_pushlightuserdata(L, &inPlace);
+  const bool agrees = lua_pcall(L, lua_gettop(L) - top - 1, 1, 0) == 0 && lua_toboolean(L, -1);
+  lua_settop(L, top);
+  return agrees;
+}
+
+}  // namespace
+
+void Check(lua_State* L) {
+  // Once for the program, before any state can be used, so that nothing reads `inPlace` while it changes.
+  [[maybe_unused]] static const bool checked = [&] {
+    inPlace = sizeof(void*) == 8 && ProbeAgrees(L);
+    return true;
+  }();
+}
+
+}  // namespace lantern::lua::slots

@@ -1,0 +1,58 @@
+#include "ui/component_registry.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/rect_transform.h"
+#include "support/engine_test.h"
+
+namespace lantern {
+namespace {
+
+class Registry : public EngineTest {
+ protected:
+  Registry() {
+    for (const char* name : {"Title", "Panel"}) Holon::CreateRect(name, _root->GetTransform());
+    _registry.Fill(*_root);
+  }
+  ~Registry() override { DestroyNow(_root); }
+
+  RectTransform* Element(std::string_view name) const {
+    return _root->GetTransform()->Find(name)->GetHolon()->GetRectTransform();
+  }
+  Component* Find(std::string_view name) const { return _registry.Find(KindOf<RectTransform>(), name); }
+
+  Holon* _root = Holon::CreateRect("Root");
+  ComponentRegistry _registry;
+};
+
+// A script's strings are asked for by the address of their characters, which a later string may reuse.
+TEST_F(Registry, NamesAtAnAddressUsedAgainFindTheirOwnElement) {
+  std::string name = "Title";
+  EXPECT_EQ(Find(name), Element("Title"));
+  name.replace(0, name.size(), "Panel");
+  EXPECT_EQ(Find(name), Element("Panel"));
+  name.replace(0, name.size(), "Pane");
+  EXPECT_EQ(Find(name), nullptr);
+}
+
+TEST_F(Registry, NamesAskedForAgainFollowChangesToTheFiling) {
+  const std::string name = "Panel";
+  RectTransform* panel = Element("Panel");
+  EXPECT_EQ(Find(name), panel);
+
+  _registry.Remove(*panel);
+  EXPECT_EQ(Find(name), nullptr);
+  _registry.Add(*panel);
+  EXPECT_EQ(Find(name), panel);
+
+  Holon* other = Holon::CreateRect("Panel", _root->GetTransform());
+  _registry.Add(*other->GetRectTransform());
+  EXPECT_EQ(Find(name), other->GetRectTransform());
+  _registry.Fill(*_root);
+  EXPECT_EQ(Find(name), other->GetRectTransform());
+  _registry.Clear();
+  EXPECT_EQ(Find(name), nullptr);
+}
+
+}  // namespace
+}  // namespace lantern
