@@ -55,10 +55,10 @@ class Window {
   bool _headless;
   bool _mayWaitForDisplay;
 
-  // What SDL was last told.
   // Headless, the fences of the frames handed to the renderer that may not be drawn yet, oldest first.
   std::deque<__GLsync*> _framesInFlight;
 
+  // What SDL was last told.
   Vector2 _requestedSize;
   int _swapInterval = -1;
   std::optional<Rect> _caret;
