@@ -13,6 +13,16 @@
 namespace lantern {
 namespace {
 
+// Headless, the main thread works out a frame while the renderer still draws the one before; no further.
+constexpr size_t kFramesInFlight = 2;
+
+void WaitFor(GLsync fence) {
+  constexpr GLuint64 kSecond = 1'000'000'000;
+  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(fence);
+}
+
 SDL_Window* OpenWindow(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -65,7 +75,10 @@ Window::Window(const Options& options)
   Graphics::Start();
 }
 
-Window::~Window() { Graphics::Stop(); }
+Window::~Window() {
+  for (GLsync fence : _framesInFlight) glDeleteSync(fence);
+  Graphics::Stop();
+}
 
 Screen::Device Window::DescribeDevice(const Options& options) const {
   Screen::Device device{options.width, options.height};
@@ -81,8 +94,11 @@ Screen::Device Window::DescribeDevice(const Options& options) const {
 
 RenderTarget& Window::BeginFrame() {
   if (_headless) {
-    // The last frame was drawn while this one was worked out. No swap holds us back, so wait for it here.
-    glFinish();
+    // No swap holds us back, so the frame before the last must be drawn before this one starts.
+    if (_framesInFlight.size() >= kFramesInFlight) {
+      WaitFor(_framesInFlight.front());
+      _framesInFlight.pop_front();
+    }
   } else {
     FollowScreenSettings();
     FollowTextEntry();
@@ -98,6 +114,7 @@ RenderTarget& Window::BeginFrame() {
 
 void Window::Present() {
   if (_headless) {
+    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) _framesInFlight.push_back(fence);
     glFlush();
     return;
   }

@@ -1,6 +1,7 @@
 // The graphics context and what shows its picture: a window on the desktop, or nothing when headless.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "engine/render/render_target.h"
 
 struct SDL_Window;
+struct __GLsync;
 union SDL_Event;
 
 namespace lantern {
@@ -52,6 +54,9 @@ class Window {
   RenderTarget _target;
   bool _headless;
   bool _mayWaitForDisplay;
+
+  // Headless, the fences of the frames handed to the renderer that may not be drawn yet, oldest first.
+  std::deque<__GLsync*> _framesInFlight;
 
   // What SDL was last told.
   Vector2 _requestedSize;

@@ -1,5 +1,7 @@
 #include "engine/render/batch.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 namespace lantern {
@@ -30,6 +32,15 @@ bool IsOpaque(const Batch& batch) {
   return settings.shader->look == ShaderSource::Default().look && !batch.hasTranslucentVertex &&
          !batch.glyphs && !settings.alphaTexture && !settings.colorMatrix &&
          (!batch.picture || batch.picture->IsOpaque());
+}
+
+// Writes over the start of the bound buffer, growing its storage when the data does not fit.
+void Fill(GLenum target, std::span<const std::byte> data, size_t& capacity) {
+  if (data.size() > capacity) {
+    capacity = std::max(data.size(), 2 * capacity);
+    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
 }
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
@@ -98,6 +109,7 @@ void BatchSender::Upload(const Batch& batch) {
     _layout = GlObject(GlObject::Type::VertexArray);
     _vertices = GlObject(GlObject::Type::Buffer);
     _indices = GlObject(GlObject::Type::Buffer);
+    _vertexCapacity = _indexCapacity = 0;
   }
   glBindVertexArray(_layout.GetName());
   glBindBuffer(GL_ARRAY_BUFFER, _vertices.GetName());
@@ -105,10 +117,8 @@ void BatchSender::Upload(const Batch& batch) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.GetName());
     GpuVertex::Declare();
   }
-  glBufferData(GL_ARRAY_BUFFER, std::span(batch.vertices).size_bytes(), batch.vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(batch.indices).size_bytes(), batch.indices.data(),
-               GL_STREAM_DRAW);
+  Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(batch.vertices)), _vertexCapacity);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batch.indices)), _indexCapacity);
 }
 
 }  // namespace lantern

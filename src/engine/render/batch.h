@@ -52,6 +52,10 @@ class BatchSender {
   GlObject _layout;
   GlObject _vertices;
   GlObject _indices;
+  // In bytes. The storage only grows: storage made anew for each call of another size costs the driver fresh
+  // memory, page by page.
+  size_t _vertexCapacity = 0;
+  size_t _indexCapacity = 0;
   std::unordered_map<uint64_t, Program> _programs;
 };
 
