@@ -91,6 +91,8 @@ local BROKEN = {
   "<b>\255</b>", "<color=#\255\255>x</color>", "<size=\228\189>y</size>", "<color=", "<b><i>\192\175",
   "[#smile\255]", "[#\228\189]", "[-12#Join\228FF00FF][1]", "[-1#\0][", "<200#\192#image_chat_voice><12|\255|0|B>ab",
   "<200#201#image_chat_voice><7|\228\189|1|B>", "你好[#smile]\240\159\152",
+  -- U+FFFF and U+FFFE in a line long enough to wrap.
+  "a chat line \239\191\191 that wraps " .. string.rep("\239\191\191\239\191\190 word ", 20),
 }
 
 local function drawn(name)
