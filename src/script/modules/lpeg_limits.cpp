@@ -59,9 +59,10 @@ void CheckPattern(lua_State* L, int index) {
   lua_pop(L, 1);
 }
 
-// A built pattern is a header and then a tree of fixed-size nodes, each linking its second child by an offset.
-// LPeg's own check takes a rule that reaches itself through a nested grammar for one that consumes input; the
-// program then recurses without end when the pattern is compiled. This walk does the check again, soundly.
+// A built pattern is a header and then a tree of fixed-size nodes, each linking its second child by an
+// offset. LPeg's own check takes a rule that reaches itself through a nested grammar for one that consumes
+// input; the program then recurses without end when the pattern is compiled. This walk does the check again,
+// soundly.
 struct PatternNode {
   uint8_t tag;
   uint8_t capture;
@@ -77,8 +78,23 @@ struct PatternLayout {
 constexpr size_t kPatternHeaderBytes = offsetof(PatternLayout, tree);
 
 enum PatternTag : uint8_t {
-  kChar, kSet, kAny, kTrue, kFalse, kRepetition, kSequence, kChoice, kNot, kAnd, kCall, kOpenCall, kRule,
-  kGrammar, kBehind, kCapture, kRunTime,
+  kChar,
+  kSet,
+  kAny,
+  kTrue,
+  kFalse,
+  kRepetition,
+  kSequence,
+  kChoice,
+  kNot,
+  kAnd,
+  kCall,
+  kOpenCall,
+  kRule,
+  kGrammar,
+  kBehind,
+  kCapture,
+  kRunTime,
 };
 
 class LeftRecursionCheck {
@@ -90,25 +106,31 @@ class LeftRecursionCheck {
   Result Check() { return Walk(0); }
 
  private:
-  static bool Failed(Result result) { return result == Result::kLeftRecursive || result == Result::kMalformed; }
+  static bool Failed(Result result) {
+    return result == Result::kLeftRecursive || result == Result::kMalformed;
+  }
 
   Result Walk(size_t at) {
     if (at >= _count) return Result::kMalformed;
     const PatternNode& node = _nodes[at];
     const auto second = [&] { return at + static_cast<size_t>(node.offset); };
     switch (node.tag) {
-      case kChar: case kSet: case kAny: case kFalse: case kOpenCall:
-        return Result::kConsumes;
-      case kTrue:
-        return Result::kMayPassEmpty;
-      case kRepetition: case kNot: case kAnd: case kBehind: {
+      case kChar:
+      case kSet:
+      case kAny:
+      case kFalse:
+      case kOpenCall: return Result::kConsumes;
+      case kTrue: return Result::kMayPassEmpty;
+      case kRepetition:
+      case kNot:
+      case kAnd:
+      case kBehind: {
         const Result body = Walk(at + 1);
         return Failed(body) ? body : Result::kMayPassEmpty;
       }
-      case kCapture: case kRunTime:
-        return Walk(at + 1);
-      case kCall:
-        return Walk(second());
+      case kCapture:
+      case kRunTime: return Walk(at + 1);
+      case kCall: return Walk(second());
       case kSequence: {
         const Result first = Walk(at + 1);
         return first == Result::kMayPassEmpty ? Walk(second()) : first;
@@ -119,8 +141,7 @@ class LeftRecursionCheck {
         const Result other = Walk(second());
         return first == Result::kMayPassEmpty && !Failed(other) ? first : other;
       }
-      case kRule:
-        return WalkRule(at);
+      case kRule: return WalkRule(at);
       case kGrammar: {
         Result start = Result::kMalformed;
         for (size_t rule = at + 1; rule < _count && _nodes[rule].tag == kRule;
@@ -132,8 +153,7 @@ class LeftRecursionCheck {
         }
         return start;
       }
-      default:
-        return Result::kMalformed;
+      default: return Result::kMalformed;
     }
   }
 
@@ -158,7 +178,8 @@ void CheckGrammar(lua_State* L, int index) {
   LeftRecursionCheck check(reinterpret_cast<const PatternNode*>(pattern + kPatternHeaderBytes),
                            (bytes - kPatternHeaderBytes) / kBytesPerNode);
   const LeftRecursionCheck::Result result = check.Check();
-  if (result == LeftRecursionCheck::Result::kLeftRecursive) luaL_error(L, "lpeg: the grammar is left-recursive");
+  if (result == LeftRecursionCheck::Result::kLeftRecursive)
+    luaL_error(L, "lpeg: the grammar is left-recursive");
   if (result == LeftRecursionCheck::Result::kMalformed) luaL_error(L, "lpeg: the pattern cannot be checked");
 }
 
