@@ -140,8 +140,9 @@ std::string_view ExtensionOf(std::string_view path) {
 }
 
 bool StaysInsideFolder(std::string_view relativePath) {
+  if (relativePath.starts_with('/') || relativePath.find('\\') != std::string_view::npos) return false;
   for (size_t start = 0; start < relativePath.size();) {
-    const size_t end = std::min(relativePath.find_first_of("/\\", start), relativePath.size());
+    const size_t end = std::min(relativePath.find('/', start), relativePath.size());
     if (relativePath.substr(start, end - start) == "..") return false;
     start = end + 1;
   }

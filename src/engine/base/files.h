@@ -34,7 +34,8 @@ std::string_view FolderOf(std::string_view path);
 std::string_view FileNameOf(std::string_view path);
 std::string_view ExtensionOf(std::string_view path);
 
-// Whether a name from outside, appended to a folder, stays inside it: it has no ".." component and no NUL.
+// Whether a name from outside, appended to a folder, stays inside it: it is relative, and has no ".." component,
+// no backslash and no NUL.
 bool StaysInsideFolder(std::string_view relativePath);
 
 }  // namespace lantern
