@@ -158,6 +158,15 @@ void KFileHelper::DeleteFile(const std::string& path) {
   });
 }
 
+bool KFileHelper::MoveFile(const std::string& from, const std::string& to) {
+  return Logger::Guard("Move file", [&] {
+    const std::string source = Resolved(from);
+    const std::string target = Resolved(to);
+    WriteQueue::Get().Cancel(target);
+    ReplaceFile(source, target);
+  });
+}
+
 bool KFileHelper::CheckFileCRC(const std::string& file, uint32_t crc) {
   if (crc == 0) return true;
   const std::optional<std::string> bytes = ReadFile(file);

@@ -76,6 +76,9 @@ class KFileHelper {
   static std::optional<std::string> ReadFile(const std::string& path);
   static std::optional<std::string> ReadTextFile(const std::string& path);
   static void DeleteFile(const std::string& path);
+  // Puts a file of the data directory in the place of another there, dropping the queued writes of the
+  // target.
+  static bool MoveFile(const std::string& from, const std::string& to);
   // A CRC of 0 passes, even for a missing file.
   static bool CheckFileCRC(const std::string& file, uint32_t crc);
   // Blocks until the queue is empty.

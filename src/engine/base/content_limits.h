@@ -1,5 +1,5 @@
-// Tells the application that content met one of the engine's bounds: bounds that no real content reaches, there
-// so that no template, text or script can stall the program or exhaust its memory.
+// Tells the application that content met one of the engine's bounds: bounds that no real content reaches,
+// there so that no template, text or script can stall the program or exhaust its memory.
 #pragma once
 
 #include <functional>

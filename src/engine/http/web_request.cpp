@@ -38,6 +38,11 @@ void WebRequest::SetTimeout(float seconds) {
   _timeout = seconds;
 }
 
+void WebRequest::SetDestination(std::string path) {
+  RequireUnsent();
+  _destination = std::move(path);
+}
+
 void WebRequest::Send() {
   RequireUnsent();
   _transfer = std::make_unique<Transfer>(*this);
@@ -68,10 +73,10 @@ void WebRequest::RequireUnsent() const {
 }
 
 void WebRequest::Finish(int status, std::string reply, std::string failure) {
+  _receivedBytes = _transfer ? _transfer->GetReceivedBytes() : std::ssize(reply);
   _transfer.reset();
   _done = true;
   _status = status;
-  _receivedBytes = std::ssize(reply);
   _reply = std::move(reply);
   _networkError = !failure.empty();
   _error = IsHttpError() ? fmt::format("HTTP status {}", status) : std::move(failure);

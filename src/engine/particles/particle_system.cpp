@@ -106,7 +106,8 @@ void ParticleSystem::Start() {
 void ParticleSystem::OnLateFrame() {
   if (!_boundHit.empty()) {
     if (!std::exchange(_boundTold, true))
-      ContentLimits::Report(fmt::format("The particles of {} are cut short: {}", GetHolon()->GetName(), _boundHit));
+      ContentLimits::Report(
+          fmt::format("The particles of {} are cut short: {}", GetHolon()->GetName(), _boundHit));
     _boundHit.clear();
   }
   const float step = Clock::Delta();
@@ -198,8 +199,8 @@ void ParticleSystem::Draw(Batcher& batcher) {
   Matrix4x4 facing;
   for (const Particle& particle : _particles) {
     if (frameBudget.particles >= kMostDrawnParticles || frameBudget.screens >= kMostScreensCovered) {
-      _boundHit = fmt::format("at most {} particles a frame, covering at most {} screens", kMostDrawnParticles,
-                              kMostScreensCovered);
+      _boundHit = fmt::format("at most {} particles a frame, covering at most {} screens",
+                              kMostDrawnParticles, kMostScreensCovered);
       break;
     }
     facing[3] = toWorld * Vector4(particle.origin + particle.velocity * particle.age, 1);
