@@ -46,8 +46,10 @@ std::string KFileHelper::GetStreamingAssetsUri() { return Application::GetPackag
 
 std::optional<std::string> KFileHelper::ResolveDataPath(std::string_view path) {
   const std::string root = GetPersistentDataPath();
-  const std::string_view name = path.starts_with(root) ? path.substr(root.size()) : path;
-  if (!StaysInsideFolder(name)) return std::nullopt;
+  const bool isFull = path.starts_with(root);
+  const std::string_view name = isFull ? path.substr(root.size()) : path;
+  // An empty name would stand for the whole directory.
+  if ((!isFull && name.empty()) || !StaysInsideFolder(name)) return std::nullopt;
   return root + std::string(name);
 }
 

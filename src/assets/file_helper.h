@@ -41,8 +41,8 @@ class KFileHelper {
   static std::string GetOsDir() { return "android"; }
 
   // The one way to a file of the data directory for a name or a path from outside: a full path below the data
-  // directory, or a name relative to it, which must pass StaysInsideFolder. Nothing when it would leave it.
-  // Every write and delete here goes through it.
+  // directory, or a name relative to it, which must not be empty; either must pass StaysInsideFolder. Nothing
+  // when it would leave it. Every write and delete here goes through it.
   static std::optional<std::string> ResolveDataPath(std::string_view path);
 
   // Every run of '/' and '\' becomes one '/', and a trailing run is dropped.
