@@ -144,6 +144,16 @@ views.case("labels, fields and rich text take broken text and draw it", "Letters
   t.equal(label.text, "after")
 end)
 
+views.case("a text of megabytes is laid out up to a bound, and said so", "Letters", function(view)
+  local started = os.clock()
+  for _, name in ipairs { "Label", "Fitted", "Wrapped" } do
+    view:GetTextByName(name).text = string.rep("长文 ", 1e6)
+  end
+  drawn("long")
+  t.ok(os.clock() - started < 10, "took " .. os.clock() - started .. " s")
+  t.ok(t.log():find("A text is laid out up to its first 262144 bytes", 1, true))
+end)
+
 views.case("chat text with inline sprites and links takes broken text", "Letters", function(view)
   local chat = view:GetInlineText("Chat")
   feed {

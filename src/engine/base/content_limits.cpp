@@ -1,5 +1,7 @@
 #include "engine/base/content_limits.h"
 
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/engine_log.h"
@@ -12,9 +14,14 @@ ContentLimits::Listener& CurrentListener() {
   return listener;
 }
 
+constexpr size_t kMostRemembered = 256;
+
 }  // namespace
 
 void ContentLimits::Report(std::string_view text) {
+  static std::unordered_set<std::string> told;
+  if (told.size() >= kMostRemembered) told.clear();
+  if (!told.emplace(text).second) return;
   if (CurrentListener()) return CurrentListener()(text);
   EngineLog::Warning(text);
 }

@@ -7,12 +7,13 @@
 
 namespace lantern {
 
-// Main thread only, and never while a frame is drawn: the listener may run scripts.
+// Main thread only.
 class ContentLimits {
  public:
   using Listener = std::function<void(std::string_view text)>;
 
-  // To the listener; to the engine's log while there is none.
+  // To the listener, or to the engine's log while there is none; a text that was told lately is not told
+  // again, so that a bound met at every frame does not fill the log.
   static void Report(std::string_view text);
   static void SetListener(Listener listener);
 };

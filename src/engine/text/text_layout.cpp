@@ -5,6 +5,8 @@
 
 #include <linebreak.h>
 
+#include "engine/base/content_limits.h"
+
 namespace lantern {
 namespace {
 
@@ -18,6 +20,8 @@ constexpr char32_t kBoxStandIn = U'口';
 // The line-breaking library ends its input at U+FFFF. A noncharacter breaks as an unknown character does.
 constexpr char32_t kEndOfBreakInput = 0xFFFF;
 constexpr char32_t kUnknownStandIn = 0xFFFD;
+// Far beyond any text that is shown, and short enough that laying it out never stalls a frame.
+constexpr size_t kLongestText = 256 * 1024;
 constexpr std::u32string_view kClosingMarks = U"，。、；：！？）》」』】”’,.;:!?)";
 
 bool IsLineFeed(const StyledCharacter& character) { return character.code == U'\n'; }
@@ -39,6 +43,10 @@ bool TextLayout::HasGlyph(const StyledCharacter& character) {
 }
 
 void TextLayout::Arrange(std::string_view text, const TextGenerationSettings& settings) {
+  if (text.size() > kLongestText) {
+    ContentLimits::Report(fmt::format("A text is laid out up to its first {} bytes", kLongestText));
+    text = text.substr(0, kLongestText);
+  }
   _settings = settings;
   _font = &*settings.font;
   _scale = settings.GetScale();
