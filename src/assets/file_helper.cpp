@@ -1,6 +1,8 @@
 // Paths, URLs and the files of the data directory.
 #include "assets/file_helper.h"
 
+#include <algorithm>
+
 #include "assets/asset_platform.h"
 #include "assets/write_queue.h"
 #include "core/api_request.h"
@@ -47,10 +49,12 @@ std::string KFileHelper::GetStreamingAssetsUri() { return Application::GetPackag
 std::optional<std::string> KFileHelper::ResolveDataPath(std::string_view path) {
   const std::string root = GetPersistentDataPath();
   const bool isFull = path.starts_with(root);
-  const std::string_view name = isFull ? path.substr(root.size()) : path;
+  std::string_view name = path;
+  // Below the directory, a doubled separator is harmless.
+  if (isFull) name = name.substr(std::min(name.find_first_not_of('/', root.size()), name.size()));
   // An empty name would stand for the whole directory.
   if ((!isFull && name.empty()) || !StaysInsideFolder(name)) return std::nullopt;
-  return root + std::string(name);
+  return isFull ? std::string(path) : root + std::string(name);
 }
 
 namespace {
