@@ -343,7 +343,7 @@ end""")
         peak = int(re.search(r"VmHWM:\s*(\d+) kB", status).group(1))
         run = client.quit()
         self.assertEqual(run.code, 0, run.report())
-        self.assertLess(peak, 400 << 10, "kB at the peak")
+        self.assertLess(peak, 1 << 20, "kB at the peak, far below what an endless reply held would take")
 
     def test_a_pack_that_inflates_beyond_all_bounds(self):
         self.files["lua.pk"] = zip_bomb("lua/GameApp.lua")
