@@ -114,7 +114,11 @@ void GameApp::InitManager(std::shared_ptr<Manager>& field) {
   _managerList.push_back(manager);
 }
 
+// Scripts run on the managers that this would replace, so a second set is refused rather than kept beside the
+// first until the end.
 void GameApp::InitManagers() {
+  if (!_managerList.empty())
+    throw Error("the managers are running already: GameApp.Reset starts them afresh");
   if (std::exchange(_changingManagers, true))
     throw Error("the managers are being started or stopped already");
   const ScopeExit done([this] { _changingManagers = false; });

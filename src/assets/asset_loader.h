@@ -89,7 +89,7 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   Tasklet LoadFromBestSource(Record info);
   Tasklet TryLoadFromFile(Record info, bool streamingAssetFile);
   Tasklet DownloadAsset(Record info);
-  Tasklet CacheAndLoad(Record info, std::string body);
+  Tasklet CacheAndLoad(Record info, std::string part, int64_t size);
 
   bool MergeVersions(const KAsset* asset);
   void OnVersionsLoaded(int targetVersion, const KLoadingCallback& callback,

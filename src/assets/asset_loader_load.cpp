@@ -66,11 +66,11 @@ Tasklet LoadFile(KAssetLoader::Record info, bool streamingAsset) {
   info->completed = true;
 }
 
-// Why the reply is not the file; nothing when it is. The table's size may be a placeholder and proves
-// nothing.
+// Why the downloaded file is not the one listed; nothing when it is. The table's size may be a placeholder
+// and proves nothing.
 std::optional<std::string> FindFault(const WebRequest& request, const KVersionInfo& expected) {
   if (request.HasFailed() || request.GetStatus() != kHttpOk) return request.GetError();
-  if (expected.crc != 0 && Crc32(request.GetReply()) != expected.crc) return "CRC mismatch";
+  if (expected.crc != 0 && Crc32OfFile(request.GetDestination()) != expected.crc) return "CRC mismatch";
   return std::nullopt;
 }
 
@@ -138,10 +138,14 @@ Tasklet KAssetLoader::DownloadAsset(Record info) {
   const std::string url = KFileHelper::GetDownloadUrl(info->path, info->ver.version);
   const int timeout = std::max(static_cast<int>(info->ver.size / MIN_DOWNLOAD_SPEED), kMinTimeout);
 
+  // The download streams to a file of its own, which takes the cached file's place once it proves whole.
+  const std::string part = TemporaryPathBeside(CachePathOf(*info));
+  const ScopeExit dropPart([&] { RemoveFile(part); });
   for (int attempt = 0;; ++attempt) {
     const double startTime = Clock::PreciseRealTime();
     const auto request = info->www = std::make_shared<WebRequest>(url);
     request->SetTimeout(timeout);
+    request->SetDestination(part);
     request->Send();
     co_await request;
     info->www = nullptr;
@@ -150,7 +154,7 @@ Tasklet KAssetLoader::DownloadAsset(Record info) {
     if (!fault) {
       LogDownload(*request, info->ver, Clock::PreciseRealTime() - startTime);
       _loadedBytes += request->GetReceivedBytes();
-      co_await CacheAndLoad(info, request->TakeReply());
+      co_await CacheAndLoad(info, part, request->GetReceivedBytes());
       co_return;
     }
 
@@ -163,14 +167,14 @@ Tasklet KAssetLoader::DownloadAsset(Record info) {
   }
 }
 
-Tasklet KAssetLoader::CacheAndLoad(Record info, std::string body) {
-  // The old version goes first, so that no kill leaves it beside the new content. An empty body is never
-  // written.
-  if (!body.empty()) SetCachedFileVersion(info->path, 0);
-  const std::shared_ptr<KFileWriter> writer = KFileHelper::WriteFile(CachePathOf(*info), std::move(body));
-  co_await writer->Join();
-  if (writer->HasError()) {
-    Logger::Error("Write cache file ", writer->GetPath(), " failed.");
+Tasklet KAssetLoader::CacheAndLoad(Record info, std::string part, int64_t size) {
+  // The old version goes first, so that no kill leaves it beside the new content. An empty body never takes
+  // the place of a file.
+  const std::string cachePath = CachePathOf(*info);
+  if (size > 0) SetCachedFileVersion(info->path, 0);
+  if (size <= 0) Logger::Error("Write file ", cachePath, " error: ", " size 0");
+  if (size <= 0 || !KFileHelper::MoveFile(part, cachePath)) {
+    Logger::Error("Write cache file ", cachePath, " failed.");
     co_return info->Fail();
   }
 

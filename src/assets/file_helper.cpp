@@ -1,6 +1,8 @@
 // Paths, URLs and the files of the data directory.
 #include "assets/file_helper.h"
 
+#include <algorithm>
+
 #include "assets/asset_platform.h"
 #include "assets/write_queue.h"
 #include "core/api_request.h"
@@ -43,6 +45,27 @@ void KFileHelper::Initialize() {
 std::string KFileHelper::GetPersistentDataPath() { return Application::GetPersistentDataPath() + '/'; }
 std::string KFileHelper::GetStreamingAssetsPath() { return Application::GetPackagePath() + '/'; }
 std::string KFileHelper::GetStreamingAssetsUri() { return Application::GetPackagePath() + "!assets/"; }
+
+std::optional<std::string> KFileHelper::ResolveDataPath(std::string_view path) {
+  const std::string root = GetPersistentDataPath();
+  const bool isFull = path.starts_with(root);
+  std::string_view name = path;
+  // Below the directory, a doubled separator is harmless.
+  if (isFull) name = name.substr(std::min(name.find_first_not_of('/', root.size()), name.size()));
+  // An empty name would stand for the whole directory.
+  if ((!isFull && name.empty()) || !StaysInsideFolder(name)) return std::nullopt;
+  return isFull ? std::string(path) : root + std::string(name);
+}
+
+namespace {
+
+std::string Resolved(std::string_view path) {
+  std::optional<std::string> resolved = KFileHelper::ResolveDataPath(path);
+  if (!resolved) throw Error("the path leaves the data directory: {}", ToValidUtf8(path));
+  return std::move(*resolved);
+}
+
+}  // namespace
 
 std::string KFileHelper::NormalPath(std::string_view path) {
   std::string normal;
@@ -92,8 +115,9 @@ bool KFileHelper::ExistsFile(const std::string& path) { return FileExists(path);
 
 bool KFileHelper::DirectWriteFile(const std::string& path, std::optional<std::string_view> bytes) {
   try {
+    const std::string resolved = Resolved(path);
     if (!bytes) throw Error("there are no bytes for {}", path);
-    WriteFileAtomically(path, *bytes);
+    WriteFileAtomically(resolved, *bytes);
     return true;
   } catch (const Error& error) {
     Logger::Error("Write file failed: ", error.what());
@@ -102,11 +126,13 @@ bool KFileHelper::DirectWriteFile(const std::string& path, std::optional<std::st
 }
 
 void KFileHelper::DeleteDir(const std::string& path) {
-  Logger::Guard("Delete path", [&] { RemoveFolder(path); });
+  Logger::Guard("Delete path", [&] { RemoveFolder(Resolved(path)); });
 }
 
+// A path that leaves the data directory is refused at once, and never waits in the queue.
 std::shared_ptr<KFileWriter> KFileHelper::WriteFile(std::string path, std::optional<std::string> bytes) {
-  if (!SYNC_WRITE_FILE) return WriteQueue::Get().Add(std::move(path), std::move(bytes));
+  std::optional<std::string> resolved = ResolveDataPath(path);
+  if (!SYNC_WRITE_FILE && resolved) return WriteQueue::Get().Add(std::move(*resolved), std::move(bytes));
   auto writer = std::make_shared<KFileWriter>(std::move(path), std::move(bytes));
   writer->Write();
   return writer;
@@ -131,8 +157,20 @@ std::optional<std::string> KFileHelper::AsText(std::optional<std::string> bytes)
 }
 
 void KFileHelper::DeleteFile(const std::string& path) {
-  WriteQueue::Get().Cancel(path);
-  RemoveFile(path);
+  Logger::Guard("Delete file", [&] {
+    const std::string resolved = Resolved(path);
+    WriteQueue::Get().Cancel(resolved);
+    RemoveFile(resolved);
+  });
+}
+
+bool KFileHelper::MoveFile(const std::string& from, const std::string& to) {
+  return Logger::Guard("Move file", [&] {
+    const std::string source = Resolved(from);
+    const std::string target = Resolved(to);
+    WriteQueue::Get().Cancel(target);
+    ReplaceFile(source, target);
+  });
 }
 
 bool KFileHelper::CheckFileCRC(const std::string& file, uint32_t crc) {

@@ -40,6 +40,11 @@ class KFileHelper {
   static std::string GetStreamingAssetsUri();
   static std::string GetOsDir() { return "android"; }
 
+  // The one way to a file of the data directory for a name or a path from outside: a full path below the data
+  // directory, or a name relative to it, which must not be empty; either must pass StaysInsideFolder. Nothing
+  // when it would leave it. Every write and delete here goes through it.
+  static std::optional<std::string> ResolveDataPath(std::string_view path);
+
   // Every run of '/' and '\' becomes one '/', and a trailing run is dropped.
   static std::string NormalPath(std::string_view path);
   // With its dot, in lower case.
@@ -71,6 +76,9 @@ class KFileHelper {
   static std::optional<std::string> ReadFile(const std::string& path);
   static std::optional<std::string> ReadTextFile(const std::string& path);
   static void DeleteFile(const std::string& path);
+  // Puts a file of the data directory in the place of another there, dropping the queued writes of the
+  // target.
+  static bool MoveFile(const std::string& from, const std::string& to);
   // A CRC of 0 passes, even for a missing file.
   static bool CheckFileCRC(const std::string& file, uint32_t crc);
   // Blocks until the queue is empty.

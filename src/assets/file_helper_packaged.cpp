@@ -47,6 +47,7 @@ std::optional<std::string> KFileHelper::ReadTextStreamingAssetFile(const std::st
 
 void KFileHelper::CopyStreamingAssetFile(const std::string& file, const std::string& targetPath) {
   Logger::Guard("copy streaming asset file", [&] {
+    if (!ResolveDataPath(targetPath)) throw Error("the path leaves the data directory: {}", targetPath);
     DeleteFile(targetPath);
     if (fileMapping) {
       DirectWriteFile(targetPath, ReadStreamingAssetFile(file));

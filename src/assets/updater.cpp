@@ -20,10 +20,17 @@ Tasklet RunAfter(float seconds, Callback<void()> action) {
 
 }  // namespace
 
+// The names may come from a configuration that the server sent.
 void KUpdater::SetExtractFiles(std::string_view names) {
   if (names.empty()) return;
-  const std::vector<std::string_view> pieces = Split(names, ';', EmptyPieces::Drop);
-  _extractFiles = std::vector<std::string>(pieces.begin(), pieces.end());
+  _extractFiles.clear();
+  for (const std::string_view name : Split(names, ';', EmptyPieces::Drop)) {
+    if (KFileHelper::ResolveDataPath(name)) {
+      _extractFiles.emplace_back(name);
+    } else {
+      Logger::Warn("skip a pack outside the data directory: ", name);
+    }
+  }
 }
 
 KUpdater::KUpdater(std::shared_ptr<KAssetLoader> loader) : _loader(std::move(loader)) {}

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/clock.h"
+#include "engine/base/content_limits.h"
 #include "engine/base/error.h"
 #include "engine/base/number_text.h"
 #include "engine/base/scope_exit.h"
@@ -30,6 +31,7 @@ std::thread::id mainThreadId;
 
 void Logger::Init() {
   EngineLog::SetListener(&LogCallback);
+  ContentLimits::SetListener([](std::string_view text) { Warn(text); });
   _level = LogLevelType::Warning;
   mainThreadId = std::this_thread::get_id();
 }

@@ -44,6 +44,9 @@ T Read(lua_State* L, int index) {
 // Runs `body` for a call from Lua, and turns a C++ exception into a Lua error once the body's locals are
 // gone.
 int Protect(lua_State* L, lua_CFunction body);
+// The thread, a coroutine maybe, whose call of a host function through Protect is the innermost one under
+// way; null outside of every such call.
+lua_State* RunningThread();
 
 // `lua_pushcfunction(L, lua::Protected<&Encode>)`. The same as Protect, with the body called directly.
 template <lua_CFunction kBody>

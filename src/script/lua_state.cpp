@@ -159,9 +159,41 @@ void LuaState::CallUncounted(int argumentCount, int resultCount) {
   const int handler = lua_gettop(_main) - argumentCount;
   lua::PushRegistered(_main, &tracebackKey);
   lua_insert(_main, handler);
-  const int status = lua_pcall(_main, argumentCount, resultCount, handler);
-  lua_remove(_main, handler);
+  lua_State* const thread = CallingThread();
+  if (thread == _main) {
+    const int status = lua_pcall(_main, argumentCount, resultCount, handler);
+    lua_remove(_main, handler);
+    if (status != 0) ThrowTop(_main);
+    return;
+  }
+
+  // LuaJIT takes the thread of the last call into the machine for the running one, so a call made from a
+  // coroutine must run on that coroutine: on the main thread it would leave the machine on the wrong stack.
+  if (!lua_checkstack(thread, argumentCount + 2 + LUA_MINSTACK)) {
+    lua_pop(_main, argumentCount + 2);
+    throw LuaError("stack overflow");
+  }
+  const int base = lua_gettop(thread);
+  lua_xmove(_main, thread, argumentCount + 2);
+  const int status = lua_pcall(thread, argumentCount, resultCount, base + 1);
+  const int results = lua_gettop(thread) - base - 1;
+  if (!lua_checkstack(_main, results + LUA_MINSTACK)) {
+    lua_settop(thread, base);
+    throw LuaError("stack overflow");
+  }
+  lua_xmove(thread, _main, results);
+  lua_settop(thread, base);
   if (status != 0) ThrowTop(_main);
+}
+
+// The coroutine whose call of a host function led here, when it belongs to this machine.
+lua_State* LuaState::CallingThread() const {
+  lua_State* const thread = lua::RunningThread();
+  if (!thread || thread == _main || !lua_checkstack(thread, LUA_MINSTACK)) return _main;
+  lua::PushRegistered(thread, &stateKey);
+  const bool isOurs = lua_touserdata(thread, -1) == static_cast<const void*>(this);
+  lua_pop(thread, 1);
+  return isOurs ? thread : _main;
 }
 
 }  // namespace lantern

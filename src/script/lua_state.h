@@ -57,6 +57,7 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   // Makes room on the main stack for that many values and the work of converting them.
   void Reserve(int count);
   void CallUncounted(int argumentCount, int resultCount);
+  lua_State* CallingThread() const;
   Value Find(std::string_view path, const Type& type);
 
   lua_State* _main;

@@ -91,6 +91,8 @@ local BROKEN = {
   "<b>\255</b>", "<color=#\255\255>x</color>", "<size=\228\189>y</size>", "<color=", "<b><i>\192\175",
   "[#smile\255]", "[#\228\189]", "[-12#Join\228FF00FF][1]", "[-1#\0][", "<200#\192#image_chat_voice><12|\255|0|B>ab",
   "<200#201#image_chat_voice><7|\228\189|1|B>", "你好[#smile]\240\159\152",
+  -- U+FFFF and U+FFFE in a line long enough to wrap.
+  "a chat line \239\191\191 that wraps " .. string.rep("\239\191\191\239\191\190 word ", 20),
 }
 
 local function drawn(name)
@@ -140,6 +142,16 @@ views.case("labels, fields and rich text take broken text and draw it", "Letters
   drawn("field")
   label.text = "after"
   t.equal(label.text, "after")
+end)
+
+views.case("a text of megabytes is laid out up to a bound, and said so", "Letters", function(view)
+  local started = os.clock()
+  for _, name in ipairs { "Label", "Fitted", "Wrapped" } do
+    view:GetTextByName(name).text = string.rep("长文 ", 1e6)
+  end
+  drawn("long")
+  t.ok(os.clock() - started < 10, "took " .. os.clock() - started .. " s")
+  t.ok(t.log():find("A text is laid out up to its first 262144 bytes", 1, true))
 end)
 
 views.case("chat text with inline sprites and links takes broken text", "Letters", function(view)

@@ -13,6 +13,23 @@ t.case("relays keys and the application's events", function()
   })
 end)
 
+t.case("a second start of the managers is refused, and keeps nothing", function()
+  local function resident()
+    local status = io.open("/proc/self/status")
+    local kilobytes = tonumber(status:read("*a"):match("VmRSS:%s*(%d+)"))
+    status:close()
+    return kilobytes
+  end
+  local lua, views = GameApp.LuaManager, GameApp.ViewManager
+  collectgarbage()
+  local before = resident()
+  for _ = 1, 20 do t.raises("the managers are running already", GameApp.InitManagers) end
+  collectgarbage()
+  t.frames(2)
+  t.ok(resident() - before < 4096, "kept " .. resident() - before .. " kB")
+  t.ok(GameApp.LuaManager == lua and GameApp.ViewManager == views)
+end)
+
 t.case("the debug keys count only in a frame with a framework step", function()
   local debug, calls = t.spy()
   GameAppDebug = debug

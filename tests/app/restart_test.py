@@ -84,11 +84,14 @@ class Restart(ClientTest):
             end
             function GameAppInit()
               if starts > 1 then return Quit() end
-              GameApp.TimerManager:RegisterOnce(0, function() GameApp.InitManagers() GameApp.Reset(nil) end)
+              GameApp.TimerManager:RegisterOnce(0, function()
+                print("again", (pcall(GameApp.InitManagers)))
+                GameApp.Reset(nil)
+              end)
             end""")
         run = self.game.run()
         self.assertClean(run)
-        self.assertEqual(run.lines, ["uninit\t2\tfalse", "uninit\t1\tfalse", "uninit\t3\tfalse"])
+        self.assertEqual(run.lines, ["again\tfalse", "uninit\t1\tfalse", "uninit\t2\tfalse"])
 
     def test_runs_the_update_again_and_keeps_the_settings(self):
         game = self.game

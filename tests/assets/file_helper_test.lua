@@ -82,3 +82,38 @@ t.case("packing a folder", function()
   t.equal(struct.unpack("<i4", writer.bytes, #writer.bytes - 3), 2 ^ 20, "cut at 1 MiB")
   t.ok(writer.closed)
 end)
+
+t.case("no write, copy or delete leaves the data directory", function()
+  local helper, data = files()
+  local parent = data:match("^(.*/)[^/]+/$")
+  local function plant()
+    for _, path in ipairs { parent .. "outside.txt", parent .. "outside/inner.txt" } do
+      os.execute("mkdir -p '" .. parent .. "outside'")
+      local file = io.open(path, "w")
+      file:write("mine")
+      file:close()
+    end
+  end
+  plant()
+  t.allowError("the path leaves the data directory")
+  for _, path in ipairs {
+    data .. "../outside.txt", data .. "a/../../outside.txt", parent .. "outside.txt", data .. "a\\..\\..\\outside.txt",
+    data .. "../outside.txt\0", "../outside.txt",
+  } do
+    t.equal(helper.DirectWriteFile(path, "theirs"), false, path)
+    local writer = helper.WriteFile(path, "theirs")
+    helper.WaitWritingFiles(nil)
+    t.ok(writer.error, path)
+    helper.CopyStreamingAssetFile("notes/hello.txt", path)
+    helper.DeleteFile(path)
+    helper.DeleteDir((path:gsub("%.txt", "")))
+    for _, planted in ipairs { parent .. "outside.txt", parent .. "outside/inner.txt" } do
+      local file = io.open(planted)
+      t.equal(file and file:read("*a"), "mine", path)
+      if file then file:close() end
+    end
+    plant()
+  end
+  t.ok(helper.DirectWriteFile(data .. "inside/fine.txt", "fine"))
+  t.equal(helper.ReadFile(data .. "inside/fine.txt"), "fine")
+end)

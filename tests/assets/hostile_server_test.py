@@ -318,6 +318,33 @@ class HostileServer(ClientTest):
         self.assertIn(f"request main version failed: {'<' * 256}... (67108864 bytes)", run.log)
         self.assertLess(sum(path.stat().st_size for path in self.game.data.glob("logs/*/*.log")), 1 << 20)
 
+    def test_a_reply_too_large_to_hold_is_refused_and_memory_stays_bounded(self):
+        self.server.route("/announced", Reply(b"x" * (65 << 20)))
+        self.server.route("/endless", Reply(b"y" * (1 << 20), endless=True))
+        self.game.boot(f'SERVER = "{self.server.url[:-1]}"' + """
+function GameAppInit()
+  GameApp.CreateTasklet(function()
+    for _, path in ipairs { "/announced", "/endless" } do
+      local answer
+      KVantaWebRequestHelper.Get(SERVER .. path, function(request)
+        answer = tostring(request.isNetworkError) .. " " .. #request.bytes .. " " .. request.error
+      end)
+      while not answer do Tasklet.WaitFrames(1) end
+      print(path .. "|" .. answer)
+    end
+  end)
+end""")
+        self.game.packaged["lua.pk"] = self.game.packs()["lua.pk"]
+        client = self.game.start(size="128x72", step=0.1)
+        refusal = "true 0 The reply is larger than 64 MiB, so it was refused"
+        self.assertEqual(client.wait_for("/announced|"), f"/announced|{refusal}")
+        self.assertEqual(client.wait_for("/endless|"), f"/endless|{refusal}")
+        status = pathlib.Path(f"/proc/{client.process.pid}/status").read_text()
+        peak = int(re.search(r"VmHWM:\s*(\d+) kB", status).group(1))
+        run = client.quit()
+        self.assertEqual(run.code, 0, run.report())
+        self.assertLess(peak, 1 << 20, "kB at the peak, far below what an endless reply held would take")
+
     def test_a_pack_that_inflates_beyond_all_bounds(self):
         self.files["lua.pk"] = zip_bomb("lua/GameApp.lua")
         self.publish()

@@ -106,6 +106,18 @@ class UpdateTest(ClientTest):
         self.assertEqual([path for path in self.downloads() if "escape" in path], [])
         self.assertEqual(list(self.game.root.rglob("*escape*")), [])
 
+    def test_a_pack_named_by_the_server_stays_inside_the_data_directory(self):
+        victim = self.game.root / "victim.txt"
+        victim.write_text("mine")
+        cfg = self.game.cfg_text() + "ExtractFiles=lua.pk;settings.pk;../victim.txt;/etc/hostname\n"
+        self.publish(7, {"cfg.txt": cfg.encode(), "../victim.txt": b"theirs", "lua.pk": self.script("new")})
+        for _ in range(2):
+            run = self.game.run()
+            self.assertEqual(run.lines, ["new v1.0.29307 r7"])
+        self.assertNotIn("retry update", run.errors)
+        self.assertIn("skip a pack outside the data directory: ../victim.txt", run.log)
+        self.assertEqual(victim.read_text(), "mine")
+
     def test_a_pack_that_went_bad_or_missing_is_fetched_again(self):
         cases = {"bad": (zlib.crc32, lambda path: path.write_bytes(b"junk")),
                  "missing": (lambda body: 0, lambda path: path.unlink())}

@@ -21,6 +21,13 @@ t.case("patterns that could not be built safely are refused, and the others stil
   t.equal(lpeg.match(lpeg.P { "r", r = lpeg.P "x" * lpeg.V "r" + 1 }, "xxa"), 4)
   t.equal(lpeg.match(-lpeg.P(1000) * lpeg.Cc(2 ^ 40), "short"), 2 ^ 40)
 
+  -- Left-recursive only through a nested grammar, which would recurse without end once compiled.
+  local inner = lpeg.P { "b" * lpeg.V(1) + "c" }
+  t.raises("lpeg: the grammar is left-recursive", lpeg.P, { inner ^ 0 * lpeg.V(1) })
+  t.raises("lpeg: the grammar is left-recursive", lpeg.match, { "r", r = lpeg.C(inner ^ 0) * lpeg.V "r" }, "c")
+  t.raises("lpeg: the grammar is left-recursive", function() return lpeg.P "a" + { #inner * lpeg.V(1) } end)
+  t.equal(lpeg.match({ inner ^ 0 * "x" * lpeg.V(1) + "y" }, "bcxcxy"), 7)
+
   -- A table that others share is looked at once, however often it is reached, so a deep one is refused at once.
   local shared = { lpeg.P "a" }
   for _ = 1, 40 do shared = { shared, shared } end

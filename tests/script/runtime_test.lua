@@ -53,6 +53,32 @@ t.case("an error ends only its own routine", function()
   t.frames(2)
 end)
 
+t.case("a callback that a host function makes runs on the coroutine that called it", function()
+  local helper = Framework.KFileHelper
+  local seen = {}
+  -- Hot loops around the calls, so that compiled code leaves its traces just after them.
+  local function work(depth)
+    local sum = 0
+    for i = 1, 100 do
+      helper.WaitWritingFiles(function()
+        seen[#seen + 1] = coroutine.running() or "the main thread"
+        if depth < 3 and i % 50 == 0 then coroutine.wrap(work)(depth + 1) end
+      end)
+      for j = 1, 100 do sum = sum + (j % 7 == 0 and j or -1) end
+    end
+    return sum
+  end
+  local routines = {}
+  for i = 1, 4 do
+    routines[i] = coroutine.create(work)
+    t.deep({ coroutine.resume(routines[i], 0) }, { true, 64900 })
+    t.frames(1)
+  end
+  local outside = 0
+  for _, thread in ipairs(seen) do outside = outside + (type(thread) == "thread" and 0 or 1) end
+  t.deep({ #seen, outside }, { 4 * 100 * 15, 0 })
+end)
+
 t.case("a byte buffer holds any bytes", function()
   local buffer = ByteBuffer.New("a\0b")
   t.deep({ #buffer, buffer:Get(), #ByteBuffer.New() }, { 3, "a\0b", 0 })

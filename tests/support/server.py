@@ -28,6 +28,7 @@ class Reply:
     cut: int = None  # announces the whole body, sends that many bytes and closes
     corrupt: bool = False  # changes the byte in the middle
     drip: float = 0  # seconds between single bytes of the body
+    endless: bool = False  # announces no length and sends the body again and again until the client goes
 
     def wire_body(self):
         body = bytearray(to_bytes(self.body))
@@ -54,10 +55,15 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.server.closed.wait(reply.delay)
         body = reply.wire_body()
         self.send_response(reply.status, reply.reason)
-        for name, value in {"Content-Length": len(body), **reply.headers}.items():
+        length = {} if reply.endless else {"Content-Length": len(body)}
+        for name, value in {**length, **reply.headers}.items():
             self.send_header(name, value)
         self.end_headers()
-        if self.command != "HEAD" and reply.drip:
+        if reply.endless:
+            self.close_connection = True
+            while self.command != "HEAD" and not self.server.closed.is_set():
+                self.wfile.write(body)
+        elif self.command != "HEAD" and reply.drip:
             for byte in body[:reply.cut]:
                 self.wfile.write(bytes([byte]))
                 self.wfile.flush()

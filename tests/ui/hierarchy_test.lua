@@ -128,3 +128,26 @@ views.case("text and image helpers", "TreeView", function(view)
     t.equal(view:GetImageSActive("Icon"), true)
   end
 end)
+
+views.case("a hierarchy nests no deeper than its bound, and says so", "TreeView", function(view)
+  local top, list = view:GetTransform("Row"), view:GetTransform("List")
+  local function deepest(transform)
+    while transform.childCount > 0 do transform = transform:GetChild(transform.childCount - 1) end
+    return transform
+  end
+  local function depth(transform)
+    local levels = 0
+    while transform.parent do transform, levels = transform.parent, levels + 1 end
+    return levels
+  end
+  -- Each copy doubles the depth, until the next would pass the bound.
+  t.allowError("nest too deep")
+  for round = 1, 12 do pcall(view.GetInstantiateHolon, view, top, deepest(top), "Deeper" .. round, 0, 0) end
+  t.ok(depth(deepest(top)) > 256 and depth(deepest(top)) <= 512, depth(deepest(top)))
+  local copy = view:GetInstantiateHolon(view:GetTransform("Card"), list, "Copy", 0, 0).transform
+  view:GetInstantiateHolon(top:GetChild(0), copy, "Chain", 0, 0)
+  copy:SetParent(deepest(top), false)
+  t.equal(copy.parent, list)
+  t.ok(t.log():find("A hierarchy nests at most 512 levels deep", 1, true))
+  t.frames(2)
+end)

@@ -7,12 +7,20 @@ t.table("EffectResCFG", {
   { "ID", "Desc", "FileName", "Time", "Sounds" },
   { 500, "sparks", "sparks", 500, "" },
   { 501, "broken", "broken", 500, "" },
+  { 502, "storm", "storm", 500, "" },
 })
 -- Four red squares of 40 pixels that stand still at the effect's point for half a second.
 t.bundle(EFFECT_DIR .. "sparks.ab", {
   { "sparks.json", t.node("sparks", {
     { kind = "ParticleSystem", playOnAwake = false, duration = 0.1, rate = 0, bursts = { { time = 0, count = 4 } },
       shape = 1, speed = { 0, 0 }, lifetime = { 0.5, 0.5 }, size = { 40, 40 }, color = { 1, 0, 0, 1 } },
+  }) },
+})
+-- A hundred thousand particles at once, each wider than the screen, and some past any size.
+t.bundle(EFFECT_DIR .. "storm.ab", {
+  { "storm.json", t.node("storm", {
+    { kind = "ParticleSystem", playOnAwake = false, duration = 1, rate = 0, maxParticles = 100000,
+      bursts = { { time = 0, count = 100000 } }, speed = { 0, 0 }, lifetime = { 5, 5 }, size = { 2000, 1e30 } },
   }) },
 })
 t.bundle(EFFECT_DIR .. "broken.ab", { { "other.json", t.node("other", { { kind = "ParticleSystem" } }) } })
@@ -111,6 +119,20 @@ t.case("a missing row or template shows nothing and says which", function()
   t.frames(6)
   t.ok(not effect.active)
   t.equal(#resets, 0)
+  effect:Dispose()
+end)
+
+t.case("a storm of huge particles is cut short, said so, and keeps the frame short", function()
+  local effect = newEffect()
+  effect:Load(502, 2, 0)
+  effect:Play(false)
+  t.wait(function() return t.log():find("The particles of storm", 1, true) end, "the bounds")
+  local started = os.clock()
+  t.frames(10)
+  t.ok(os.clock() - started < 5, "ten frames took " .. os.clock() - started .. " s")
+  local log = t.log()
+  t.ok(log:find("at most 100000 particles a frame, covering at most 16 screens", 1, true) or
+    log:find("a particle is at most 4096 wide", 1, true), log)
   effect:Dispose()
 end)
 

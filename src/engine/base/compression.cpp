@@ -1,6 +1,9 @@
 #include "engine/base/compression.h"
 
+#include <cstdio>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #define ZLIB_CONST
 #include <zlib.h>
@@ -25,6 +28,19 @@ z_stream StreamOver(std::string_view input) {
 
 uint32_t Crc32(std::string_view bytes) {
   return static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+}
+
+std::optional<uint32_t> Crc32OfFile(const std::string& path) {
+  constexpr size_t kPieceSize = 1 << 20;
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rbe"), &std::fclose);
+  if (!file) return std::nullopt;
+  std::vector<char> piece(kPieceSize);
+  uLong crc = 0;
+  while (const size_t count = std::fread(piece.data(), 1, piece.size(), file.get())) {
+    crc = crc32_z(crc, reinterpret_cast<const Bytef*>(piece.data()), count);
+  }
+  if (std::ferror(file.get())) return std::nullopt;
+  return static_cast<uint32_t>(crc);
 }
 
 std::string Gzip(std::string_view bytes) {

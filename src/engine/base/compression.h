@@ -9,6 +9,8 @@
 namespace lantern {
 
 uint32_t Crc32(std::string_view bytes);
+// Of a whole file, read a piece at a time; nothing when it cannot be read.
+std::optional<uint32_t> Crc32OfFile(const std::string& path);
 
 // The same input always gives the same stream.
 std::string Gzip(std::string_view bytes);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -39,6 +40,8 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+}  // namespace
+
 // Unique among the threads and processes that may write the same path.
 std::string TemporaryPathBeside(std::string_view path) {
   static std::atomic<unsigned> serial = 0;
@@ -46,7 +49,11 @@ std::string TemporaryPathBeside(std::string_view path) {
   return fmt::format("{}.{}-{}.tmp", path, getpid(), serial++);
 }
 
-}  // namespace
+void ReplaceFile(const std::string& from, const std::string& to) {
+  RequireUsable(from);
+  RequireUsable(to);
+  if (std::rename(from.c_str(), to.c_str()) != 0) Fail("move a file to", to, LastError());
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path, size_t limit) {
   // Without O_NONBLOCK, opening a pipe would wait for its writer.
@@ -140,8 +147,9 @@ std::string_view ExtensionOf(std::string_view path) {
 }
 
 bool StaysInsideFolder(std::string_view relativePath) {
+  if (relativePath.starts_with('/') || relativePath.find('\\') != std::string_view::npos) return false;
   for (size_t start = 0; start < relativePath.size();) {
-    const size_t end = std::min(relativePath.find_first_of("/\\", start), relativePath.size());
+    const size_t end = std::min(relativePath.find('/', start), relativePath.size());
     if (relativePath.substr(start, end - start) == "..") return false;
     start = end + 1;
   }

@@ -22,6 +22,12 @@ bool FolderExists(const std::string& path);
 // Returns whether a file was removed.
 bool RemoveFile(const std::string& path);
 
+// A name in the path's folder that no other thread or process uses, for a file that is written and then put
+// in place with ReplaceFile.
+std::string TemporaryPathBeside(std::string_view path);
+// Puts a file in the place of another, at once. Throws Error.
+void ReplaceFile(const std::string& from, const std::string& to);
+
 // These throw Error. A folder that is already there, or already gone, is no failure.
 void MakeFolders(const std::string& path);
 void RemoveFolder(const std::string& path);
@@ -34,7 +40,8 @@ std::string_view FolderOf(std::string_view path);
 std::string_view FileNameOf(std::string_view path);
 std::string_view ExtensionOf(std::string_view path);
 
-// Whether a name from outside, appended to a folder, stays inside it: it has no ".." component and no NUL.
+// Whether a name from outside, appended to a folder, stays inside it: it is relative, and has no ".."
+// component, no backslash and no NUL.
 bool StaysInsideFolder(std::string_view relativePath);
 
 }  // namespace lantern

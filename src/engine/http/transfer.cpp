@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/frame.h"
 #include "engine/http/form.h"
 #include "engine/http/status_text.h"
@@ -18,8 +19,10 @@ namespace {
 constexpr long kMaxRedirects = 32;
 constexpr long kReadBufferSize = 256 * 1024;
 constexpr std::chrono::milliseconds kTimePerFrame{2};
-// A server that never stops sending must not use up the memory.
-constexpr size_t kMaxReplySize = size_t(1) << 30;
+// A server that never stops sending must not use up the memory, nor the disk. A reply that is held is text or
+// a small file; what is larger streams to a file, and the largest download that a game ships stays far below.
+constexpr int64_t kMaxHeldReply = int64_t{64} << 20;
+constexpr int64_t kMaxStreamedReply = int64_t{4} << 30;
 
 const FrameHook kPoll(FramePhase::Completions, &Transfer::PollAll);
 
@@ -56,9 +59,14 @@ class Transfer::Pool {
 };
 
 Transfer::Transfer(WebRequest& request)
-    : _request(request), _headers(nullptr, &curl_slist_free_all), _easy(nullptr, &curl_easy_cleanup) {
+    : _request(request),
+      _headers(nullptr, &curl_slist_free_all),
+      _easy(nullptr, &curl_easy_cleanup),
+      _file(nullptr, &std::fclose),
+      _limit(request.GetDestination().empty() ? kMaxHeldReply : kMaxStreamedReply) {
   if (!Pool::shared) Pool::shared = std::make_shared<Pool>();
   _pool = Pool::shared;
+  OpenDestination();
   _easy.reset(curl_easy_init());
   SetUpConnection();
   SetUpMessage();
@@ -68,7 +76,22 @@ Transfer::Transfer(WebRequest& request)
   curl_multi_perform(_pool->multi, &running);
 }
 
-Transfer::~Transfer() { curl_multi_remove_handle(_pool->multi, _easy.get()); }
+// A file that the exchange did not fill to its end goes.
+Transfer::~Transfer() {
+  curl_multi_remove_handle(_pool->multi, _easy.get());
+  if (_file) {
+    _file.reset();
+    RemoveFile(_request.GetDestination());
+  }
+}
+
+void Transfer::OpenDestination() {
+  const std::string& path = _request.GetDestination();
+  if (path.empty()) return;
+  MakeFolders(std::string(FolderOf(path)));
+  _file.reset(std::fopen(path.c_str(), "wbe"));
+  if (!_file) throw Error("Cannot write the reply to {}", path);
+}
 
 void Transfer::SetUpConnection() {
   CURL* easy = _easy.get();
@@ -80,6 +103,8 @@ void Transfer::SetUpConnection() {
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
   curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReadBufferSize);
+  // Refuses at once a reply that announces a length above the limit.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_limit));
   // Without this, ending a transfer waits for its name lookup.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   if (_request.GetTimeout() > 0) {
@@ -115,12 +140,12 @@ void Transfer::SetUpMessage() {
 size_t Transfer::Receive(char* bytes, size_t, size_t count, void* transfer) noexcept {
   auto& self = *static_cast<Transfer*>(transfer);
   if (self._request.GetMethod() == HttpMethod::Head) return count;
-  if (self._reply.size() + count > kMaxReplySize) return 0;
-  try {
-    self._reply.append(bytes, count);
-  } catch (const std::bad_alloc&) {
+  if (static_cast<int64_t>(count) > self._limit - self._received) {
+    self._tooLarge = true;
     return 0;
   }
+  if (!self.Keep(bytes, count)) return 0;
+  self._received += static_cast<int64_t>(count);
   return count;
 }
 
@@ -135,11 +160,28 @@ size_t Transfer::ReceiveHeader(char* line, size_t, size_t length, void* transfer
   return length;
 }
 
+// A held reply grows by doubling, but never to more room than its limit.
+bool Transfer::Keep(const char* bytes, size_t count) {
+  if (_file) {
+    _fileFailed = std::fwrite(bytes, 1, count, _file.get()) != count;
+    return !_fileFailed;
+  }
+  try {
+    const size_t needed = _reply.size() + count;
+    if (needed > _reply.capacity()) {
+      _reply.reserve(std::min(std::max(needed, 2 * _reply.capacity()), static_cast<size_t>(_limit)));
+    }
+    _reply.append(bytes, count);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
 float Transfer::GetProgress() const {
   curl_off_t announced = 0;
   curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
-  return announced > 0 ? std::min(1.0f, static_cast<float>(_reply.size()) / static_cast<float>(announced))
-                       : 0;
+  return announced > 0 ? std::min(1.0f, static_cast<float>(_received) / static_cast<float>(announced)) : 0;
 }
 
 void Transfer::PollAll() {
@@ -154,14 +196,28 @@ void Transfer::PollAll() {
   }
 }
 
+std::string Transfer::DescribeFailure(int result) const {
+  if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    return fmt::format("The reply is larger than {} MiB, so it was refused", _limit >> 20);
+  }
+  if (_fileFailed) return fmt::format("Cannot write the reply to {}", _request.GetDestination());
+  return curl_easy_strerror(CURLcode(result));
+}
+
 // This destroys the transfer.
 void Transfer::Finish(int result) {
   long status = 0;
   curl_easy_getinfo(_easy.get(), CURLINFO_RESPONSE_CODE, &status);
-  const bool whole = result == CURLE_OK;
+  bool whole = result == CURLE_OK;
+  if (_file && whole) {
+    whole = std::fflush(_file.get()) == 0;
+    _fileFailed = !whole;
+    if (whole) _file.reset();
+  }
   if (whole && status == 0) status = 200;  // a file has no status
+  if (_tooLarge) std::string().swap(_reply);
   _request.Finish(static_cast<int>(status), std::move(_reasonPhrase), std::move(_reply),
-                  whole ? "" : curl_easy_strerror(CURLcode(result)));
+                  whole ? "" : DescribeFailure(result));
 }
 
 }  // namespace lantern

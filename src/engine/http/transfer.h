@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -18,7 +19,7 @@ class Transfer {
   ~Transfer();
 
   float GetProgress() const;
-  int64_t GetReceivedBytes() const { return std::ssize(_reply); }
+  int64_t GetReceivedBytes() const { return _received; }
 
   // Moves every transfer on as far as it can go without waiting, and finishes the requests that have ended.
   static void PollAll();
@@ -28,16 +29,25 @@ class Transfer {
 
   void SetUpConnection();
   void SetUpMessage();
+  void OpenDestination();
   void Finish(int result);
   static size_t Receive(char* bytes, size_t, size_t count, void* transfer) noexcept;
   static size_t ReceiveHeader(char* line, size_t, size_t length, void* transfer) noexcept;
+  bool Keep(const char* bytes, size_t count);
+  std::string DescribeFailure(int result) const;
 
   WebRequest& _request;
   std::shared_ptr<Pool> _pool;
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers;
   std::unique_ptr<void, void (*)(void*)> _easy;
+  // The body goes to one of these: to the file when the request names one.
   std::string _reply;
   std::string _reasonPhrase;  // of the last status line, since redirects and interim answers come first
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> _file;
+  int64_t _received = 0;
+  int64_t _limit;
+  bool _tooLarge = false;
+  bool _fileFailed = false;
 };
 
 }  // namespace lantern

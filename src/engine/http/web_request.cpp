@@ -39,6 +39,11 @@ void WebRequest::SetTimeout(float seconds) {
   _timeout = seconds;
 }
 
+void WebRequest::SetDestination(std::string path) {
+  RequireUnsent();
+  _destination = std::move(path);
+}
+
 void WebRequest::Send() {
   RequireUnsent();
   _transfer = std::make_unique<Transfer>(*this);
@@ -69,10 +74,10 @@ void WebRequest::RequireUnsent() const {
 }
 
 void WebRequest::Finish(int status, std::string reasonPhrase, std::string reply, std::string failure) {
+  _receivedBytes = _transfer ? _transfer->GetReceivedBytes() : std::ssize(reply);
   _transfer.reset();
   _done = true;
   _status = status;
-  _receivedBytes = std::ssize(reply);
   _reply = std::move(reply);
   _networkError = !failure.empty();
   _error = IsHttpError() ? HttpStatusText(status, reasonPhrase) : std::move(failure);

@@ -41,6 +41,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   float GetTimeout() const { return _timeout; }
   // For the whole exchange, in seconds of the wall clock; 0 or less for none.
   void SetTimeout(float seconds);
+  const std::string& GetDestination() const { return _destination; }
+  // The body goes to this file, made anew, rather than to the reply, which stays empty; a failed exchange
+  // leaves no file. A held reply is refused beyond 64 MiB, a reply to a file beyond 4 GiB.
+  void SetDestination(std::string path);
 
   // Once only. A bad URL does not throw: the request fails.
   void Send();
@@ -85,6 +89,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   std::string _body;
   Headers _headers;
   float _timeout = 0;
+  std::string _destination;
 
   std::unique_ptr<Transfer> _transfer;
   bool _done = false;

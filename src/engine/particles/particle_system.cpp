@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/base/clock.h"
+#include "engine/base/content_limits.h"
 #include "engine/reflect/describe.h"
 
 namespace lantern {
@@ -13,6 +14,20 @@ namespace {
 
 constexpr int kMostParticles = 100000;
 constexpr float kShortestRound = 0.001f;
+
+// Bounds that no real effect comes near, so that no template can stall a frame: the size of a particle in its
+// system's units, and, over all systems together in one frame, the particles drawn and the screens they cover
+// (each counting for the part of the screen that it covers).
+constexpr float kLargestSize = 4096;
+constexpr int kMostDrawnParticles = 100000;
+constexpr float kMostScreensCovered = 16;
+
+struct FrameBudget {
+  int frame = -1;
+  int particles = 0;
+  float screens = 0;
+};
+FrameBudget frameBudget;
 
 const Kind& kBurstKind = Describe<ParticleBurst>("ParticleBurst")
                              .Record()
@@ -82,12 +97,19 @@ void ParticleSystem::OnDisable() {
 
 void ParticleSystem::Start() {
   if (std::exchange(_emitting, true)) return;
+  _boundTold = false;
   _time = 0;
   _roundEnd = GetRoundLength();
   _random = static_cast<uint32_t>(seed != 0 ? seed : GetInstanceId() + Clock::Frame() * 7919u);
 }
 
 void ParticleSystem::OnLateFrame() {
+  if (!_boundHit.empty()) {
+    if (!std::exchange(_boundTold, true))
+      ContentLimits::Report(
+          fmt::format("The particles of {} are cut short: {}", GetHolon()->GetName(), _boundHit));
+    _boundHit.clear();
+  }
   const float step = Clock::Delta();
   for (Particle& particle : _particles) particle.age += step;
   std::erase_if(_particles, [](const Particle& particle) { return !(particle.age < particle.lifetime); });
@@ -131,7 +153,12 @@ void ParticleSystem::Spawn(float age) {
     origin = {origin.x, 0, origin.y};
     direction = {spoke.x * std::sin(lean), std::cos(lean), spoke.y * std::sin(lean)};
   }
-  const Particle particle{origin, direction * Random(speed), age, Random(lifetime), Random(size)};
+  float width = Random(size);
+  if (!(width <= kLargestSize)) {
+    width = std::isnan(width) ? 0 : kLargestSize;
+    _boundHit = fmt::format("a particle is at most {} wide", kLargestSize);
+  }
+  const Particle particle{origin, direction * Random(speed), age, Random(lifetime), width};
   if (age < particle.lifetime) _particles.push_back(particle);
 }
 
@@ -168,15 +195,24 @@ void ParticleSystem::Draw(Batcher& batcher) {
 
   const Matrix4x4& toWorld = GetTransform()->GetLocalToWorld();
   const float scale = glm::length(Vector3(toWorld[0]));
+  if (frameBudget.frame != Clock::Frame()) frameBudget = {.frame = Clock::Frame()};
   Matrix4x4 facing;
   for (const Particle& particle : _particles) {
+    if (frameBudget.particles >= kMostDrawnParticles || frameBudget.screens >= kMostScreensCovered) {
+      _boundHit = fmt::format("at most {} particles a frame, covering at most {} screens",
+                              kMostDrawnParticles, kMostScreensCovered);
+      break;
+    }
     facing[3] = toWorld * Vector4(particle.origin + particle.velocity * particle.age, 1);
     facing[3].y -= gravity * scale * particle.age * particle.age / 2;
     const float life = particle.age / particle.lifetime;
     const float width =
         particle.size * scale * (sizeOverLife.GetKeys().empty() ? 1 : sizeOverLife.Evaluate(life));
     const Vector2 half = Vector2(width, width * aspect) / 2.0f;
-    batcher.DrawRect(state, Rect::FromCorners(-half, half), uv, facing, color * colorOverLife.Evaluate(life));
+    const Rect rect = Rect::FromCorners(-half, half);
+    ++frameBudget.particles;
+    frameBudget.screens += batcher.CoverageOf(rect, facing);
+    batcher.DrawRect(state, rect, uv, facing, color * colorOverLife.Evaluate(life));
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
@@ -80,6 +81,9 @@ class ParticleSystem final : public Renderer, public ParticleSettings {
   void Draw(Batcher& batcher) override;
 
   std::vector<Particle> _particles;
+  // The bound that cut this system short in the last frame; told once a start, in the next step.
+  std::string _boundHit;
+  bool _boundTold = false;
   bool _emitting = false;
   double _time = 0;
   double _roundEnd = 0;

@@ -241,6 +241,14 @@ bool Batcher::IsOnTarget(const Rect& local, const Matrix4x4& toWorld) const {
   return Placement(_pass->worldToDevice, toWorld).BoundsOf(local).Overlaps(Pass::kWholeTarget);
 }
 
+float Batcher::CoverageOf(const Rect& local, const Matrix4x4& toWorld) const {
+  const Rect bounds = Placement(_pass->worldToDevice, toWorld).BoundsOf(local);
+  const Rect& whole = Pass::kWholeTarget;
+  const float width = std::min(bounds.Max().x, whole.Max().x) - std::max(bounds.x, whole.x);
+  const float height = std::min(bounds.Max().y, whole.Max().y) - std::max(bounds.y, whole.y);
+  return width > 0 && height > 0 ? width * height / (whole.width * whole.height) : 0;
+}
+
 void Batcher::Begin(RenderTarget& target, const Matrix4x4& worldToTarget, float saturation) {
   Matrix4x4 targetToDevice;
   targetToDevice[0].x = 2.0f / target.GetWidth();

@@ -60,6 +60,8 @@ class Batcher {
   // The bounds, in pixels of the target, of a rectangle in some local space.
   Rect ToTarget(const Rect& local, const Matrix4x4& toWorld) const;
   bool IsOnTarget(const Rect& local, const Matrix4x4& toWorld) const;
+  // The share of the target that a rectangle covers once clipped to it: 1 is the whole target.
+  float CoverageOf(const Rect& local, const Matrix4x4& toWorld) const;
 
   // For the renderer: a pass on one target, seen through one camera.
   void Begin(RenderTarget& target, const Matrix4x4& worldToTarget, float saturation);

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/content_limits.h"
+#include "engine/base/error.h"
 #include "engine/reflect/collections.h"
 
 namespace lantern {
@@ -127,6 +129,10 @@ class TreeCloner {
 };
 
 Holon* Instantiate(Holon& original, Transform* parent, std::optional<bool> active) {
+  if (parent && parent->GetDepth() + 1 + original.GetTransform()->GetHeight() > Transform::kDeepest) {
+    ContentLimits::Report(fmt::format("A hierarchy nests at most {} levels deep", Transform::kDeepest));
+    throw Error("cannot copy {} there: the hierarchy would nest too deep", original.GetName());
+  }
   return TreeCloner().Clone(original, parent, active);
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/base/content_limits.h"
 #include "engine/base/engine_log.h"
 #include "engine/math/scalar.h"
 #include "engine/scene/rect_transform.h"
@@ -28,6 +29,9 @@ bool MayAdopt(const Transform* parent, const Transform& child) {
     objection = "one of them is being destroyed";
   } else if (parent && parent->IsChildOf(&child)) {
     objection = "that would make a cycle";
+  } else if (parent && parent->GetDepth() + 1 + child.GetHeight() > Transform::kDeepest) {
+    objection = "the hierarchy would nest too deep";
+    ContentLimits::Report(fmt::format("A hierarchy nests at most {} levels deep", Transform::kDeepest));
   }
   if (objection) EngineLog::Error(fmt::format("cannot give {} this parent: {}", child.GetName(), objection));
   return !objection;
@@ -108,6 +112,18 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     if (at == ancestor) return true;
   }
   return false;
+}
+
+int Transform::GetDepth() const {
+  int depth = 0;
+  for (const Transform* at = _parent; at; at = at->_parent) ++depth;
+  return depth;
+}
+
+int Transform::GetHeight() const {
+  int height = 0;
+  for (const Transform* child : _children) height = std::max(height, child->GetHeight() + 1);
+  return height;
 }
 
 int Transform::GetSiblingIndex() const {

@@ -15,11 +15,16 @@ class Transform : public Component {
  public:
   RectTransform* AsRect();
 
-  // Hierarchy.
+  // Hierarchy. Walks over it recurse, so it nests no deeper than real content ever does, with room to spare.
+  static constexpr int kDeepest = 512;
   Transform* GetParent() const { return _parent; }
-  // Without `keepWorldPlacement` the local values stay. Refuses a cycle, and objects that are being
-  // destroyed: it then logs an error and returns false. The object becomes the last child.
+  // Without `keepWorldPlacement` the local values stay. Refuses a cycle, objects that are being destroyed,
+  // and nesting deeper than kDeepest: it then logs an error and returns false. The object becomes the last
+  // child.
   bool SetParent(Transform* parent, bool keepWorldPlacement = true);
+  // The ancestors above it, and the most levels below it.
+  int GetDepth() const;
+  int GetHeight() const;
   Transform* GetRoot();
   // True for itself too.
   bool IsChildOf(const Transform* ancestor) const;

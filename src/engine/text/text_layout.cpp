@@ -5,6 +5,8 @@
 
 #include <linebreak.h>
 
+#include "engine/base/content_limits.h"
+
 namespace lantern {
 namespace {
 
@@ -15,6 +17,11 @@ constexpr float kTolerance = 0.05f;
 constexpr int kSpacesInTab = 4;
 // A box breaks as a Chinese character does.
 constexpr char32_t kBoxStandIn = U'口';
+// The line-breaking library ends its input at U+FFFF. A noncharacter breaks as an unknown character does.
+constexpr char32_t kEndOfBreakInput = 0xFFFF;
+constexpr char32_t kUnknownStandIn = 0xFFFD;
+// Far beyond any text that is shown, and short enough that laying it out never stalls a frame.
+constexpr size_t kLongestText = 256 * 1024;
 constexpr std::u32string_view kClosingMarks = U"，。、；：！？）》」』】”’,.;:!?)";
 
 bool IsLineFeed(const StyledCharacter& character) { return character.code == U'\n'; }
@@ -36,6 +43,10 @@ bool TextLayout::HasGlyph(const StyledCharacter& character) {
 }
 
 void TextLayout::Arrange(std::string_view text, const TextGenerationSettings& settings) {
+  if (text.size() > kLongestText) {
+    ContentLimits::Report(fmt::format("A text is laid out up to its first {} bytes", kLongestText));
+    text = text.substr(0, kLongestText);
+  }
   _settings = settings;
   _font = &*settings.font;
   _scale = settings.GetScale();
@@ -129,8 +140,9 @@ void TextLayout::FindBreakChances() {
   [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
   _breakInput.clear();
   for (const StyledCharacter& character : _characters) {
-    if (character.role != Role::Hidden)
-      _breakInput.push_back(character.role == Role::Box ? kBoxStandIn : character.code);
+    if (character.role == Role::Hidden) continue;
+    const char32_t code = character.role == Role::Box ? kBoxStandIn : character.code;
+    _breakInput.push_back(code == kEndOfBreakInput ? kUnknownStandIn : code);
   }
   _breakOutput.resize(_breakInput.size());
   set_linebreaks_utf32(_breakInput.data(), _breakInput.size(), "zh", _breakOutput.data());

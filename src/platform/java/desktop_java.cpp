@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "assets/file_helper.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/host/application.h"
@@ -67,8 +68,9 @@ JavaValue ReadFileDataFromAssets(Arguments arguments) {
 JavaValue IsExistAssetFile(Arguments arguments) { return FindPackagedFile(TextAt(arguments, 0)).has_value(); }
 
 JavaValue CopyFile(Arguments arguments) {
-  const std::optional<std::string> bytes = ReadPackagedFile(TextAt(arguments, 0));
-  if (bytes) WriteFileAtomically(TextAt(arguments, 1), *bytes);
+  const std::optional<std::string> target = KFileHelper::ResolveDataPath(TextAt(arguments, 1));
+  const std::optional<std::string> bytes = target ? ReadPackagedFile(TextAt(arguments, 0)) : std::nullopt;
+  if (bytes) WriteFileAtomically(*target, *bytes);
   return bytes.has_value();
 }
 

@@ -1,7 +1,10 @@
 #include "script/modules/lpeg_limits.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <unordered_map>
 
 #include <lua.hpp>
 
@@ -56,11 +59,143 @@ void CheckPattern(lua_State* L, int index) {
   lua_pop(L, 1);
 }
 
-// Upvalue 1 is LPeg's own function; upvalues 2 on are the positions of the arguments that become patterns.
+// A built pattern is a header and then a tree of fixed-size nodes, each linking its second child by an
+// offset. LPeg's own check takes a rule that reaches itself through a nested grammar for one that consumes
+// input; the program then recurses without end when the pattern is compiled. This walk does the check again,
+// soundly.
+struct PatternNode {
+  uint8_t tag;
+  uint8_t capture;
+  uint16_t key;
+  int32_t offset;
+};
+static_assert(sizeof(PatternNode) == kBytesPerNode);
+struct PatternLayout {
+  void* code;
+  int codeSize;
+  PatternNode tree[1];
+};
+constexpr size_t kPatternHeaderBytes = offsetof(PatternLayout, tree);
+
+enum PatternTag : uint8_t {
+  kChar,
+  kSet,
+  kAny,
+  kTrue,
+  kFalse,
+  kRepetition,
+  kSequence,
+  kChoice,
+  kNot,
+  kAnd,
+  kCall,
+  kOpenCall,
+  kRule,
+  kGrammar,
+  kBehind,
+  kCapture,
+  kRunTime,
+};
+
+class LeftRecursionCheck {
+ public:
+  enum class Result { kConsumes, kMayPassEmpty, kLeftRecursive, kMalformed };
+
+  LeftRecursionCheck(const PatternNode* nodes, size_t count) : _nodes(nodes), _count(count) {}
+
+  Result Check() { return Walk(0); }
+
+ private:
+  static bool Failed(Result result) {
+    return result == Result::kLeftRecursive || result == Result::kMalformed;
+  }
+
+  Result Walk(size_t at) {
+    if (at >= _count) return Result::kMalformed;
+    const PatternNode& node = _nodes[at];
+    const auto second = [&] { return at + static_cast<size_t>(node.offset); };
+    switch (node.tag) {
+      case kChar:
+      case kSet:
+      case kAny:
+      case kFalse:
+      case kOpenCall: return Result::kConsumes;
+      case kTrue: return Result::kMayPassEmpty;
+      case kRepetition:
+      case kNot:
+      case kAnd:
+      case kBehind: {
+        const Result body = Walk(at + 1);
+        return Failed(body) ? body : Result::kMayPassEmpty;
+      }
+      case kCapture:
+      case kRunTime: return Walk(at + 1);
+      case kCall: return Walk(second());
+      case kSequence: {
+        const Result first = Walk(at + 1);
+        return first == Result::kMayPassEmpty ? Walk(second()) : first;
+      }
+      case kChoice: {
+        const Result first = Walk(at + 1);
+        if (Failed(first)) return first;
+        const Result other = Walk(second());
+        return first == Result::kMayPassEmpty && !Failed(other) ? first : other;
+      }
+      case kRule: return WalkRule(at);
+      case kGrammar: {
+        Result start = Result::kMalformed;
+        for (size_t rule = at + 1; rule < _count && _nodes[rule].tag == kRule;
+             rule += static_cast<size_t>(_nodes[rule].offset)) {
+          const Result result = WalkRule(rule);
+          if (Failed(result)) return result;
+          if (rule == at + 1) start = result;
+          if (_nodes[rule].offset <= 0) return Result::kMalformed;
+        }
+        return start;
+      }
+      default: return Result::kMalformed;
+    }
+  }
+
+  // Depth first, so that a rule met again while it is being walked was reached without consuming input.
+  Result WalkRule(size_t at) {
+    const auto [known, isNew] = _rules.try_emplace(at, Result::kLeftRecursive);
+    if (!isNew) return known->second;
+    const Result result = Walk(at + 1);
+    _rules[at] = result;
+    return result;
+  }
+
+  const PatternNode* _nodes;
+  size_t _count;
+  std::unordered_map<size_t, Result> _rules;
+};
+
+void CheckGrammar(lua_State* L, int index) {
+  const size_t bytes = lua_objlen(L, index);
+  const auto* pattern = static_cast<const char*>(lua_touserdata(L, index));
+  if (pattern == nullptr || bytes < kPatternHeaderBytes + kBytesPerNode) return;
+  LeftRecursionCheck check(reinterpret_cast<const PatternNode*>(pattern + kPatternHeaderBytes),
+                           (bytes - kPatternHeaderBytes) / kBytesPerNode);
+  const LeftRecursionCheck::Result result = check.Check();
+  if (result == LeftRecursionCheck::Result::kLeftRecursive)
+    luaL_error(L, "lpeg: the grammar is left-recursive");
+  if (result == LeftRecursionCheck::Result::kMalformed) luaL_error(L, "lpeg: the pattern cannot be checked");
+}
+
+// Upvalue 1 is LPeg's own function, upvalue 2 LPeg's own `lpeg.P`; upvalues 3 on are the positions of the
+// arguments that become patterns. A table among them is made a grammar and checked before the call.
 int CheckedCall(lua_State* L) {
-  for (int upvalue = 2; lua_type(L, lua_upvalueindex(upvalue)) == LUA_TNUMBER; ++upvalue) {
+  for (int upvalue = 3; lua_type(L, lua_upvalueindex(upvalue)) == LUA_TNUMBER; ++upvalue) {
     const int position = static_cast<int>(lua_tointeger(L, lua_upvalueindex(upvalue)));
-    if (position <= lua_gettop(L)) CheckPattern(L, position);
+    if (position > lua_gettop(L)) continue;
+    CheckPattern(L, position);
+    if (lua_type(L, position) != LUA_TTABLE) continue;
+    lua_pushvalue(L, lua_upvalueindex(2));
+    lua_pushvalue(L, position);
+    lua_call(L, 1, 1);
+    CheckGrammar(L, -1);
+    lua_replace(L, position);
   }
   lua_pushvalue(L, lua_upvalueindex(1));
   lua_insert(L, 1);
@@ -86,15 +221,17 @@ int CheckedRepetition(lua_State* L) {
   return 1;
 }
 
-// Replaces table[name] with a checked call that looks at the given argument positions.
-void Wrap(lua_State* L, int table, const char* name, std::initializer_list<int> patterns) {
+// Replaces table[name] with a checked call that looks at the given argument positions; `grammar` is the index
+// of LPeg's own `lpeg.P`.
+void Wrap(lua_State* L, int table, const char* name, int grammar, std::initializer_list<int> patterns) {
   lua_getfield(L, table, name);
   if (!lua_isfunction(L, -1)) {
     lua_pop(L, 1);
     return;
   }
+  lua_pushvalue(L, grammar);
   for (const int position : patterns) lua_pushinteger(L, position);
-  lua_pushcclosure(L, &CheckedCall, 1 + static_cast<int>(patterns.size()));
+  lua_pushcclosure(L, &CheckedCall, 2 + static_cast<int>(patterns.size()));
   lua_setfield(L, table, name);
 }
 
@@ -102,16 +239,18 @@ void Wrap(lua_State* L, int table, const char* name, std::initializer_list<int> 
 
 void LimitLpeg(lua_State* L) {
   const int module = lua_gettop(L);
+  lua_getfield(L, module, "P");
+  const int grammar = lua_gettop(L);
   for (const char* name : {"P", "B", "C", "Cs", "Ct", "Cg", "Cmt", "Cf", "match", "ptree", "pcode"})
-    Wrap(L, module, name, {1});
+    Wrap(L, module, name, grammar, {1});
 
   lua_getfield(L, module, "P");
   lua_pushboolean(L, 1);
   lua_call(L, 1, 1);
   if (!lua_getmetatable(L, -1)) luaL_error(L, "lpeg: patterns have no metatable");
   const int meta = lua_gettop(L);
-  for (const char* name : {"__add", "__sub", "__mul"}) Wrap(L, meta, name, {1, 2});
-  for (const char* name : {"__div", "__len", "__unm"}) Wrap(L, meta, name, {1});
+  for (const char* name : {"__add", "__sub", "__mul"}) Wrap(L, meta, name, grammar, {1, 2});
+  for (const char* name : {"__div", "__len", "__unm"}) Wrap(L, meta, name, grammar, {1});
   lua_getfield(L, meta, "__pow");
   lua_getfield(L, module, "P");
   lua_pushcclosure(L, &CheckedRepetition, 2);
