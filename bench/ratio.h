@@ -10,6 +10,8 @@ namespace lantern {
 // Declare one at namespace scope, naming benchmarks as their rows are named ("Clone/1000").
 struct Ratio {
   Ratio(const char* title, const char* measured, const char* baseline, double target);
+  // One without a limit, printed to compare with the rows beside it.
+  Ratio(const char* title, const char* measured, const char* baseline);
 };
 
 // The same for an upper limit on one of a benchmark's counters, such as draw calls or allocations.
