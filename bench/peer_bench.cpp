@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
+#include <sstream>
 
 #include "child_process.h"
 #include "crowd_scene.h"
@@ -216,6 +218,33 @@ const bool kRegistered = [] {
   }
   return true;
 }();
+
+// LÖVE's side of the rows on calls from Lua, which the binding benchmarks print beside their own.
+void LoveCalls(benchmark::State& state) {
+  std::map<std::string, double> costs;
+  try {
+    for (auto _ : state) {
+      ChildProcess love(
+          {"love", fmt::format("{}/love_calls", LANTERN_PEER_SCRIPTS)},
+          {"SDL_VIDEODRIVER=offscreen", "XDG_DATA_HOME=" + (WorkFolder() / "love-home").string()});
+      while (const std::optional<std::string> line = love.NextLine()) {
+        if (!line->starts_with("calls ")) continue;
+        std::istringstream words(line->substr(6));
+        for (std::string word; words >> word;) {
+          const size_t equals = word.find('=');
+          if (equals != word.npos) costs[word.substr(0, equals)] = std::stod(word.substr(equals + 1));
+        }
+      }
+      love.Wait();
+    }
+    if (costs.size() != 3) throw Error("LÖVE reported {} of the 3 calls", costs.size());
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+    return;
+  }
+  for (const auto& [call, seconds] : costs) state.counters[call] = seconds;
+}
+BENCHMARK(LoveCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 const Ratio kHeadless("Wall time a frame of 1,000 units, headless, against LÖVE",
                       "Crowd/Lantern/Headless/1000:wall", "Crowd/Love/Headless/1000:wall", 0.8);
