@@ -45,7 +45,7 @@ const fs::path& WorkFolder() {
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
 std::string Scripts(std::string_view name) {
-  const std::string path = fmt::format("{}/{}", LANTERN_PEER_SCRIPTS, name);
+  const std::string path = fmt::format("{}/peer/{}", LANTERN_BENCH_FOLDER, name);
   std::optional<std::string> source = ReadWholeFile(path);
   if (!source) throw Error("cannot read {}", path);
   return *source;
@@ -225,7 +225,7 @@ void LoveCalls(benchmark::State& state) {
   try {
     for (auto _ : state) {
       ChildProcess love(
-          {"love", fmt::format("{}/love_calls", LANTERN_PEER_SCRIPTS)},
+          {"love", fmt::format("{}/peer/love_calls", LANTERN_BENCH_FOLDER)},
           {"SDL_VIDEODRIVER=offscreen", "XDG_DATA_HOME=" + (WorkFolder() / "love-home").string()});
       while (const std::optional<std::string> line = love.NextLine()) {
         if (!line->starts_with("calls ")) continue;
