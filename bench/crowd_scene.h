@@ -21,7 +21,7 @@ constexpr Color32 kPartColor{250, 200, 100, 204};  // 80 % alpha
 struct Frames {
   int first, last;
 };
-constexpr Frames FramesFor(int units) { return units <= 1000 ? Frames{20, 120} : Frames{10, 40}; }
+constexpr Frames FramesFor(int units) { return units <= 1000 ? Frames{20, 100} : Frames{10, 35}; }
 
 // The feet of unit `unit` (counted from 1) in frame `frame`, in whole screen pixels with y down.
 struct Feet {

@@ -19,6 +19,7 @@ namespace {
 struct Target {
   std::string title, figure, baseline;
   double limit;  // NaN for none
+  double scale = 1;
 };
 
 std::string BenchmarkOf(const std::string& figure) { return figure.substr(0, figure.find(':')); }
@@ -60,7 +61,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
         continue;
       }
       if (!_figures.contains(target.figure) || (isRatio && !_figures.contains(target.baseline))) continue;
-      const double measured = _figures.at(target.figure) / (isRatio ? _figures.at(target.baseline) : 1);
+      const double measured =
+          target.scale * _figures.at(target.figure) / (isRatio ? _figures.at(target.baseline) : 1);
       if (std::isnan(target.limit)) {
         fmt::print("{:<84} {:>9.3f}\n", target.title, measured);
         continue;
@@ -99,6 +101,10 @@ Ratio::Ratio(const char* title, const char* measured, const char* baseline, doub
 
 Ratio::Ratio(const char* title, const char* measured, const char* baseline)
     : Ratio(title, measured, baseline, std::numeric_limits<double>::quiet_NaN()) {}
+
+Milliseconds::Milliseconds(const char* title, const char* benchmark) {
+  Targets().push_back({title, benchmark, "", std::numeric_limits<double>::quiet_NaN(), 1000});
+}
 
 Limit::Limit(const char* title, const char* benchmark, const char* counter, double target) {
   Targets().push_back({title, fmt::format("{}:{}", benchmark, counter), "", target});

@@ -14,6 +14,11 @@ struct Ratio {
   Ratio(const char* title, const char* measured, const char* baseline);
 };
 
+// A benchmark's time in milliseconds, printed without a limit.
+struct Milliseconds {
+  Milliseconds(const char* title, const char* benchmark);
+};
+
 // The same for an upper limit on one of a benchmark's counters, such as draw calls or allocations.
 struct Limit {
   Limit(const char* title, const char* benchmark, const char* counter, double target);

@@ -44,6 +44,8 @@ void SampleWorld(benchmark::State& state) {
   }
   RemoveFolder(folder);
 }
+const Milliseconds kSampleWorld("The sample game's frame at its world, in milliseconds", "SampleWorld");
+
 BENCHMARK(SampleWorld)->Iterations(300)->Repetitions(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
