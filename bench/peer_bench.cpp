@@ -44,7 +44,7 @@ const fs::path& WorkFolder() {
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-std::string Scripts(std::string_view name) {
+std::string PeerScript(std::string_view name) {
   const std::string path = fmt::format("{}/peer/{}", LANTERN_BENCH_FOLDER, name);
   std::optional<std::string> source = ReadWholeFile(path);
   if (!source) throw Error("cannot read {}", path);
@@ -75,8 +75,8 @@ fs::path LanternPackage(int units) {
   const std::pair<fs::path, std::string> files[] = {
       {content / "cfg.txt", fmt::format("MainVersionUrl=file://{}\n", (WorkFolder() / "version").string())},
       {WorkFolder() / "version", "0\n"},
-      {content / "lua/GameApp.lua", Scripts("lantern_crowd.lua")},
-      {content / "lua/crowd.lua", Scripts("crowd.lua")},
+      {content / "lua/GameApp.lua", PeerScript("lantern_crowd.lua")},
+      {content / "lua/crowd.lua", PeerScript("crowd.lua")},
       {content / "lua/crowd_run.lua", RunSettings(units)},
       {bundle / (stem + "_tex_rgb.png"), EncodePng(crowd::Sheet())},
       {bundle / (stem + "_txt.txt"), index},
@@ -102,7 +102,7 @@ fs::path LoveGame(int units) {
   if (fs::exists(game)) return game;
   MakeFolders(game);
   for (const char* script : {"crowd.lua", "love_crowd/main.lua", "love_crowd/conf.lua"}) {
-    WriteFileAtomically(game / fs::path(script).filename(), Scripts(script));
+    WriteFileAtomically(game / fs::path(script).filename(), PeerScript(script));
   }
   WriteFileAtomically(game / "crowd_run.lua", RunSettings(units));
   WriteFileAtomically(game / "sheet.png", EncodePng(crowd::Sheet()));
