@@ -43,7 +43,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& settings)
+ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& settings,
+                           Errors errors)
     : _name(arguments.at(0)) {
   std::vector<std::string> environment = EnvironmentWith(settings);
   int output[2];
@@ -51,7 +52,11 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::vector
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-  posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+  if (errors == Errors::Read) {
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDERR_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   const int error = posix_spawnp(&_id, _name.c_str(), &actions, nullptr, Pointers(arguments).data(),
                                  Pointers(environment).data());
   posix_spawn_file_actions_destroy(&actions);

@@ -11,9 +11,12 @@ namespace lantern {
 
 class ChildProcess {
  public:
+  enum class Errors { Read, Dropped };
+
   // Starts `arguments[0]`, found on the path, with the environment of this process and the given "NAME=value"
-  // settings over it. Its standard output and error both come through NextLine.
-  ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& settings = {});
+  // settings over it. Its standard output comes through NextLine, and its standard error too unless dropped.
+  ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& settings = {},
+               Errors errors = Errors::Read);
   // Kills a child that is still running.
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;

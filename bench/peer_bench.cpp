@@ -113,11 +113,17 @@ fs::path LoveGame(int units) {
 std::string VirtualDisplay() {
   static std::unique_ptr<ChildProcess> server;
   static std::string display;
-  if (!server) {
-    server = std::make_unique<ChildProcess>(std::vector<std::string>{
-        "Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp", "-noreset"});
+  if (display.empty()) {
+    // Its complaints about the displays that it finds taken would fill a pipe that nobody reads.
+    server = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                                 "-noreset"},
+        std::vector<std::string>{}, ChildProcess::Errors::Dropped);
     const std::optional<std::string> number = server->NextLine(30);
-    if (!number || number->empty()) throw Error("Xvfb did not start");
+    if (!number || number->empty() || number->find_first_not_of("0123456789") != number->npos) {
+      server.reset();
+      throw Error("Xvfb did not start");
+    }
     display = ":" + *number;
   }
   return display;

@@ -20,9 +20,9 @@ function Crowd.Place(unit, frame)
   return x, y
 end
 
--- The pose shown in a frame: one step of the eight a frame, since both run at a step of 1/25 s, longer than the
--- animation's step of 1/30 s. In Lantern the sheet arrives in the frame after the parts ask for it, at the first
--- update, and the animation starts when it is there.
+-- The pose shown in a frame, one step of the eight a frame: Lantern runs at a fixed step of 1/25 s, longer than
+-- its animation's step of 1/30 s, and LOVE counts frames alike. In Lantern the sheet arrives in the frame after the
+-- parts ask for it, at the first update, and the animation starts when it is there.
 function Crowd.Pose(frame)
   return (frame - 2) % Crowd.POSES
 end

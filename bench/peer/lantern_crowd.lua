@@ -15,7 +15,7 @@ local still = false
 
 function GameAppInit()
   scene = Framework.KScene.New()
-  -- The camera centres a tenth of the screen above the main unit.
+  -- The camera centres a tenth of the screen above the main unit, so it shows (0, 0) to (1280, 720).
   scene:OnMainUnitMove(Vector2.New(Crowd.SCREEN_WIDTH / 2, Crowd.SCREEN_HEIGHT * 0.6))
   for id = 1, Crowd.units do
     local unit = scene:CreateUnit(id)
