@@ -18,6 +18,7 @@
 #include "engine/base/files.h"
 #include "engine/render/image_file.h"
 #include "ratio.h"
+#include "temporary_folder.h"
 
 namespace lantern {
 namespace {
@@ -32,14 +33,9 @@ struct FrameCost {
   double cpu;   // of the main thread
 };
 
-const fs::path& WorkFolder() {
-  static const fs::path folder = [] {
-    std::string path = fs::temp_directory_path() / "lantern-peer-XXXXXX";
-    if (!mkdtemp(path.data())) throw Error("cannot make {}", path);
-    std::atexit([] { RemoveFolder(WorkFolder()); });
-    return fs::path(path);
-  }();
-  return folder;
+fs::path WorkFolder() {
+  static const TemporaryFolder folder("lantern-peer");
+  return folder.GetPath();
 }
 
 fs::path ProgramFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }

@@ -5,9 +5,9 @@
 #include "child_process.h"
 #include "core/services.h"
 #include "engine/base/error.h"
-#include "engine/base/files.h"
 #include "ratio.h"
 #include "running_app.h"
+#include "temporary_folder.h"
 #include "world/scene/scene.h"
 
 namespace lantern {
@@ -19,8 +19,8 @@ constexpr int kSettlingFrames = 120;
 
 void SampleWorld(benchmark::State& state) {
   namespace fs = std::filesystem;
-  std::string folder = fs::temp_directory_path() / "lantern-sample-XXXXXX";
-  if (!mkdtemp(folder.data())) throw Error("cannot make {}", folder);
+  const TemporaryFolder work("lantern-sample");
+  const std::string& folder = work.GetPath();
   try {
     const fs::path tools = fs::read_symlink("/proc/self/exe").parent_path();
     ChildProcess servers(
@@ -42,7 +42,6 @@ void SampleWorld(benchmark::State& state) {
   } catch (const std::exception& error) {
     state.SkipWithError(error.what());
   }
-  RemoveFolder(folder);
 }
 const Milliseconds kSampleWorld("The sample game's frame at its world, in milliseconds", "SampleWorld");
 
