@@ -49,6 +49,10 @@ BENCHMARK_CAPTURE(LuaCall, BridgeSetter, "Rect.SetRectTransformHideFlags_ByName(
 const Ratio kSetter("A host setter called from Lua, against an empty C function", "LuaCall/Setter",
                     "LuaCall/Empty", 1.2);
 const Limit kSetterHeap("  its allocations", "LuaCall/Setter", "allocations", 0);
+const Ratio kPeerSetter("  LÖVE's love.graphics.setLineWidth(i), against os.difftime(1, 2, i)",
+                        "LoveCalls:setLineWidth", "LoveCalls:difftime");
+const Ratio kPeerMethod("  LÖVE's method on an object, canvas:getWidth(), against os.difftime(1, 2, i)",
+                        "LoveCalls:getWidth", "LoveCalls:difftime");
 const Ratio kGetterByName("A bridge getter by name, against an empty C function", "LuaCall/BridgeGetter",
                           "LuaCall/Empty", 1.5);
 const Limit kGetterByNameHeap("  its allocations", "LuaCall/BridgeGetter", "allocations", 0);

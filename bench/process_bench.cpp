@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -23,6 +24,7 @@
 #include "engine/base/files.h"
 #include "ratio.h"
 #include "running_app.h"
+#include "temporary_folder.h"
 
 extern char** environ;
 
@@ -123,14 +125,10 @@ int OpenBareWindow() {
 
 // The folder keeps the data directory between starts, so that every measured start finds a warm cache.
 const std::string& StartFolder() {
-  static const std::string folder = [] {
-    std::string path = std::filesystem::temp_directory_path() / "lantern-start-XXXXXX";
-    if (!mkdtemp(path.data())) throw Error("cannot make {}", path);
-    RunChild(std::string(kStartRole) + path);  // fills the cache
-    std::atexit([] { RemoveFolder(StartFolder()); });
-    return path;
-  }();
-  return folder;
+  static const TemporaryFolder folder("lantern-start");
+  static bool filled = false;
+  if (!std::exchange(filled, true)) RunChild(std::string(kStartRole) + folder.GetPath());  // fills the cache
+  return folder.GetPath();
 }
 
 void BareWindowProcess(benchmark::State& state) { Report(state, std::string(kBareWindowRole)); }

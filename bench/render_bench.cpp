@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sprite_renderer.h"
+#include "plain_program.h"
 #include "ratio.h"
 
 namespace lantern {
@@ -79,30 +80,6 @@ void SpriteCrowd(benchmark::State& state) {
 }
 BENCHMARK(SpriteCrowd)->Arg(100)->Arg(1000)->UseRealTime();
 
-GlObject UsePlainProgram() {
-  GlObject program(GlObject::Type::Program);
-  const auto attach = [&](GLenum stage, const char* code) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &code, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program.GetName(), shader);
-    glDeleteShader(shader);
-  };
-  attach(GL_VERTEX_SHADER, R"(#version 300 es
-      layout(location = 0) in vec4 corner;
-      out vec2 uv;
-      void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); uv = corner.zw; })");
-  attach(GL_FRAGMENT_SHADER, R"(#version 300 es
-      precision highp float;
-      uniform sampler2D picture;
-      in vec2 uv;
-      out vec4 color;
-      void main() { color = texture(picture, uv); })");
-  glLinkProgram(program.GetName());
-  glUseProgram(program.GetName());
-  return program;
-}
-
 // The crowd's quads, from a ready vertex buffer with a plain textured shader.
 void PlainQuads(benchmark::State& state) {
   const BenchHost host;
@@ -127,10 +104,12 @@ void PlainQuads(benchmark::State& state) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
+  // Paced as the headless client paces its frames: each waits for the last one to be drawn as it begins.
   const auto draw = [&] {
+    glFinish();
     RenderTarget::Clear(Color::Black());
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-    glFinish();
+    glFlush();
   };
   draw();
   for (auto _ : state) draw();

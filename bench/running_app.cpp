@@ -51,7 +51,19 @@ RunningApp::RunningApp(std::string folder, std::string_view bootScript, std::vec
                 {"settings.pk", MakeZip(tables)},
                 {KFileHelper::UI_DIR + "ui.kui", ZipOf("ui.json", R"({"kind": "Manifest"})")}});
   for (const ZipEntry& file : files) WriteFileAtomically(package + file.name, file.bytes);
+  Start(package);
+}
 
+RunningApp RunningApp::OnPackage(const std::string& package, std::string folder) {
+  return RunningApp(package, std::move(folder));
+}
+
+RunningApp::RunningApp(const std::string& package, std::string folder)
+    : _folder(std::move(folder)), _keepFolder(true) {
+  Start(package);
+}
+
+void RunningApp::Start(const std::string& package) {
   _host = std::make_unique<Host>(Options{.package = package, .data = _folder + "/data", .headless = true});
   BundleRequest::SetLockstep(true);
   GameApp::Launch();

@@ -19,6 +19,8 @@ class RunningApp {
                       std::vector<ZipEntry> tables = {});
   // The same in a folder that outlives it, so that a second start finds the cache that the first one filled.
   static RunningApp InFolder(std::string folder);
+  // A package made elsewhere, with its data directory in the folder, which outlives it.
+  static RunningApp OnPackage(const std::string& package, std::string folder);
   ~RunningApp();
 
   // Throws what the script raises.
@@ -28,6 +30,8 @@ class RunningApp {
  private:
   RunningApp(std::string folder, std::string_view bootScript, std::vector<ZipEntry> files,
              std::vector<ZipEntry> tables, bool keepFolder);
+  RunningApp(const std::string& package, std::string folder);
+  void Start(const std::string& package);
 
   std::string _folder;
   bool _keepFolder;

@@ -7,6 +7,8 @@ local hero, heroActions = roles.role(1001, {
 }, { 0, 3 })
 local walker, walkerActions = roles.role(1002, { [1] = { GREEN }, [2] = { "FFFF00" } }, { 3, 5 })
 local twin, twinActions = roles.role(1003, { [1] = { RED }, [3] = { RED, GREEN, BLUE } }, { 3 }, 20, true)
+-- Loaded by one test only, so that its sheet arrives some frames after the parts ask for it.
+local trio, trioActions = roles.role(1005, { [1] = { RED }, [3] = { RED, GREEN, BLUE } }, { 3 })
 -- Its run lists no frames.
 local blank, blankActions = roles.role(1004, { [1] = { RED }, [3] = { RED } }, { 3 })
 for _, row in ipairs(blankActions) do
@@ -20,10 +22,10 @@ t.table("AudioResCFG", { { "ID", "Desc", "Type", "FileName" }, { 1, "hit", 1, "h
 local HIT_SOUND = "res/android/assets/audio/hit.ab"
 t.bundle(HIT_SOUND, { { "hit.wav", t.tone(0.2) } })
 local actionRows = {}
-for _, rows in ipairs({ heroActions, walkerActions, twinActions, blankActions }) do
+for _, rows in ipairs({ heroActions, walkerActions, twinActions, blankActions, trioActions }) do
   for _, row in ipairs(rows) do actionRows[#actionRows + 1] = row end
 end
-roles.tables({ hero, walker, twin, blank }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
+roles.tables({ hero, walker, twin, blank, trio }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
 t.table("SkillCFG", { { "ID", "Name", "DmgDelay" }, { 9, "slash", 500 } })
 
 
@@ -404,6 +406,21 @@ t.case("parts whose sheets arrive apart end up on one frame", function()
   for _ = 1, 6 do
     local shot = t.screenshot()
     t.deep({ shot:pixel(665, 350) }, { shot:pixel(635, 350) }, "both parts on one frame")
+    t.frames(1)
+  end
+  scene:Dispose()
+end)
+
+t.case("parts that share the main part's sheet show its frame from the first one on", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  dress(unit, 1005)
+  unit.dir = 3
+  unit:PlayAction(3, true, false)
+  loaded(unit)
+  for _ = 1, 4 do
+    local body = roles.renderer(unit, "body").sprite.name
+    t.deep({ roles.renderer(unit, "wing").sprite.name, roles.renderer(unit, "weapon").sprite.name }, { body, body })
     t.frames(1)
   end
   scene:Dispose()

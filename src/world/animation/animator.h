@@ -46,6 +46,8 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   void GoToAndStop(int frameIndex);
 
   bool IsPlaying() const { return _playing; }
+  // The sheet of the latest Load has arrived.
+  bool HasSheet() const { return _sprite != nullptr; }
   // Plays on without restarting or activating anything.
   void SetPlaying(bool playing) { _playing = playing; }
   bool IsLooping() const { return _loop; }

@@ -191,8 +191,9 @@ void KUnit::OnFrameSync(const std::weak_ptr<KUnitPart>& weakPart) {
     }
     return;
   }
+  // A part still waiting for its sheet starts from the first frame when it comes, as the main part did.
   for (const PartPtr& each : _parts) {
-    if (each->animator) each->animator->SetFrameIndex(main.GetFrameIndex());
+    if (each->animator && each->animator->HasSheet()) each->animator->SetFrameIndex(main.GetFrameIndex());
   }
 }
 
