@@ -1,8 +1,5 @@
 #include "script/lua_stack.h"
 
-#include <utility>
-
-#include "engine/base/scope_exit.h"
 #include "script/binding/reference.h"
 #include "script/binding/registry.h"
 #include "script/binding/userdata.h"
@@ -285,17 +282,9 @@ bool Matches(lua_State* L, int index, const Type& type) {
   }
 }
 
-namespace {
-
-thread_local lua_State* runningThread = nullptr;
-
-}  // namespace
-
-lua_State* RunningThread() { return runningThread; }
-
 int Protect(lua_State* L, lua_CFunction body) {
   try {
-    const ScopeExit restore([outer = std::exchange(runningThread, L)] { runningThread = outer; });
+    const detail::RunningThreadScope running(L);
     return body(L);
   } catch (const std::exception& error) {
     lua_pushstring(L, error.what());

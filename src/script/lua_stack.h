@@ -2,6 +2,8 @@
 // Everything else is exported with Describe (engine/reflect/describe.h).
 #pragma once
 
+#include <utility>
+
 #include <lua.hpp>
 
 #include "script/lua_state.h"
@@ -46,12 +48,33 @@ T Read(lua_State* L, int index) {
 int Protect(lua_State* L, lua_CFunction body);
 // The thread, a coroutine maybe, whose call of a host function through Protect is the innermost one under
 // way; null outside of every such call.
-lua_State* RunningThread();
+inline lua_State* RunningThread();
+
+namespace detail {
+
+inline thread_local lua_State* runningThread = nullptr;
+
+// Names the thread of a call from Lua for as long as the call runs, so that a callback it makes runs there.
+class RunningThreadScope {
+ public:
+  explicit RunningThreadScope(lua_State* L) : _outer(std::exchange(runningThread, L)) {}
+  ~RunningThreadScope() { runningThread = _outer; }
+  RunningThreadScope(const RunningThreadScope&) = delete;
+  RunningThreadScope& operator=(const RunningThreadScope&) = delete;
+
+ private:
+  lua_State* _outer;
+};
+
+}  // namespace detail
+
+inline lua_State* RunningThread() { return detail::runningThread; }
 
 // `lua_pushcfunction(L, lua::Protected<&Encode>)`. The same as Protect, with the body called directly.
 template <lua_CFunction kBody>
 int Protected(lua_State* L) {
   try {
+    const detail::RunningThreadScope running(L);
     return kBody(L);
   } catch (const std::exception& error) {
     lua_pushstring(L, error.what());
