@@ -237,9 +237,12 @@ t.case("an error in one animator's callback is logged and the others go on", fun
   going:Dispose()
   local before = Framework.KAnimator.totalAnimators
   failing, going = nil, nil
-  collectgarbage()
-  steps(1)
-  t.ok(Framework.KAnimator.totalAnimators < before, "dead entries leave the registry")
+  -- An entry goes at the step after its object is finalised, which may take more than one collection.
+  t.wait(function()
+    collectgarbage()
+    steps(1)
+    return Framework.KAnimator.totalAnimators < before
+  end, "dead entries to leave the registry")
 end)
 
 t.case("the screen turns grey at once and comes back over time", function()
