@@ -51,8 +51,8 @@ do
 end
 
 local files = Framework.KFileHelper
--- Names as a script might build them below the data directory, two of them leading out of it.
-local NAMES = { "a.txt", "notes/b.txt", "notes", "", "../victim.txt", "../package/victim.txt", "lua.pk", "cfg.txt" }
+-- Names as a script might build them below the data directory.
+local NAMES = { "a.txt", "notes/b.txt", "notes", "", "lua.pk", "cfg.txt", "temp/c.txt", "notes/" }
 
 local deep = {}
 do

@@ -7,9 +7,13 @@ local view
 
 function FuzzView.Init(opened) view = opened end
 ScriptLogic = { OnButtonClick = function() end, OnItemBoxClick = function() end, OnItemIdUpdate = function() end }
-ViewScript.New("FuzzView", 4)
+-- Views open once every manager is there.
+function GameAppInit() ViewScript.New("FuzzView", 4) end
 
-function FuzzReady() return view ~= nil and view.ViewGoRoot ~= nil end
+function FuzzReady()
+  local ok, ready = pcall(function() return view ~= nil and view.ViewGoRoot ~= nil end)
+  return ok and ready
+end
 
 local function panel() return view.ViewGoRoot.transform:Find("Panel") end
 

@@ -116,7 +116,7 @@ def table(title, rows):
 
 
 def main():
-    bin_dir = Path(sys.argv[1])
+    bin_dir = Path(sys.argv[1]).resolve()
     arguments = sys.argv[2:]
     mode = "fuzz"
     if arguments and arguments[0] in ("--regress", "--ci"):

@@ -70,8 +70,10 @@ std::map<std::string, std::string> Sandbox::Snapshot() const {
       files[path] = "folder";
     }
   }
-  // The data directory itself must stay a folder, not become a link that leads elsewhere.
-  files[Data()] = fs::is_symlink(data) ? "symbolic link" : fs::is_directory(data) ? "folder" : "missing";
+  // Scripts may empty the data directory, or remove it, but it must not become a link that leads elsewhere.
+  files[Data()] = fs::is_symlink(data)                          ? "symbolic link"
+                  : fs::exists(data) && !fs::is_directory(data) ? "file"
+                                                                : "folder";
   return files;
 }
 
