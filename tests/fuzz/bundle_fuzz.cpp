@@ -46,9 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   {
     const Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory("fuzz.kui", fuzz::Archive(input));
     if (bundle) {
-      std::vector<Handle<Holon>> built;
+      // What is built stands at the top of the scene, where Finish destroys it.
       for (Object* asset : bundle->LoadAllAssets()) {
-        if (auto* holon = dynamic_cast<Holon*>(asset)) built.emplace_back(Instantiate(*holon));
+        if (auto* holon = dynamic_cast<Holon*>(asset)) Instantiate(*holon);
         // A font is only read as far as it is used, so each one draws a line of text.
         if (auto* font = dynamic_cast<Font*>(asset)) {
           TextGenerator generator;
@@ -56,9 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
       }
       app.Finish(3);
-      for (const Handle<Holon>& holon : built) {
-        if (holon) DestroyNow(holon.Get());
-      }
       bundle->Unload(true);
     }
   }

@@ -62,8 +62,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   app.GetSandbox().CheckOutsideUntouched();
   for (size_t i = 0; i < kPacks.size(); ++i) {
     const std::optional<std::string> after = ReadWholeFile(dataPath + kPacks[i]);
-    Check(!after || after == before[i] || *after == parts[kOtherFile],
-          kPacks[i] + " in the data directory is neither the cached one nor the one served");
+    Check(
+        !after || after == before[i] || *after == parts[kOtherFile] ||
+            after == ReadWholeFile(app.GetSandbox().Package() + "/" + kPacks[i]),
+        kPacks[i] + " in the data directory is neither the cached one, the one served nor the packaged one");
   }
   return 0;
 }

@@ -40,13 +40,4 @@ std::vector<std::string> SplitParts(std::string_view bytes, size_t count) {
   return parts;
 }
 
-std::string JoinParts(const std::vector<std::string>& parts) {
-  std::string bytes;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    if (i) bytes += kPartSeparator;
-    bytes += parts[i];
-  }
-  return bytes;
-}
-
 }  // namespace lantern::fuzz

@@ -37,7 +37,5 @@ inline constexpr std::string_view kPartSeparator = "\n=====\n";
 
 // Exactly `count` parts, the missing ones empty and the rest of the input in the last.
 std::vector<std::string> SplitParts(std::string_view bytes, size_t count);
-// The inverse, for writing seeds.
-std::string JoinParts(const std::vector<std::string>& parts);
 
 }  // namespace lantern::fuzz
