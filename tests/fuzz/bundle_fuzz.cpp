@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "assets/asset_info.h"
+#include "assets/texture_sprite.h"
 #include "engine/bundle/asset_bundle.h"
 #include "engine/bundle/zip_archive.h"
 #include "engine/render/bitmap.h"
@@ -36,6 +38,21 @@ std::string Archive(FuzzInput& input) {
   return MakeZip(entries);
 }
 
+// The sheet "walk" with the index given, as the frame animations load it.
+void LoadSpriteSheet(std::string_view index) {
+  static const std::string colour = EncodePng(Bitmap(64, 32, Color32{0, 255, 0, 255}));
+  static const std::string alpha = EncodePng(Bitmap(64, 32, Color32{255, 255, 255, 128}));
+  const std::vector<ZipEntry> entries = {
+      {"walk_tex_rgb.png", colour}, {"walk_tex_a.png", alpha}, {"walk_txt.txt", std::string(index)}};
+  const auto info = std::make_shared<KAssetInfo>(KAssetType::Bundle, "walk.ab", false);
+  info->bundle = AssetBundle::LoadFromMemory("walk.ab", MakeZip(entries));
+  if (const auto sheet = KAssetTextureSprite::GetTextureSprite(info->GetAsset().get(), "walk")) {
+    for (int i = -1; i < 4; ++i) sheet->GetSprite(i);
+    sheet->GetSprite("a");
+  }
+  info->Destory();
+}
+
 }  // namespace
 }  // namespace lantern::fuzz
 
@@ -43,6 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lantern;
   fuzz::FuzzApp& app = fuzz::FuzzApp::Get("");
   fuzz::FuzzInput input(data, size);
+  if (size > 0 && data[0] == 255) {
+    input.Byte();
+    fuzz::LoadSpriteSheet(input.Rest());
+    app.Finish(1);
+    return 0;
+  }
   {
     const Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory("fuzz.kui", fuzz::Archive(input));
     if (bundle) {

@@ -77,6 +77,7 @@ def bundle_seeds():
         "ogg": b"\4" + (ROOT / "tests/engine/data/tone.ogg").read_bytes(),
         "wav": b"\5" + wav(),
         "text": b"\7" + "\ufeffhello 你好".encode(),
+        "sheet_index": b"\xff" + b"a;0;0;4;4;0.5;0.25\r\nb;60;0;50;8;0;0\r\nc;10.5;2;3.25;6;1;1\r\nshort;0;0\r\n",
     }
 
 
