@@ -49,9 +49,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   server.SetResponder([parts](std::string_view request) { return Answer(request, parts); });
 
   const std::string dataPath = app.GetSandbox().Data() + "/";
-  WriteFileAtomically(dataPath + "cfg.txt",
-                      fmt::format("Host=http://127.0.0.1:{0}/\nMainVersionUrl=http://127.0.0.1:{0}/version\n",
-                                  server.GetPort()));
+  // The server's cfg.txt is in effect, as after an update that fetched it, but for the addresses of the
+  // server.
+  WriteFileAtomically(
+      dataPath + "cfg.txt",
+      fmt::format("{0}\nHost=http://127.0.0.1:{1}/\nMainVersionUrl=http://127.0.0.1:{1}/version\n",
+                  parts[kConfig], server.GetPort()));
   std::vector<std::optional<std::string>> before;
   for (const std::string& pack : kPacks) before.push_back(ReadWholeFile(dataPath + pack));
 
