@@ -34,8 +34,9 @@ std::string NewFolder() {
 RunningApp::RunningApp(std::string_view bootScript, std::vector<ZipEntry> files, std::vector<ZipEntry> tables)
     : RunningApp(NewFolder(), bootScript, std::move(files), std::move(tables), false) {}
 
-RunningApp RunningApp::InFolder(std::string folder) {
-  return RunningApp(std::move(folder), {}, {}, {}, true);
+RunningApp RunningApp::InFolder(std::string folder, std::string_view bootScript, std::vector<ZipEntry> files,
+                                std::vector<ZipEntry> tables) {
+  return RunningApp(std::move(folder), bootScript, std::move(files), std::move(tables), true);
 }
 
 RunningApp::RunningApp(std::string folder, std::string_view bootScript, std::vector<ZipEntry> files,

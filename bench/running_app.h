@@ -18,7 +18,8 @@ class RunningApp {
   explicit RunningApp(std::string_view bootScript = {}, std::vector<ZipEntry> files = {},
                       std::vector<ZipEntry> tables = {});
   // The same in a folder that outlives it, so that a second start finds the cache that the first one filled.
-  static RunningApp InFolder(std::string folder);
+  static RunningApp InFolder(std::string folder, std::string_view bootScript = {},
+                             std::vector<ZipEntry> files = {}, std::vector<ZipEntry> tables = {});
   // A package made elsewhere, with its data directory in the folder, which outlives it.
   static RunningApp OnPackage(const std::string& package, std::string folder);
   ~RunningApp();

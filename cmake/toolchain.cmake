@@ -13,7 +13,12 @@ add_link_options(-fuse-ld=mold -Wl,--as-needed)
 # Scripts see single-precision results, so a multiply and an add must never be fused.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off)
 # GCC 12 reports these inside the standard library's own inlined string and container code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+  # Debian's libfmt is built by GCC, whose name for one of its formatting functions clang spells differently.
+  add_compile_definitions(FMT_HEADER_ONLY)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
 
 set(LANTERN_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, if anything")
@@ -21,4 +26,11 @@ if(LANTERN_SANITIZERS)
   add_compile_options(-fsanitize=${LANTERN_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${LANTERN_SANITIZERS})
+endif()
+
+# The fuzz targets link libFuzzer's main; everything else is only instrumented for its coverage.
+option(LANTERN_FUZZ "Instrument for libFuzzer and build the targets of tests/fuzz" OFF)
+if(LANTERN_FUZZ)
+  # clang 14 cannot emit the function-type check of UBSan inside coroutines that carry coverage counters.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/compression.h"
@@ -16,13 +17,14 @@ std::string LittleEndian(uint32_t number, int size) {
   return std::string(reinterpret_cast<char*>(&number), size);
 }
 
-std::string Wav(int channels, int bits, const std::string& data) {
+// `claimed` stands in the data chunk's header in place of the data's true size.
+std::string Wav(int channels, int bits, const std::string& data, std::optional<uint32_t> claimed = {}) {
   const int frameSize = channels * bits / 8;
   const std::string format = LittleEndian(1, 2) + LittleEndian(channels, 2) + LittleEndian(8000, 4) +
                              LittleEndian(8000 * frameSize, 4) + LittleEndian(frameSize, 2) +
                              LittleEndian(bits, 2);
-  const std::string body =
-      "WAVEfmt " + LittleEndian(16, 4) + format + "data" + LittleEndian(data.size(), 4) + data;
+  const std::string body = "WAVEfmt " + LittleEndian(16, 4) + format + "data" +
+                           LittleEndian(claimed.value_or(data.size()), 4) + data;
   return "RIFF" + LittleEndian(body.size(), 4) + body;
 }
 
@@ -77,6 +79,9 @@ TEST(AudioFileTest, ReadsWavAndOgg) {
   EXPECT_THAT(stereo.values, ElementsAre(1000, -2000));
   EXPECT_NEAR(DecodeAudio(Wav(1, 8, "\xC0")).values.at(0), 16384, 2);
   EXPECT_THROW(DecodeAudio(Wav(3, 8, "abc")), Error);
+  // A chunk that claims far more than the file holds gives what it holds.
+  EXPECT_THAT(DecodeAudio(Wav(1, 16, LittleEndian(1000, 2) + LittleEndian(-2000, 2), 1u << 30)).values,
+              ElementsAre(1000, -2000));
 
   const AudioSamples tone = DecodeAudio(ReadTestFile("engine/data/tone.ogg"));
   EXPECT_EQ(tone.frequency, 8000);

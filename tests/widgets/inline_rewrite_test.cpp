@@ -53,7 +53,6 @@ class InlineRewriteTest : public EngineTest {
 };
 
 constexpr std::string_view kQuad = "<quad size=24 width=1 />";
-constexpr int kQuadLength = static_cast<int>(kQuad.size());
 
 TEST_F(InlineRewriteTest, TagsBecomeRichTextAndPlaceholders) {
   const struct {
@@ -89,7 +88,7 @@ TEST_F(InlineRewriteTest, LinksAndVoiceMessagesAreRecorded) {
   EXPECT_EQ(links[0].startIndex, 18 * 4);
   EXPECT_EQ(links[0].endIndex, 20 * 4 - 2);
   EXPECT_EQ(links[0].content, "1");
-  EXPECT_EQ(links[0].color, Color(6 / 255.0f, 1, 0, 1));
+  EXPECT_EQ(links[0].color, (Color{6 / 255.0f, 1, 0, 1}));
   EXPECT_TRUE(links[1].isAddLine);
   EXPECT_EQ(links[1].name, "On06");  // the text is as short as it can be
   EXPECT_EQ(links[1].content, "x|y");

@@ -43,9 +43,9 @@ Tasklet RunPost(std::shared_ptr<PostRequestInfo> info) {
 
 void WebManager::Post(std::string url, std::string body, std::string contentType,
                       PostRequestInfo::Finish onFinish, int timeout, std::string encondingName) {
-  StartTasklet(
-      RunPost(std::make_shared<PostRequestInfo>(std::move(url), std::move(body), std::move(contentType),
-                                                timeout, std::move(encondingName), std::move(onFinish))));
+  StartTasklet(RunPost(std::make_shared<PostRequestInfo>(
+      PostRequestInfo{std::move(url), std::move(body), std::move(contentType), timeout,
+                      std::move(encondingName), std::move(onFinish)})));
 }
 
 void WebManager::Update() {

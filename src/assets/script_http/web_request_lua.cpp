@@ -31,8 +31,8 @@ Ref<T> GetAsset(const WebRequest& request) {
 
 std::shared_ptr<MultipartSection> NewSection(std::string name, std::string data, std::string fileName,
                                              std::string contentType) {
-  return std::make_shared<MultipartSection>(std::move(name), std::move(data), std::move(fileName),
-                                            std::move(contentType));
+  return std::make_shared<MultipartSection>(
+      MultipartSection{std::move(name), std::move(data), std::move(fileName), std::move(contentType)});
 }
 
 const Kind& kWebRequestClass =

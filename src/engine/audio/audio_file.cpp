@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
 
 #include <SDL_audio.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -26,12 +28,32 @@ void CheckLength(size_t values) {
   if (values > kMaxValues) throw Error("the sound is too long");
 }
 
+// SDL reserves what a chunk claims before it reads, so a file of a few bytes could ask for gigabytes. A claim
+// is cut to what the file holds, which is all that SDL would read of it anyway.
+std::string WithHonestChunkSizes(std::string_view bytes) {
+  std::string wav(bytes);
+  constexpr size_t kHeaderSize = 12;  // "RIFF", its size, "WAVE"
+  constexpr size_t kChunkHeaderSize = 8;
+  for (size_t at = kHeaderSize; at + kChunkHeaderSize <= wav.size();) {
+    uint32_t claimed = 0;
+    for (int i = 3; i >= 0; --i) claimed = claimed << 8 | static_cast<uint8_t>(wav[at + 4 + i]);
+    const size_t held = wav.size() - at - kChunkHeaderSize;
+    if (claimed > held) {
+      claimed = static_cast<uint32_t>(held);
+      for (int i = 0; i < 4; ++i) wav[at + 4 + i] = static_cast<char>(claimed >> (8 * i));
+    }
+    at += kChunkHeaderSize + claimed + (claimed & 1);
+  }
+  return wav;
+}
+
 AudioSamples DecodeWav(std::string_view bytes) {
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 size = 0;
   CheckLength(bytes.size() / sizeof(float));
-  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data,
+  const std::string wav = WithHonestChunkSizes(bytes);
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &data,
                       &size)) {
     throw Error("damaged WAV sound: {}", SDL_GetError());
   }

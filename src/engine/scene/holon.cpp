@@ -1,7 +1,6 @@
 #include "engine/scene/holon.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/base/engine_log.h"
 #include "engine/reflect/describe.h"
@@ -168,8 +167,8 @@ void Holon::Dismantle() {
   }
   // The last child first, since taking a child out of the list moves every later sibling.
   const std::vector<Transform*> children(_transform->_children);
-  for (Transform* child : std::views::reverse(children)) {
-    if (child->GetParent() == _transform) DestroyNow(child->GetHolon());
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if ((*child)->GetParent() == _transform) DestroyNow((*child)->GetHolon());
   }
   for (Component* component : components) DestroyNow(component);
 

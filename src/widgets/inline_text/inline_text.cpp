@@ -205,7 +205,7 @@ void InlineText::OnPopulateMesh(MeshBuilder& builder) {
   _DrawSpriteInfo.clear();
   for (const auto& [index, tag] : _SpriteInfo) {
     auto sheet = std::find_if(_DrawSpriteInfo.begin(), _DrawSpriteInfo.end(),
-                              [&](const auto& entry) { return entry.first == tag._ID; });
+                              [id = tag._ID](const auto& entry) { return entry.first == id; });
     if (sheet == _DrawSpriteInfo.end()) sheet = _DrawSpriteInfo.insert(sheet, {tag._ID, {}});
     sheet->second.push_back(tag);
   }

@@ -34,7 +34,7 @@ void AddOutline(InlineText& text, float x, float y) {
   if (text.GetHolon()->GetComponent<Outline>()) return;
   Outline* outline = text.GetHolon()->AddComponent<Outline>();
   // The alpha of 255 is clamped: an opaque black.
-  outline->SetEffectColor(Color(0, 0, 0, 255));
+  outline->SetEffectColor(Color{0, 0, 0, 255});
   outline->SetEffectDistance(Vector2(x, y));
 }
 
