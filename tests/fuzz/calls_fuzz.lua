@@ -51,8 +51,9 @@ do
 end
 
 local files = Framework.KFileHelper
--- Names as a script might build them below the data directory.
-local NAMES = { "a.txt", "notes/b.txt", "notes", "", "lua.pk", "cfg.txt", "temp/c.txt", "notes/" }
+-- Names as a script might build them below the data directory, and two that would leave it.
+local NAMES = { "a.txt", "notes/b.txt", "notes", "", "lua.pk", "cfg.txt", "temp/c.txt", "notes/", "../victim.txt",
+  "../package/victim.txt" }
 
 local deep = {}
 do

@@ -33,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       .generationExtents = {float(input.Short() % 2048), float(input.Short() % 2048)},
       .pivot = {0, 1},
       .generateOutOfBounds = (flags & 32) != 0};
-  std::string text(input.Rest());
-  // libunibreak takes U+FFFF for the end of the text and aborts on what follows; until the layout keeps it
-  // from that character, the fuzzer is to look past this one fault.
-  for (size_t at; (at = text.find("\xEF\xBF\xBF")) != std::string::npos;) text.replace(at, 3, "\xEF\xBF\xBD");
+  const std::string text(input.Rest());
 
   TextGenerator generator;
   generator.Populate(text, settings);
