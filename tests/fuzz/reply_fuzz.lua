@@ -1,5 +1,5 @@
 -- The cases of reply_fuzz: a script's web request whose whole reply, status line and headers included, comes from
--- the bytes. The first byte picks the factory, so that each decoder of replies gets its share; the callback
+-- the bytes. The first byte picks the request, so that each decoder of replies gets its share; the callback
 -- reads every member of the finished request.
 
 local Helper = KVantaWebRequestHelper
@@ -15,7 +15,21 @@ local function read(request)
   finished = true
 end
 
+-- The requests of the game's own API, its log upload and its posts hand on the reply as text.
+local function readText(reply)
+  pcall(function()
+    local info = type(reply) == "userdata" and reply or nil
+    if info then reply = info.Response or info.Error end
+    return #tostring(reply)
+  end)
+  finished = true
+end
+
 local FACTORIES = {
+  function(url) return GameApp.SendWWWRequest(url, readText) end,
+  function(url) return GameApp.SendWWWRequest(url, "a=1", readText) end,
+  function(url) return GameApp.UploadLogs(url, "", readText) end,
+  function(url) return WebManager.Post(url, "a=1", "text/plain", readText) end,
   function(url) return Helper.Get(url, read) end,
   function(url) return Helper.Head(url, read) end,
   function(url) return Helper.Post(url, "a=1&b=2", read) end,
