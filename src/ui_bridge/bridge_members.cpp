@@ -129,24 +129,18 @@ class DirectValues {
 
 // The ways in for simple arguments, which skip choosing and converting but give what `invoke` gives.
 template <Form kForm>
-bool CallAddressedDirectly(const Function& function, DirectReader read, void* caller, Value& result) {
-  std::array<DirectArgument, kMaxDirect> direct;
-  if (!read(caller, function.parameters, direct.data())) return false;
+Value CallAddressedDirectly(const Function& function, const DirectArgument* direct) {
   constexpr size_t kRest = 1 + kTextCount<kForm>;
   std::array<std::string_view, kTextCount<kForm>> texts;
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = direct[1 + i].text;
-  const DirectValues arguments(function.parameters.subspan(kRest), direct.data() + kRest);
-  result = Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(*direct[0].instance),
-                        texts.data(), arguments.Data());
-  return true;
+  const DirectValues arguments(function.parameters.subspan(kRest), direct + kRest);
+  return Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(*direct[0].instance),
+                      texts.data(), arguments.Data());
 }
 
-bool CallUnaddressedDirectly(const Function& function, DirectReader read, void* caller, Value& result) {
-  std::array<DirectArgument, kMaxDirect> direct;
-  if (!read(caller, function.parameters, direct.data())) return false;
-  const DirectValues arguments(function.parameters, direct.data());
-  result = CallUnaddressed(function, arguments.Data());
-  return true;
+Value CallUnaddressedDirectly(const Function& function, const DirectArgument* direct) {
+  const DirectValues arguments(function.parameters, direct);
+  return CallUnaddressed(function, arguments.Data());
 }
 
 Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,
