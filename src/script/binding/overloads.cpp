@@ -114,8 +114,7 @@ DirectStep StepOf(const Type& type) {
 
 // Reads the direct list's arguments by its plan, straight from the slots, as ReadDirect would have read them.
 bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
-  const Function& function = *overloads.direct;
-  if (!slots::inPlace) return ReadDirect(L, function.parameters, arguments);
+  if (!slots::inPlace || !overloads.isPlanned) return ReadDirect(L, overloads.direct->parameters, arguments);
   const uint64_t* slot = slots::Base(L);
   for (int i = 0; i < overloads.directCount; ++i, ++slot) {
     DirectArgument& argument = arguments[i];
@@ -133,7 +132,7 @@ bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* argum
         size_t length = 0;
         void* payload = slots::UserdataIn(*slot, length);
         const Userdata* userdata = Ours(payload, length);
-        if (!Holds(userdata, *function.parameters[i])) return false;
+        if (!userdata || !userdata->kind || !userdata->kind->IsA(*overloads.directKinds[i])) return false;
         argument.instance = &userdata->value;
       }
     }
@@ -166,7 +165,15 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
   direct = &first;
   directCount = static_cast<int>(first.parameters.size());
   directIsResultless = first.result->shape == Shape::Nil;
-  for (int i = 0; i < directCount; ++i) directSteps[i] = StepOf(*first.parameters[i]);
+  if (directCount > kMaxPlanned) return;
+  for (int i = 0; i < directCount; ++i) {
+    const Type& type = *first.parameters[i];
+    directSteps[i] = StepOf(type);
+    directKinds[i] = type.kind;
+    // What Holds compares for a type without a kind is not worth a step of its own.
+    if (directSteps[i] == DirectStep::Instance && !type.kind) return;
+  }
+  isPlanned = true;
 }
 
 void PushFunction(lua_State* L, const Overloads& overloads) {

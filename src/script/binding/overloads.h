@@ -17,11 +17,15 @@ struct Overloads {
   // Kept beside the lists, since a new state reads every name and the functions lie all over memory.
   std::string_view name;
   // The one list that a call of exactly its count of simple arguments takes straight through, or null, and
-  // the plan of that call, worked out once so that it reads only this.
+  // the plan of that call, worked out once so that it reads only this: a step for each argument, and the
+  // kind that an object or instance must be. A list of more arguments has no plan.
+  static constexpr int kMaxPlanned = 8;
   const Function* direct = nullptr;
   int directCount = -1;
   bool directIsResultless = false;
-  std::array<DirectStep, Function::kMaxParameters> directSteps{};
+  bool isPlanned = false;
+  std::array<DirectStep, kMaxPlanned> directSteps{};
+  std::array<const Kind*, kMaxPlanned> directKinds{};
 
   std::string_view GetName() const { return name; }
 };
