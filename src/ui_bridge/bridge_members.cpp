@@ -59,10 +59,14 @@ constexpr size_t kTextCount = kForm == Form::Origin ? 2 : 1;
 template <Form kForm>
 Value Reach(const Entry& entry, const ViewScript& view, const std::string_view* texts,
             const Value* arguments) {
-  const ElementAddress address = kForm == Form::Name   ? ElementAddress::ByName(texts[0])
-                                 : kForm == Form::Path ? ElementAddress::ByPath(texts[0])
-                                                       : ElementAddress::ByOrgin(texts[0], texts[1]);
-  const Value component = Value::Of(view.Find(*entry.kind, address));
+  Component* found = nullptr;
+  if constexpr (kForm == Form::Name) {
+    found = view.FindByName(*entry.kind, texts[0]);
+  } else {
+    found = view.Find(*entry.kind, kForm == Form::Path ? ElementAddress::ByPath(texts[0])
+                                                       : ElementAddress::ByOrgin(texts[0], texts[1]));
+  }
+  const Value component = Value::Of(found);
   if (component.IsNil()) return MissOf(*entry.member.result);
   return entry.member.access(entry.member, component, arguments);
 }
