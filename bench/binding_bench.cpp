@@ -17,7 +17,7 @@ struct Dial {
 const Kind& kDialClass =
     Describe<Dial>("BenchDial").Exported().Constructor<>().Method("SetLevel", &Dial::SetLevel);
 
-// `call` may use `dial`, `view` with its element "Box", and `Empty`.
+// `call` may use `dial`, `view` with its element "Box", and `Empty`, a registered global that does nothing.
 void LuaCall(benchmark::State& state, const char* call) {
   const auto lua = LuaState::Create();
   lua_register(lua->Raw(), "Empty", [](lua_State*) { return 0; });
@@ -41,23 +41,26 @@ void LuaCall(benchmark::State& state, const char* call) {
   DestroyNow(root);
 }
 
+// The yardstick is a C function of the standard library that does next to nothing, so that another program's
+// calls can be measured against the same one.
+BENCHMARK_CAPTURE(LuaCall, EmptyC, "os.difftime(1, 2, i)");
 BENCHMARK_CAPTURE(LuaCall, Empty, "Empty(dial, i)");
 BENCHMARK_CAPTURE(LuaCall, Setter, "dial:SetLevel(i)");
 BENCHMARK_CAPTURE(LuaCall, BridgeGetter, "Rect.GetRectTransformChildCount_ByName(view, 'Box')");
 BENCHMARK_CAPTURE(LuaCall, BridgeSetter, "Rect.SetRectTransformHideFlags_ByName(view, 'Box', i)");
 
 const Ratio kSetter("A host setter called from Lua, against an empty C function", "LuaCall/Setter",
-                    "LuaCall/Empty", 1.2);
+                    "LuaCall/EmptyC", 1.2);
 const Limit kSetterHeap("  its allocations", "LuaCall/Setter", "allocations", 0);
 const Ratio kPeerSetter("  LÖVE's love.graphics.setLineWidth(i), against os.difftime(1, 2, i)",
                         "LoveCalls:setLineWidth", "LoveCalls:difftime");
 const Ratio kPeerMethod("  LÖVE's method on an object, canvas:getWidth(), against os.difftime(1, 2, i)",
                         "LoveCalls:getWidth", "LoveCalls:difftime");
 const Ratio kGetterByName("A bridge getter by name, against an empty C function", "LuaCall/BridgeGetter",
-                          "LuaCall/Empty", 1.5);
+                          "LuaCall/EmptyC", 1.5);
 const Limit kGetterByNameHeap("  its allocations", "LuaCall/BridgeGetter", "allocations", 0);
 const Ratio kSetterByName("A bridge setter by name, against an empty C function", "LuaCall/BridgeSetter",
-                          "LuaCall/Empty", 1.5);
+                          "LuaCall/EmptyC", 1.5);
 const Limit kSetterByNameHeap("  its allocations", "LuaCall/BridgeSetter", "allocations", 0);
 
 }  // namespace

@@ -30,12 +30,6 @@ bool AcceptsNil(const Type& type) {
   return type.optional || !(isNumber || type.shape == Shape::Bool || FloatCount(type.shape));
 }
 
-bool Holds(const Userdata* userdata, const Type& type) {
-  if (!userdata) return false;
-  return type.kind ? userdata->kind && userdata->kind->IsA(*type.kind)
-                   : userdata->value.GetShape() == type.shape;
-}
-
 bool IsRecord(const Type& type) { return type.shape == Shape::Instance && type.kind->copy; }
 
 Value ReadRecord(lua_State* L, int table, const Kind& kind) {
@@ -236,8 +230,7 @@ const Value* ReadInstance(lua_State* L, int index, const Type& type) {
   return Holds(userdata, type) && !type.shared ? &userdata->value : nullptr;
 }
 
-bool ReadDirect(void* caller, std::span<const Type* const> parameters, DirectArgument* arguments) {
-  auto* L = static_cast<lua_State*>(caller);
+bool ReadDirect(lua_State* L, std::span<const Type* const> parameters, DirectArgument* arguments) {
   for (int i = 0; i < static_cast<int>(parameters.size()); ++i) {
     const Type& type = *parameters[i];
     DirectArgument& argument = arguments[i];

@@ -29,8 +29,9 @@ bool ReadNumber(lua_State* L, int index, double& number);
 bool ReadText(lua_State* L, int index, std::string_view& text);
 // The value that the stack holds, for an object or instance of the type that the receiver does not keep.
 const Value* ReadInstance(lua_State* L, int index, const Type& type);
-// Reads the arguments of a Function's direct way, from 1 up. Its caller is the lua_State.
-bool ReadDirect(void* caller, std::span<const Type* const> parameters, DirectArgument* arguments);
+// Reads the arguments of a Function's direct way, from 1 up, and returns false where any is not that simple
+// case.
+bool ReadDirect(lua_State* L, std::span<const Type* const> parameters, DirectArgument* arguments);
 
 template <class T>
 void Push(lua_State* L, T&& value) requires(!std::same_as<std::decay_t<T>, Value>) {

@@ -53,6 +53,24 @@ int FollowPath(lua_State* L) {
   throw LuaError(message);
 }
 
+// A host function finds its description through its upvalues, so a script may change those of Lua functions
+// only.
+int SetUpvalue(lua_State* L) {
+  if (lua_iscfunction(L, 1)) return luaL_argerror(L, 1, "cannot change the upvalues of a host function");
+  lua_pushvalue(L, lua_upvalueindex(1));
+  lua_insert(L, 1);
+  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+  return lua_gettop(L);
+}
+
+void GuardHostUpvalues(lua_State* L) {
+  lua_getglobal(L, "debug");
+  lua_getfield(L, -1, "setupvalue");
+  lua_pushcclosure(L, &SetUpvalue, 1);
+  lua_setfield(L, -2, "setupvalue");
+  lua_pop(L, 1);
+}
+
 }  // namespace
 
 void lua::PushFromBase(lua_State* L, std::string_view name) {
@@ -75,6 +93,7 @@ std::shared_ptr<LuaState> LuaState::Create() {
   // Nothing made here is garbage.
   lua_gc(L, LUA_GCSTOP, 0);
   luaL_openlibs(L);
+  GuardHostUpvalues(L);
   lua::slots::Check(L);
   lua::PushAddress(L, state.get());
   lua::Register(L, &stateKey);

@@ -30,15 +30,6 @@ bool IsRegistered(const Kind& kind) {
   return std::ranges::binary_search(kinds, &kind);
 }
 
-// Names are short, so comparing them in place beats a call.
-bool AreEqual(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (a[i] != b[i]) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 const Kind* ComponentRegistry::GetTypeByName(std::string_view name) {
@@ -87,7 +78,7 @@ void ComponentRegistry::Clear() {
   _filled = false;
 }
 
-Component* ComponentRegistry::Find(const Kind& kind, std::string_view name) const {
+Component* ComponentRegistry::FindAgain(const Kind& kind, std::string_view name) const {
   const Entry* entry = FindEntry(kind, name);
   Component* component = entry ? entry->component.Get() : nullptr;
   if (!component) [[unlikely]]
@@ -109,23 +100,15 @@ void ComponentRegistry::Unfile(Entries& entries, const Kind& kind) {
   std::erase_if(entries, [&](const Entry& entry) { return entry.kind == &kind; });
 }
 
-ComponentRegistry::Recent& ComponentRegistry::RecentSlot(const Kind& kind, std::string_view name) const {
-  const auto address = reinterpret_cast<uintptr_t>(name.data()) ^ reinterpret_cast<uintptr_t>(&kind);
-  // Both are aligned, so their low bits say little.
-  return _recent[(address >> 3 ^ address >> 11) % kRecentCount];
-}
-
 const ComponentRegistry::Entry* ComponentRegistry::FindEntry(const Kind& kind, std::string_view name) const {
   Recent& recent = RecentSlot(kind, name);
-  if (recent.generation == _generation && recent.characters == name.data() && recent.kind == &kind &&
-      AreEqual(*recent.name, name))
-    return recent.entry;
+  if (IsHit(recent, kind, name)) return recent.entry;
 
   const auto found = _byName.find(name);
   if (found == _byName.end()) return nullptr;
   for (const Entry& entry : found->second) {
     if (entry.kind != &kind) continue;
-    recent = {name.data(), &kind, &found->first, &entry, _generation};
+    recent = {name.data(), &kind, found->first, &entry, _generation};
     return &entry;
   }
   return nullptr;

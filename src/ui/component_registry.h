@@ -32,7 +32,11 @@ class ComponentRegistry {
 
   // Logs a miss. A hit allocates nothing; a name asked for again by the same characters, as a script's
   // interned string is, skips the hash of the name.
-  Component* Find(const Kind& kind, std::string_view name) const;
+  Component* Find(const Kind& kind, std::string_view name) const {
+    const Recent& recent = RecentSlot(kind, name);
+    Component* component = IsHit(recent, kind, name) ? recent.entry->component.Get() : nullptr;
+    return component ? component : FindAgain(kind, name);
+  }
   bool Has(const Kind& kind, std::string_view name) const;
 
  private:
@@ -48,7 +52,7 @@ class ComponentRegistry {
   struct Recent {
     const char* characters = nullptr;
     const Kind* kind = nullptr;
-    const std::string* name = nullptr;  // the key in `_byName`
+    std::string_view name;  // the key in `_byName`
     const Entry* entry = nullptr;
     uint64_t generation = 0;
   };
@@ -57,7 +61,24 @@ class ComponentRegistry {
   static void File(Entries& entries, const Kind& kind, Component& component);
   static void Unfile(Entries& entries, const Kind& kind);
   const Entry* FindEntry(const Kind& kind, std::string_view name) const;
-  Recent& RecentSlot(const Kind& kind, std::string_view name) const;
+  Component* FindAgain(const Kind& kind, std::string_view name) const;
+  Recent& RecentSlot(const Kind& kind, std::string_view name) const {
+    const auto address = reinterpret_cast<uintptr_t>(name.data()) ^ reinterpret_cast<uintptr_t>(&kind);
+    // Both are aligned, so their low bits say little.
+    return _recent[(address >> 3 ^ address >> 11) % kRecentCount];
+  }
+  // Names are short, so comparing them in place beats a call.
+  static bool AreEqual(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  bool IsHit(const Recent& recent, const Kind& kind, std::string_view name) const {
+    return recent.generation == _generation && recent.characters == name.data() && recent.kind == &kind &&
+           AreEqual(recent.name, name);
+  }
   // Any change to the filing may move entries, so it forgets every recent hit.
   void Changed() { ++_generation; }
   bool HasKind(const Kind& kind) const;

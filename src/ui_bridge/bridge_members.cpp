@@ -59,10 +59,14 @@ constexpr size_t kTextCount = kForm == Form::Origin ? 2 : 1;
 template <Form kForm>
 Value Reach(const Entry& entry, const ViewScript& view, const std::string_view* texts,
             const Value* arguments) {
-  const ElementAddress address = kForm == Form::Name   ? ElementAddress::ByName(texts[0])
-                                 : kForm == Form::Path ? ElementAddress::ByPath(texts[0])
-                                                       : ElementAddress::ByOrgin(texts[0], texts[1]);
-  const Value component = Value::Of(view.Find(*entry.kind, address));
+  Component* found = nullptr;
+  if constexpr (kForm == Form::Name) {
+    found = view.FindByName(*entry.kind, texts[0]);
+  } else {
+    found = view.Find(*entry.kind, kForm == Form::Path ? ElementAddress::ByPath(texts[0])
+                                                       : ElementAddress::ByOrgin(texts[0], texts[1]));
+  }
+  const Value component = Value::Of(found);
   if (component.IsNil()) return MissOf(*entry.member.result);
   return entry.member.access(entry.member, component, arguments);
 }
@@ -129,24 +133,18 @@ class DirectValues {
 
 // The ways in for simple arguments, which skip choosing and converting but give what `invoke` gives.
 template <Form kForm>
-bool CallAddressedDirectly(const Function& function, DirectReader read, void* caller, Value& result) {
-  std::array<DirectArgument, kMaxDirect> direct;
-  if (!read(caller, function.parameters, direct.data())) return false;
+Value CallAddressedDirectly(const Function& function, const DirectArgument* direct) {
   constexpr size_t kRest = 1 + kTextCount<kForm>;
   std::array<std::string_view, kTextCount<kForm>> texts;
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = direct[1 + i].text;
-  const DirectValues arguments(function.parameters.subspan(kRest), direct.data() + kRest);
-  result = Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(*direct[0].instance),
-                        texts.data(), arguments.Data());
-  return true;
+  const DirectValues arguments(function.parameters.subspan(kRest), direct + kRest);
+  return Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(*direct[0].instance),
+                      texts.data(), arguments.Data());
 }
 
-bool CallUnaddressedDirectly(const Function& function, DirectReader read, void* caller, Value& result) {
-  std::array<DirectArgument, kMaxDirect> direct;
-  if (!read(caller, function.parameters, direct.data())) return false;
-  const DirectValues arguments(function.parameters, direct.data());
-  result = CallUnaddressed(function, arguments.Data());
-  return true;
+Value CallUnaddressedDirectly(const Function& function, const DirectArgument* direct) {
+  const DirectValues arguments(function.parameters, direct);
+  return CallUnaddressed(function, arguments.Data());
 }
 
 Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,

@@ -114,6 +114,18 @@ TEST_F(Binding, SimpleArgumentsConvertAndFailAsAnyOthers) {
     raises("null reference", Gadget.Tell, 1, true, "a", holon))lua");
 }
 
+// A host function finds what it calls through its upvalues; a forged one would point anywhere.
+TEST_F(Binding, HostFunctionsKeepTheirUpvalues) {
+  Run(R"(
+    local text = "cannot change the upvalues of a host function"
+    for _, value in ipairs {12345, "x"} do raises(text, debug.setupvalue, Gadget.Pick, 1, value) end
+    raises(text, debug.setupvalue, debug.setupvalue, 1, print)
+    assert(Gadget.Pick("a") == "text" and Gadget.New(3).size == 3)
+    local up = 1
+    local function read() return up end
+    assert(debug.setupvalue(read, 1, 2) == "up" and read() == 2))");
+}
+
 TEST_F(Binding, InstancesKeepTheirIdentityAndOutliveTheirClassTable) {
   Run(R"(
     local gadget = Gadget.New(3)

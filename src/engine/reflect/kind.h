@@ -22,11 +22,6 @@ union DirectArgument {
   const Value* instance;
 };
 
-// Fills one DirectArgument for each parameter, each in the member of its type's shape, and returns false
-// where any argument is anything but that simple case, or is missing.
-using DirectReader = bool (*)(void* caller, std::span<const Type* const> parameters,
-                              DirectArgument* arguments);
-
 // One argument list of a method, static function or accessor. A member's instance is its first parameter.
 struct Function {
   static constexpr size_t kMaxParameters = 24;
@@ -36,10 +31,10 @@ struct Function {
   std::span<const Type* const> parameters;
   std::vector<Value> defaults;  // of the last parameters
   Value (*invoke)(const Function& self, const Value* arguments) = nullptr;
-  // Set where every parameter can be a DirectArgument. Where `read` refuses, it returns false and calls
-  // nothing, so that the caller can take its general way, which converts and explains; otherwise the result
-  // is what `invoke` would have given.
-  bool (*direct)(const Function& self, DirectReader read, void* caller, Value& result) = nullptr;
+  // Set where every parameter can be a DirectArgument. The caller reads every argument, each into the member
+  // of its parameter's shape, before it calls; where one is anything but that simple case it takes its
+  // general way instead, which converts and explains. The result is what `invoke` would have given.
+  Value (*direct)(const Function& self, const DirectArgument* arguments) = nullptr;
   alignas(void*) std::array<std::byte, 16> target{};  // what `invoke` calls
 
   explicit operator bool() const { return invoke != nullptr; }

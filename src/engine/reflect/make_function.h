@@ -70,15 +70,11 @@ struct Invoker {
     (std::index_sequence_for<Params...>());
   }
 
-  // Every argument is read before any is unpacked, as on the general way, so that both fail alike.
-  static bool InvokeDirect(const Function& function, DirectReader read, void* caller, Value& result) {
-    std::array<DirectArgument, sizeof...(Params)> arguments;
-    if (!read(caller, kParameters, arguments.data())) return false;
-    result = [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
+  static Value InvokeDirect(const Function& function, [[maybe_unused]] const DirectArgument* arguments) {
+    return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
       return Call(TargetOf<Target>(function), UnpackDirect<Params>(arguments[kIndex])...);
     }
     (std::index_sequence_for<Params...>());
-    return true;
   }
 
  private:

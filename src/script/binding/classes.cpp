@@ -28,7 +28,7 @@ class FunctionTable {
     for (auto first = _functions.begin(); first != _functions.end();) {
       const auto last =
           std::find_if(first, _functions.end(), [&](auto* next) { return next->name != (*first)->name; });
-      _groups.push_back({&owner, std::span(first, last)});
+      _groups.emplace_back(owner, std::span(first, last));
       first = last;
     }
   }

@@ -4,6 +4,7 @@
 
 #include "script/binding/registry.h"
 #include "script/binding/stack_slots.h"
+#include "script/binding/userdata.h"
 
 namespace lantern::lua {
 namespace {
@@ -101,23 +102,82 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   return PushResults(L, function(arguments.Data()), *function.result);
 }
 
+DirectStep StepOf(const Type& type) {
+  switch (type.shape) {
+    case Shape::Bool: return DirectStep::Flag;
+    case Shape::Text: return DirectStep::Text;
+    case Shape::Object:
+    case Shape::Instance: return DirectStep::Instance;
+    default: return DirectStep::Number;  // a number, integer or enumeration: no other shape comes this way
+  }
+}
+
+// Reads the direct list's arguments by its plan, straight from the slots, as ReadDirect would have read them.
+bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
+  if (!slots::inPlace || !overloads.isPlanned) return ReadDirect(L, overloads.direct->parameters, arguments);
+  const uint64_t* slot = slots::Base(L);
+  for (int i = 0; i < overloads.directCount; ++i, ++slot) {
+    DirectArgument& argument = arguments[i];
+    switch (overloads.directSteps[i]) {
+      case DirectStep::Number:
+        if (!slots::NumberIn(*slot, argument.number)) return false;
+        break;
+      case DirectStep::Flag:
+        if (!slots::FlagIn(*slot, argument.flag)) return false;
+        break;
+      case DirectStep::Text:
+        if (!slots::TextIn(*slot, argument.text)) return false;
+        break;
+      case DirectStep::Instance: {
+        size_t length = 0;
+        void* payload = slots::UserdataIn(*slot, length);
+        const Userdata* userdata = Ours(payload, length);
+        if (!userdata || !userdata->kind || !userdata->kind->IsA(*overloads.directKinds[i])) return false;
+        argument.instance = &userdata->value;
+      }
+    }
+  }
+  return true;
+}
+
 // A call whose one argument list takes exactly these simple arguments goes straight through.
 int Call(lua_State* L) {
   ++LuaCounters::LCallCount;
-  const auto& overloads = *static_cast<const Overloads*>(lua_touserdata(L, lua_upvalueindex(1)));
+  const auto& overloads = *static_cast<const Overloads*>(slots::FirstUpvalue(L));
   const int count = slots::Count(L);
   if (count == overloads.directCount) {
-    const Function& function = *overloads.direct;
-    if (Value result; function.direct(function, &ReadDirect, L, result))
+    std::array<DirectArgument, Function::kMaxParameters> arguments;
+    if (ReadPlanned(L, overloads, arguments.data())) {
+      const Function& function = *overloads.direct;
+      const Value result = function.direct(function, arguments.data());
       return overloads.directIsResultless ? 0 : PushResults(L, result, *function.result);
+    }
   }
   return CallGenerally(L, overloads, count);
 }
 
 }  // namespace
 
+Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
+    : owner(&owner), lists(lists), name(lists.front()->name) {
+  const Function& first = *lists.front();
+  if (lists.size() != 1 || !first.direct) return;
+  direct = &first;
+  directCount = static_cast<int>(first.parameters.size());
+  directIsResultless = first.result->shape == Shape::Nil;
+  if (directCount > kMaxPlanned) return;
+  for (int i = 0; i < directCount; ++i) {
+    const Type& type = *first.parameters[i];
+    directSteps[i] = StepOf(type);
+    directKinds[i] = type.kind;
+    // What Holds compares for a type without a kind is not worth a step of its own.
+    if (directSteps[i] == DirectStep::Instance && !type.kind) return;
+  }
+  isPlanned = true;
+}
+
 void PushFunction(lua_State* L, const Overloads& overloads) {
-  PushAddress(L, &overloads);
+  slots::PushAddressUpvalue(L, &overloads);
   lua_pushcclosure(L, &Protected<&Call>, 1);
 }
 

@@ -19,6 +19,8 @@ bool Agrees(lua_State* L) {
   const bool topMoves = Count(L) == count + 1;
   lua_pop(L, 1);
   if (!countAgrees || !topMoves) return false;
+  // The probe is its own first argument, and has one upvalue.
+  if (RunningFunction(L) != lua_topointer(L, 1) || FirstUpvalue(L) != &inPlace) return false;
 
   for (int index = 1; index <= count; ++index) {
     const uint64_t slot = *SlotOf(L, index);
@@ -59,7 +61,9 @@ int Probe(lua_State* L) {
 
 bool ProbeAgrees(lua_State* L) {
   const int top = lua_gettop(L);
-  lua_pushcfunction(L, &Probe);
+  PushAddressUpvalue(L, &inPlace);
+  lua_pushcclosure(L, &Probe, 1);
+  lua_pushvalue(L, -1);
   for (const double number : kProbeNumbers) lua_pushnumber(L, number);
   lua_pushboolean(L, true);
   lua_pushboolean(L, false);

@@ -25,6 +25,9 @@ constexpr uint32_t kFirstTag = ~13u;
 constexpr size_t kBase = 32, kTop = 40;
 constexpr size_t kStringLength = 20, kStringCharacters = 24;
 constexpr size_t kUserdataLength = 24, kUserdataPayload = 48;
+// The running function lies two slots below the arguments; a C closure keeps its upvalues after its header.
+constexpr int kFunctionSlot = -2;
+constexpr size_t kClosureUpvalues = 48;
 
 }  // namespace layout
 
@@ -72,14 +75,56 @@ inline const uint64_t* SlotOf(lua_State* L, int index) {
   return index < 0 && -index <= count ? Base(L) + count + index : nullptr;
 }
 
+// The running C function itself.
+inline const void* RunningFunction(lua_State* L) { return AddressOf(Base(L)[layout::kFunctionSlot]); }
+
+// A host address as a number, which a slot holds as it is, where a light userdata may be encoded. Addresses
+// of this layout have 47 bits, which a double holds exactly.
+inline void PushAddressUpvalue(lua_State* L, const void* address) {
+  lua_pushnumber(L, static_cast<double>(reinterpret_cast<uintptr_t>(address)));
+}
+
+// The address that PushAddressUpvalue left as the first upvalue of the running C function.
+inline void* FirstUpvalue(lua_State* L) {
+  double number = 0;
+  if (inPlace) {
+    number = Field<double>(static_cast<const char*>(RunningFunction(L)), layout::kClosureUpvalues);
+  } else {
+    number = lua_tonumber(L, lua_upvalueindex(1));
+  }
+  return reinterpret_cast<void*>(static_cast<uintptr_t>(number));
+}
+
+// The reads of one slot, for a caller that has found the slots itself.
+inline void* UserdataIn(uint64_t slot, size_t& length) {
+  if (TagOf(slot) != layout::kUserdata) return nullptr;
+  const char* userdata = AddressOf(slot);
+  length = Field<uint32_t>(userdata, layout::kUserdataLength);
+  return const_cast<char*>(userdata + layout::kUserdataPayload);
+}
+
+inline bool NumberIn(uint64_t slot, double& number) {
+  if (TagOf(slot) >= layout::kFirstTag) return false;
+  std::memcpy(&number, &slot, sizeof(number));
+  return true;
+}
+
+inline bool FlagIn(uint64_t slot, bool& flag) {
+  const uint32_t tag = TagOf(slot);
+  flag = tag == layout::kTrue;
+  return tag == layout::kTrue || tag == layout::kFalse;
+}
+
+inline bool TextIn(uint64_t slot, std::string_view& text) {
+  if (TagOf(slot) != layout::kString) return false;
+  const char* string = AddressOf(slot);
+  text = {string + layout::kStringCharacters, Field<uint32_t>(string, layout::kStringLength)};
+  return true;
+}
+
 // The payload and length of a full userdata, or null.
 inline void* ToUserdata(lua_State* L, int index, size_t& length) {
-  if (const uint64_t* slot = SlotOf(L, index)) {
-    if (TagOf(*slot) != layout::kUserdata) return nullptr;
-    const char* userdata = AddressOf(*slot);
-    length = Field<uint32_t>(userdata, layout::kUserdataLength);
-    return const_cast<char*>(userdata + layout::kUserdataPayload);
-  }
+  if (const uint64_t* slot = SlotOf(L, index)) return UserdataIn(*slot, length);
   if (lua_type(L, index) != LUA_TUSERDATA) return nullptr;
   length = lua_objlen(L, index);
   return lua_touserdata(L, index);
@@ -87,21 +132,14 @@ inline void* ToUserdata(lua_State* L, int index, size_t& length) {
 
 // A number only; a string that reads as one is left to the C API.
 inline bool ToNumber(lua_State* L, int index, double& number) {
-  if (const uint64_t* slot = SlotOf(L, index); slot && TagOf(*slot) < layout::kFirstTag) {
-    std::memcpy(&number, slot, sizeof(number));
-    return true;
-  }
+  if (const uint64_t* slot = SlotOf(L, index); slot && NumberIn(*slot, number)) return true;
   int isNumber = 0;
   number = lua_tonumberx(L, index, &isNumber);
   return isNumber;
 }
 
 inline bool ToFlag(lua_State* L, int index, bool& flag) {
-  if (const uint64_t* slot = SlotOf(L, index)) {
-    const uint32_t tag = TagOf(*slot);
-    flag = tag == layout::kTrue;
-    return tag == layout::kTrue || tag == layout::kFalse;
-  }
+  if (const uint64_t* slot = SlotOf(L, index)) return FlagIn(*slot, flag);
   if (!lua_isboolean(L, index)) return false;
   flag = lua_toboolean(L, index);
   return true;
@@ -109,12 +147,7 @@ inline bool ToFlag(lua_State* L, int index, bool& flag) {
 
 // Strings only, not numbers. The characters stay while the argument is on the stack.
 inline bool ToText(lua_State* L, int index, std::string_view& text) {
-  if (const uint64_t* slot = SlotOf(L, index)) {
-    if (TagOf(*slot) != layout::kString) return false;
-    const char* string = AddressOf(*slot);
-    text = {string + layout::kStringCharacters, Field<uint32_t>(string, layout::kStringLength)};
-    return true;
-  }
+  if (const uint64_t* slot = SlotOf(L, index)) return TextIn(*slot, text);
   if (lua_type(L, index) != LUA_TSTRING) return false;
   size_t length = 0;
   const char* characters = lua_tolstring(L, index, &length);

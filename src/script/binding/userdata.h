@@ -17,11 +17,23 @@ struct Userdata {
 };
 
 // Null for any other Lua value.
-inline Userdata* ToUserdata(lua_State* L, int index) {
-  size_t length = 0;
-  auto* userdata = static_cast<Userdata*>(slots::ToUserdata(L, index, length));
+inline Userdata* Ours(void* payload, size_t length) {
+  auto* userdata = static_cast<Userdata*>(payload);
   const bool ours = userdata && length == sizeof(Userdata) && userdata->signature == Userdata::kSignature;
   return ours ? userdata : nullptr;
+}
+
+inline Userdata* ToUserdata(lua_State* L, int index) {
+  size_t length = 0;
+  void* payload = slots::ToUserdata(L, index, length);
+  return Ours(payload, length);
+}
+
+// Whether the userdata is a value of the type: an object or instance of its kind, or a collection.
+inline bool Holds(const Userdata* userdata, const Type& type) {
+  if (!userdata) return false;
+  return type.kind ? userdata->kind && userdata->kind->IsA(*type.kind)
+                   : userdata->value.GetShape() == type.shape;
 }
 
 // Takes an Object, Instance, List or Map.
