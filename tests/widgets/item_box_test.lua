@@ -77,10 +77,12 @@ views.case("an older sprite request never replaces the one asked for last", "Slo
   t.wait(function() return GameApp.ViewManager:TryGetSprite("slowatlas.kui", "blue") end, "the slow atlas")
   t.frames(2)
   t.ok(slot.Icon.sprite.name ~= "blue")
-  -- The texture's name is no atlas: its failed load must end here, not in the next case.
+  -- The texture's name is no atlas: its failed load must end here, not in the next case. The name is refused
+  -- once when asked for and once more when the failed load hands it back.
   t.wait(function()
     local log = t.log()
-    return log:find("shareatlas retry times", 1, true) and log:find("not ends with 'atlas.kui'", 1, true)
+    local failed = log:find("shareatlas retry times", 1, true)
+    return failed and log:find("not ends with 'atlas.kui'", failed, true)
   end, "the failed load of the texture's name")
 end)
 
