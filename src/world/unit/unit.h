@@ -51,7 +51,12 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   // Files the unit again under the new id in its scene.
   void SetId(int id);
   std::shared_ptr<KScene> GetScene() const { return _scene.lock(); }
-  void SetScene(const std::shared_ptr<KScene>& scene) { _scene = scene; }
+  void SetScene(const std::shared_ptr<KScene>& scene) {
+    _scene = scene;
+    _sceneAddress = scene.get();
+  }
+  // The same as GetScene() == scene, without taking a hold of the scene.
+  bool IsInScene(const KScene* scene) const { return _sceneAddress == scene && !_scene.expired(); }
   // Null once the unit is disposed or its object destroyed.
   Holon* GetHolon() const { return _holon.Get(); }
   Transform* GetTransform() const { return _holon ? _holon->GetTransform() : nullptr; }
@@ -176,6 +181,7 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   int _id;
   Handle<Holon> _holon;
   std::weak_ptr<KScene> _scene;
+  const KScene* _sceneAddress = nullptr;  // compared only while _scene has not expired
   bool _disposed = false;
 
   std::vector<PartPtr> _parts;
