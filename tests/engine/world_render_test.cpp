@@ -87,6 +87,71 @@ TEST_F(WorldRenderTest, DrawsByLayerThenOrderThenCreation) {
   EXPECT_EQ(topColor(), kBlue);
 }
 
+// Frame after frame most orders creep up, some jump far ahead or back, and some tie, as a crowd's depths do.
+TEST_F(WorldRenderTest, KeepsTheDrawOrderExactAsOrdersChangeFromFrameToFrame) {
+  constexpr int kCount = 40, kStep = 4, kWidth = 20;
+  std::vector<SpriteRenderer*> sprites;
+  std::vector<int> orders(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    sprites.push_back(
+        Show({static_cast<uint8_t>(i * 6), static_cast<uint8_t>(255 - i * 6), 128, 255}, {i * kStep, 0, 0}));
+  }
+  uint32_t random = 7;
+  const auto next = [&](int below) {
+    random = random * 1664525 + 1013904223;
+    return static_cast<int>(random >> 8) % below;
+  };
+  for (int frame = 0; frame < 12; ++frame) {
+    for (int i = 0; i < kCount; ++i) {
+      const int roll = next(24);
+      orders[i] = roll == 0 ? next(1000) : roll == 1 ? -next(1000) : roll == 2 ? 5 : orders[i] + 1;
+      sprites[i]->SetSortingOrder(orders[i]);
+    }
+    RunFrames();
+    const Bitmap shot = Capture();
+    for (int x = 0; x < (kCount - 1) * kStep + kWidth; ++x) {
+      int top = -1;
+      for (int i = 0; i < kCount; ++i) {
+        const bool covers = x >= i * kStep && x < i * kStep + kWidth;
+        if (covers && (top < 0 || orders[i] >= orders[top])) top = i;
+      }
+      ASSERT_EQ(shot.At(x, 5),
+                (Color32{static_cast<uint8_t>(top * 6), static_cast<uint8_t>(255 - top * 6), 128, 255}))
+          << "frame " << frame << ", x " << x;
+    }
+  }
+}
+
+// Sprites in one state share what it comes to, but each still shows its own texture and values, and the
+// material as it stands in each frame.
+TEST_F(WorldRenderTest, SpritesOfOneMaterialFollowItAndTheirOwnValues) {
+  const Ref<Sprite> white = SpriteOf(SolidTexture({255, 255, 255, 255}, 10, 10));
+  const Ref<Texture> green = SolidTexture(kGreen, 10, 10);
+  const Ref<Material> material = Material::Create(Shader::Find(Shader::kUiDefault));
+  material->Values().SetVector("_Color", {1, 0.5f, 0, 1});
+  material->Values().SetFloat("_Alpha", 0.5f);
+  std::vector<SpriteRenderer*> sprites;
+  for (int i = 0; i < 4; ++i) {
+    sprites.push_back(Show(white, {i * 10, 0, 0}));
+    sprites.back()->SetMaterial(material.Get());
+    sprites.back()->Values().SetTexture("_MainTex", white->GetTexture());
+  }
+  sprites[1]->Values().SetFloat("_Alpha", 1);
+  sprites[2]->Values().SetTexture("_MainTex", green.Get());
+  RunFrames();
+  EXPECT_THAT(PixelAt(5, 5), IsColor(128, 64, 0));
+  EXPECT_THAT(PixelAt(15, 5), IsColor(255, 128, 0));
+  EXPECT_THAT(PixelAt(25, 5), IsColor(0, 64, 0));
+  EXPECT_THAT(PixelAt(35, 5), IsColor(128, 64, 0));
+
+  material->Values().SetVector("_Color", {0.5f, 1, 1, 1});
+  material->Values().SetFloat("_Alpha", 1);
+  RunFrames();
+  EXPECT_THAT(PixelAt(5, 5), IsColor(128, 255, 255));
+  EXPECT_THAT(PixelAt(25, 5), IsColor(0, 255, 0));
+  EXPECT_THAT(PixelAt(35, 5), IsColor(128, 255, 255));
+}
+
 TEST_F(WorldRenderTest, FiltersOneSpriteAndDesaturatesTheWholeView) {
   const Ref<Sprite> sprite = SpriteOf(SolidTexture(kRed, 20, 20));
   ShaderValues& filtered = Show(sprite, {})->Values();

@@ -26,6 +26,13 @@ for _, rows in ipairs({ heroActions, walkerActions, twinActions, blankActions, t
   for _, row in ipairs(rows) do actionRows[#actionRows + 1] = row end
 end
 roles.tables({ hero, walker, twin, blank, trio }, actionRows, "wing,body,weapon", { 1, 2, 3, 4, 7 })
+-- Dying to the right stacks the parts the other way round.
+t.table("PartDepthCFG", { { "ID", "Order" }, { 1, "wing,body,weapon" }, { 2, "weapon,body,wing" } })
+local depthRows = { { "ID", "Desc", "NONE", "UP", "RIGHTUP", "RIGHT", "RIGHTDOWN", "DOWN", "LEFTDOWN", "LEFT", "LEFTUP" } }
+for _, action in ipairs({ 1, 2, 3, 4, 7 }) do
+  depthRows[#depthRows + 1] = { action, "action " .. action, 1, 1, 1, action == 7 and 2 or 1, 1, 1, 1, 1, 1 }
+end
+t.table("ActionDirectionDepthCFG", depthRows)
 t.table("SkillCFG", { { "ID", "Name", "DmgDelay" }, { 9, "slash", 500 } })
 
 
@@ -74,6 +81,30 @@ t.case("parts load the direction's sheet, mirrored, and stack by the depth table
   t.frames(2)
   t.equal(roles.renderer(lower, "wing").sortingOrder, 1005)
   t.equal(colorAt(645, 350), GREEN, "the lower unit covers the higher one")
+  scene:Dispose()
+end)
+
+t.case("parts restack when the action or the direction picks another depth order", function()
+  local scene = roles.scene()
+  local unit = scene:CreateUnit(1)
+  dress(unit, 1001)
+  unit.dir = 3
+  unit:PlayAction(3, true, false)
+  unit:MoveTo(Vector2.New(1000, 1000))
+  loaded(unit)
+  local function orders()
+    t.frames(2)
+    return { roles.renderer(unit, "wing").sortingOrder, roles.renderer(unit, "body").sortingOrder,
+      roles.renderer(unit, "weapon").sortingOrder }
+  end
+  t.deep(orders(), { 1000, 1001, 1002 })
+  unit:PlayAction(7, true, false)
+  t.deep(orders(), { 1002, 1001, 1000 }, "dying to the right")
+  unit.dir = 7
+  t.deep(orders(), { 1000, 1001, 1002 }, "dying to the left")
+  unit.dir = 3
+  unit:MoveTo(Vector2.New(1000, 1010))
+  t.deep(orders(), { 1012, 1011, 1010 }, "to the right again, lower down")
   scene:Dispose()
 end)
 

@@ -45,10 +45,16 @@ class ResolvedState {
       : _state(state), _material(state.material ? &state.material->Values() : nullptr) {}
 
   float GetSkew() const { return Read(&ShaderValues::skew, 0.0f); }
+  float GetAlpha() const { return Read(&ShaderValues::alpha, 1.0f); }
+
+  Color FindColor() const {
+    const Color* color = Find(&ShaderValues::color);
+    return color ? *color : Color::White();
+  }
 
   Color ApplyTint(Color tint) const {
     if (const Color* color = Find(&ShaderValues::color)) tint = tint * *color;
-    tint.a *= Read(&ShaderValues::alpha, 1.0f);
+    tint.a *= GetAlpha();
     return tint;
   }
 
@@ -119,7 +125,40 @@ struct Batcher::Pass {
   void Flush();
 
   Placement Place(const DrawState& state, const Matrix4x4& toWorld) const {
-    return {worldToDevice, toWorld, ResolvedState(state).GetSkew()};
+    return {worldToDevice, toWorld, SharesLastState(state) ? last.skew : ResolvedState(state).GetSkew()};
+  }
+
+  // What the last state came to, kept while the batch goes on: a crowd of sprites of one sheet draws part
+  // after part in states that differ only in which renderer's values, of the same textures, they carry.
+  struct LastState {
+    const Material* material = nullptr;
+    Texture* texture = nullptr;
+    Texture* alphaTexture = nullptr;
+    ObjectId ownPicture, ownAlpha;
+    Stencil stencil;
+
+    VertexSource source{};
+    float skew = 0;
+    Color color = Color::White();
+    float alpha = 1;
+  };
+
+  // Only the values' textures may differ between states that share the last one's resolution; everything
+  // else of theirs would change the result.
+  static bool IsPlain(const DrawState& state) {
+    const ShaderValues* values = state.values;
+    return !state.clip &&
+           (!values || (!values->alpha && !values->skew && !values->color && !values->colorOffset &&
+                        !values->colorMatrix && values->uniforms.empty()));
+  }
+
+  bool SharesLastState(const DrawState& state) const {
+    if (!hasLast || !IsPlain(state)) return false;
+    const ObjectId ownPicture = state.values ? state.values->mainTexture.GetId() : ObjectId();
+    const ObjectId ownAlpha = state.values ? state.values->alphaTexture.GetId() : ObjectId();
+    return state.material == last.material && state.texture == last.texture &&
+           state.alphaTexture == last.alphaTexture && ownPicture == last.ownPicture &&
+           ownAlpha == last.ownAlpha && state.stencil == last.stencil;
   }
 
   RenderTarget* target = nullptr;
@@ -130,23 +169,46 @@ struct Batcher::Pass {
   int drawCalls = 0;
   Batch batch;
   BatchSender sender;
+  // Set by an Append of a plain state, and cleared whenever the batch is sent or the pass begins.
+  bool hasLast = false;
+  LastState last;
 };
 
 std::optional<uint32_t> Batcher::Pass::Append(const DrawState& state, std::span<const DrawVertex> vertices,
                                               const Placement& placement, Color tint) {
-  const ResolvedState resolved(state);
-  Texture* texture = resolved.GetPicture();
-  BatchSettings settings = resolved.GetSettings(texture);
-  if (const auto& clip = state.clip) {
-    const int width = target->GetWidth(), height = target->GetHeight();
-    const BatchSettings::Scissor box{PixelFrom(clip->x, width), PixelFrom(clip->y, height),
-                                     PixelFrom(clip->Max().x, width), PixelFrom(clip->Max().y, height)};
-    if (box.right <= box.left || box.top <= box.bottom) return std::nullopt;
-    settings.scissor = box;
+  VertexSource source{};
+  if (SharesLastState(state)) {
+    // The batch took this state last, and has not been sent since.
+    source = last.source;
+    tint = tint * last.color;
+    tint.a *= last.alpha;
+  } else {
+    const ResolvedState resolved(state);
+    Texture* texture = resolved.GetPicture();
+    BatchSettings settings = resolved.GetSettings(texture);
+    if (const auto& clip = state.clip) {
+      const int width = target->GetWidth(), height = target->GetHeight();
+      const BatchSettings::Scissor box{PixelFrom(clip->x, width), PixelFrom(clip->y, height),
+                                       PixelFrom(clip->Max().x, width), PixelFrom(clip->Max().y, height)};
+      if (box.right <= box.left || box.top <= box.bottom) return std::nullopt;
+      settings.scissor = box;
+    }
+    source = Admit(settings, texture);
+    hasLast = IsPlain(state);
+    if (hasLast) {
+      last = {.material = state.material,
+              .texture = state.texture,
+              .alphaTexture = state.alphaTexture,
+              .ownPicture = state.values ? state.values->mainTexture.GetId() : ObjectId(),
+              .ownAlpha = state.values ? state.values->alphaTexture.GetId() : ObjectId(),
+              .stencil = state.stencil,
+              .source = source,
+              .skew = resolved.GetSkew(),
+              .color = resolved.FindColor(),
+              .alpha = resolved.GetAlpha()};
+    }
+    tint = resolved.ApplyTint(tint);
   }
-  const VertexSource source = Admit(settings, texture);
-
-  tint = resolved.ApplyTint(tint);
   const bool tints = tint != Color::White();
   const auto first = static_cast<uint32_t>(batch.vertices.size());
   // Neighbouring vertices nearly always share their colour.
@@ -191,6 +253,7 @@ VertexSource Batcher::Pass::Admit(const BatchSettings& settings, Texture* textur
 }
 
 void Batcher::Pass::Flush() {
+  hasLast = false;
   if (!batch.indices.empty()) {
     if (batch.settings.stencil.mode != Stencil::Mode::Off && !std::exchange(stencilIsClear, true)) {
       target->ClearStencil();
@@ -260,6 +323,7 @@ void Batcher::Begin(RenderTarget& target, const Matrix4x4& worldToTarget, float 
   _pass->worldToDevice = targetToDevice * worldToTarget;
   _pass->saturation = saturation;
   _pass->stencilIsClear = false;
+  _pass->hasLast = false;
   target.Bind();
 }
 

@@ -56,16 +56,52 @@ void DrawList::Collect() {
                         onlyCamera, drawable});
   }
 
-  const auto drawsEarlier = [](const Entry& first, const Entry& second) {
-    return first.layerAndOrder != second.layerAndOrder ? first.layerAndOrder < second.layerAndOrder
-                                                       : first.instanceId < second.instanceId;
-  };
-  if (std::ranges::is_sorted(_entries, drawsEarlier)) return;
-  std::ranges::sort(_entries, drawsEarlier);
+  if (std::ranges::is_sorted(_entries, DrawsEarlier)) return;
+  SortNearlySorted();
   // Kept in this order, the next frame's list is sorted already unless something has moved.
   for (size_t i = 0; i < _entries.size(); ++i) {
     drawables[i] = _entries[i].drawable;
     drawables[i]->_index = i;
+  }
+}
+
+bool DrawList::DrawsEarlier(const Entry& first, const Entry& second) {
+  return first.layerAndOrder != second.layerAndOrder ? first.layerAndOrder < second.layerAndOrder
+                                                     : first.instanceId < second.instanceId;
+}
+
+// The entries come in last frame's order, and most things move a little or not at all: those that now stand
+// out of order are taken out, sorted alone and merged back, which costs little more than a pass.
+void DrawList::SortNearlySorted() {
+  const size_t count = _entries.size();
+  _moved.clear();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const Entry& entry = _entries[i];
+    const bool belowLast = kept > 0 && DrawsEarlier(entry, _entries[kept - 1]);
+    // One that jumped ahead would otherwise push out every entry up to where it now belongs.
+    const bool aboveNext = !belowLast && i + 1 < count && DrawsEarlier(_entries[i + 1], entry) &&
+                           (kept == 0 || !DrawsEarlier(_entries[i + 1], _entries[kept - 1]));
+    if (belowLast || aboveNext) {
+      _moved.push_back(entry);
+    } else {
+      _entries[kept++] = entry;
+    }
+  }
+  if (_moved.size() > count / 4) {
+    std::ranges::copy(_moved, _entries.begin() + static_cast<ptrdiff_t>(kept));
+    std::ranges::sort(_entries, DrawsEarlier);
+    return;
+  }
+  std::ranges::sort(_moved, DrawsEarlier);
+  // From the back, into the room that the moved ones left.
+  size_t out = count, fromKept = kept, fromMoved = _moved.size();
+  while (fromMoved > 0) {
+    if (fromKept > 0 && DrawsEarlier(_moved[fromMoved - 1], _entries[fromKept - 1])) {
+      _entries[--out] = _entries[--fromKept];
+    } else {
+      _entries[--out] = _moved[--fromMoved];
+    }
   }
 }
 

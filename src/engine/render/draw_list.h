@@ -26,7 +26,11 @@ class DrawList {
     Drawable* drawable;
   };
 
+  static bool DrawsEarlier(const Entry& first, const Entry& second);
+  void SortNearlySorted();
+
   std::vector<Entry> _entries;
+  std::vector<Entry> _moved;  // kept between frames, so that a steady frame allocates nothing
 };
 
 }  // namespace lantern

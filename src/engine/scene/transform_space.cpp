@@ -75,7 +75,10 @@ Matrix4x4 Transform::GetWorldToLocal() const {
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-  return Inverse(_localRotation) * (inParent - _localPosition) * SafeReciprocal(_localScale);
+  const Vector3 offset = inParent - _localPosition;
+  // Containers are seldom turned or scaled, and leaving those steps out gives the same point.
+  const Vector3 unturned = _localRotation == Quaternion() ? offset : Inverse(_localRotation) * offset;
+  return _localScale == Vector3(1) ? unturned : unturned * SafeReciprocal(_localScale);
 }
 
 void Transform::SetHasChanged(bool changed) {

@@ -18,7 +18,7 @@ void KScene::ForEachUnit(Visit&& visit) {
     _walking = wasWalking;
   });
   for (const std::shared_ptr<KUnit>& unit : units) {
-    if (unit->GetScene().get() == this && !unit->IsDisposed()) visit(*unit);
+    if (unit->IsInScene(this) && !unit->IsDisposed()) visit(*unit);
   }
 }
 

@@ -42,6 +42,7 @@ void TableManager::LoadAllTables() {
 }
 
 void TableManager::RegisterTxtTables(std::string_view name, std::string_view text) {
+  ++_changes;
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   const std::vector<std::string_view> lines = Split(text, StringUtil::WARP.front());
 

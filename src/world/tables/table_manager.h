@@ -29,6 +29,12 @@ using Row = std::shared_ptr<const T>;
 
 class TableManager : public IManager {
  public:
+  TableManager() { ++_changes; }
+  ~TableManager() override { ++_changes; }
+
+  // Grows whenever any manager's rows may have changed, so that what was read from them keeps until then.
+  static uint64_t GetChanges() { return _changes; }
+
   bool Init() override { return true; }
   void UnInit() override {}
   void Update() override {}
@@ -48,6 +54,7 @@ class TableManager : public IManager {
 
  private:
   StringMap<std::unordered_map<int, Row<ITxtDataTable>>> _txtDataTableDict;
+  static inline uint64_t _changes = 0;
 };
 
 // From the running table manager; null without one.

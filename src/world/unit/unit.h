@@ -38,6 +38,8 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
     std::shared_ptr<KAnimator> animator;
     int resId = 0;           // 0 shows nothing
     Row<RoleResCFG> resCfg;  // looked up on first use, and forgotten when resId changes
+    int depthOffset = 0;     // from the depth tables, for the unit's depth key of `depthStamp`
+    uint64_t depthStamp = 0;
   };
   using PartPtr = std::shared_ptr<KUnitPart>;
   using Frames = std::shared_ptr<std::vector<int>>;
@@ -49,7 +51,12 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   // Files the unit again under the new id in its scene.
   void SetId(int id);
   std::shared_ptr<KScene> GetScene() const { return _scene.lock(); }
-  void SetScene(const std::shared_ptr<KScene>& scene) { _scene = scene; }
+  void SetScene(const std::shared_ptr<KScene>& scene) {
+    _scene = scene;
+    _sceneAddress = scene.get();
+  }
+  // The same as GetScene() == scene, without taking a hold of the scene.
+  bool IsInScene(const KScene* scene) const { return _sceneAddress == scene && !_scene.expired(); }
   // Null once the unit is disposed or its object destroyed.
   Holon* GetHolon() const { return _holon.Get(); }
   Transform* GetTransform() const { return _holon ? _holon->GetTransform() : nullptr; }
@@ -167,11 +174,14 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   // Takes the move out before killing it, since its completion may start the next one.
   void KillMove(bool complete);
   void ApplyPose();
+  // The stamp of the action, direction and tables that the parts' depth offsets are read for now.
+  uint64_t GetDepthStamp();
   SpriteRenderer* GetOrMakeImage(std::string_view objectName, Material* material);
 
   int _id;
   Handle<Holon> _holon;
   std::weak_ptr<KScene> _scene;
+  const KScene* _sceneAddress = nullptr;  // compared only while _scene has not expired
   bool _disposed = false;
 
   std::vector<PartPtr> _parts;
@@ -205,6 +215,17 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
 
   std::shared_ptr<ToolColorFilter> _colorFilter;
   Handle<HeadPanel> _headPanel;
+
+  // What the parts' depth offsets depend on; the stamp grows with each change of it.
+  struct DepthKey {
+    int actionId = 0;
+    int dir = 0;
+    const TableManager* tables = nullptr;
+    uint64_t tableChanges = 0;
+    bool operator==(const DepthKey&) const = default;
+  };
+  DepthKey _depthKey;
+  uint64_t _depthStamp = 0;
 
   std::shared_ptr<KCastingSkill> _castingSkill;
   std::vector<std::shared_ptr<KEffect>> _lockEffect;

@@ -57,6 +57,7 @@ void KUnit::Dispose() {
     if (scene->GetUnit(_id).get() == this) scene->RemoveUnit(_id);
   }
   _scene.reset();
+  _sceneAddress = nullptr;
 }
 
 }  // namespace lantern

@@ -101,13 +101,28 @@ int KUnit::GetPartDepthOffset(int actionId, int dir, std::string_view partName) 
   return order ? order->GetDepthOrder(partName) : 0;
 }
 
+uint64_t KUnit::GetDepthStamp() {
+  const DepthKey key{_actionId, nLayerOrderIndex, Services::tableManager.get(), TableManager::GetChanges()};
+  if (_depthStamp == 0 || key != _depthKey) {
+    _depthKey = key;
+    ++_depthStamp;
+  }
+  return _depthStamp;
+}
+
 void KUnit::UpdateDepths() {
   const int depth = GetMainPartDepth();
   const int base = MainPartDepthOffset + depth;
   if (_dir != 0) {
+    // The tables are looked up only when the action, the direction or the tables have changed.
+    const uint64_t stamp = GetDepthStamp();
     for (const PartPtr& part : _parts) {
       if (part == _shadowPart || !part->animator) continue;
-      part->animator->SetDepth(base + GetPartDepthOffset(_actionId, nLayerOrderIndex, part->name));
+      if (part->depthStamp != stamp) {
+        part->depthOffset = GetPartDepthOffset(_actionId, nLayerOrderIndex, part->name);
+        part->depthStamp = stamp;
+      }
+      part->animator->SetDepth(base + part->depthOffset);
     }
   }
   // By index: a locked effect may be taken out meanwhile.
