@@ -1,5 +1,7 @@
 #include "script/lua_state.h"
 
+#include <cstdio>
+
 #include "engine/base/scope_exit.h"
 #include "script/binding/classes.h"
 #include "script/binding/reference.h"
@@ -47,6 +49,13 @@ int FollowPath(lua_State* L) {
   return 1;
 }
 
+// An error outside of every protected call leaves the machine unusable; LuaJIT ends the process after this.
+int Panic(lua_State* L) {
+  const char* message = lua_tostring(L, -1);
+  std::fprintf(stderr, "unprotected Lua error: %s\n", message ? message : "(not a text)");
+  return 0;
+}
+
 [[noreturn]] void ThrowTop(lua_State* L) {
   const std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "unknown Lua error";
   lua_pop(L, 1);
@@ -79,10 +88,11 @@ void lua::PushFromBase(lua_State* L, std::string_view name) {
   lua_remove(L, -2);
 }
 
-LuaState::LuaState() : _main(luaL_newstate()) {
+LuaState::LuaState() : _main(lua_newstate(&LuaHeap::Allocate, &_heap)) {
   static uintptr_t lastSerial = 0;
   _serial = ++lastSerial;
   if (!_main) throw Error("not enough memory for a Lua state");
+  lua_atpanic(_main, &Panic);
 }
 
 LuaState::~LuaState() { lua_close(_main); }
