@@ -1,7 +1,7 @@
-// The memory of one Lua state. LuaJIT makes and frees small objects all the time, and a new state makes thousands
-// of them at once (names, functions and class tables), so small blocks come from slabs that the state owns, found
-// by their size, which LuaJIT passes back with every block. A closed state's slabs wait for the next state rather
-// than going back to the system.
+// The memory of one Lua state. LuaJIT makes and frees small objects all the time, and a new state makes
+// thousands of them at once (names, functions and class tables), so small blocks come from slabs that the
+// state owns, found by their size, which LuaJIT passes back with every block. A closed state's slabs wait for
+// the next state rather than going back to the system.
 #pragma once
 
 #include <array>
@@ -19,8 +19,8 @@ class LuaHeap {
   // Every block must have been freed, which closing the state does.
   ~LuaHeap();
 
-  // The allocation function of `lua_newstate`, with the heap as its user data: null for a failure, which LuaJIT
-  // turns into an error of memory.
+  // The allocation function of `lua_newstate`, with the heap as its user data: null for a failure, which
+  // LuaJIT turns into an error of memory.
   static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize);
 
  private:
