@@ -62,6 +62,24 @@ int Panic(lua_State* L) {
   throw LuaError(message);
 }
 
+int AppendChunk(lua_State*, const void* bytes, size_t size, void* chunk) {
+  static_cast<std::string*>(chunk)->append(static_cast<const char*>(bytes), size);
+  return 0;
+}
+
+// Parsing the base script would cost a new state more than running it, so it is compiled once, in the first
+// state, and every state loads the same bytecode.
+std::string_view CompiledBase(lua_State* L) {
+  static const std::string compiled = [L] {
+    if (luaL_loadbuffer(L, kBaseScript.data(), kBaseScript.size(), "=base.lua") != 0) ThrowTop(L);
+    std::string chunk;
+    lua_dump(L, &AppendChunk, &chunk);
+    lua_pop(L, 1);
+    return chunk;
+  }();
+  return compiled;
+}
+
 // A host function finds its description through its upvalues, so a script may change those of Lua functions
 // only.
 int SetUpvalue(lua_State* L) {
@@ -111,7 +129,8 @@ std::shared_ptr<LuaState> LuaState::Create() {
   lua::Register(L, &tracebackKey);
   lua::OpenUserdata(L);
 
-  if (luaL_loadbuffer(L, kBaseScript.data(), kBaseScript.size(), "=base.lua") != 0) ThrowTop(L);
+  const std::string_view base = CompiledBase(L);
+  if (luaL_loadbuffer(L, base.data(), base.size(), "=base.lua") != 0) ThrowTop(L);
   lua_pushcfunction(L, &LuaReference::Bind);
   state->CallUncounted(1, 1);
   lua::Register(L, &baseKey);
