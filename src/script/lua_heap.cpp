@@ -45,8 +45,9 @@ class IdleSlabs {
   std::vector<void*> _slabs;
 };
 
+// Never destroyed, since a state may close during the program's exit.
 IdleSlabs& Idle() {
-  static IdleSlabs idle;
+  static auto& idle = *new IdleSlabs;
   return idle;
 }
 
