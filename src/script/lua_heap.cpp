@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kSlabSize = 64 * 1024;
 // A state with every class fills about twenty slabs; more than that many idle ones go back to the system.
 constexpr size_t kMostIdleSlabs = 64;
+constexpr size_t kMostDroppedWhileClosing = 64 * 1024 * 1024;
 
 // Slabs of closed states, for the next state to fill. States may live on any thread.
 class IdleSlabs {
@@ -84,6 +85,7 @@ void* LuaHeap::Take(size_t size) {
 
 void LuaHeap::Give(void* block, size_t size) {
   if (!IsSmall(size)) return std::free(block);
+  if (_isClosing && (_droppedWhileClosing += size) < kMostDroppedWhileClosing) return;
   FreeBlock*& first = _free[SizeClass(size)];
   first = new (block) FreeBlock{first};
 }

@@ -19,6 +19,11 @@ class LuaHeap {
   // Every block must have been freed, which closing the state does.
   ~LuaHeap();
 
+  // From here on the small blocks that are freed are not kept for use again, since the state is closing and
+  // its slabs go all at once; up to a bound, for the finalisers that run while it closes may allocate without
+  // end.
+  void BeginClosing() { _isClosing = true; }
+
   // The allocation function of `lua_newstate`, with the heap as its user data: null for a failure, which
   // LuaJIT turns into an error of memory.
   static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize);
@@ -43,6 +48,8 @@ class LuaHeap {
   char* _next = nullptr;
   char* _end = nullptr;
   std::vector<void*> _slabs;
+  bool _isClosing = false;
+  size_t _droppedWhileClosing = 0;
 };
 
 }  // namespace lantern

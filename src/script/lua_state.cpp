@@ -113,7 +113,10 @@ LuaState::LuaState() : _main(lua_newstate(&LuaHeap::Allocate, &_heap)) {
   lua_atpanic(_main, &Panic);
 }
 
-LuaState::~LuaState() { lua_close(_main); }
+LuaState::~LuaState() {
+  _heap.BeginClosing();
+  lua_close(_main);
+}
 
 std::shared_ptr<LuaState> LuaState::Create() {
   const std::shared_ptr<LuaState> state(new LuaState());

@@ -67,6 +67,22 @@ TEST(LuaHeap, BlocksKeepTheirBytesAcrossEveryResize) {
   }
 }
 
+// Finalisers run while a state closes, and one that allocates and frees without end must not take memory
+// without end.
+TEST(LuaHeap, AClosingHeapDropsFreedBlocksOnlyUpToABound) {
+  LuaHeap heap;
+  const auto churn = [&] {
+    void* block = LuaHeap::Allocate(&heap, nullptr, 0, 64);
+    LuaHeap::Allocate(&heap, block, 64, 0);
+    return block;
+  };
+  EXPECT_EQ(churn(), churn());
+  heap.BeginClosing();
+  EXPECT_NE(churn(), churn());
+  for (int i = 0; i < 1024 * 1024; ++i) churn();
+  EXPECT_EQ(churn(), churn());
+}
+
 class LuaHeapState : public EngineTest {};
 
 // Each state works on the slabs of the one closed before it.
