@@ -11,50 +11,55 @@ namespace {
 
 constexpr size_t kSlabSize = 64 * 1024;
 // A state with every class fills about twenty slabs; more than that many idle ones go back to the system.
-constexpr size_t kMostIdleSlabs = 64;
+constexpr int kMostIdleSlabs = 64;
 constexpr size_t kMostDroppedWhileClosing = 64 * 1024 * 1024;
+
+}  // namespace
 
 // Slabs of closed states, for the next state to fill. States may live on any thread.
 class IdleSlabs {
  public:
-  void* Take() {
+  using Slab = LuaHeap::Slab;
+
+  // Never destroyed, since a state may close during the program's exit.
+  static IdleSlabs& Get() {
+    static auto& idle = *new IdleSlabs;
+    return idle;
+  }
+
+  Slab* Take() {
     {
       const std::lock_guard lock(_mutex);
-      if (!_slabs.empty()) {
-        void* slab = _slabs.back();
-        _slabs.pop_back();
+      if (Slab* slab = _first) {
+        _first = slab->next;
+        --_count;
         return slab;
       }
     }
-    return std::malloc(kSlabSize);
+    return static_cast<Slab*>(std::malloc(kSlabSize));
   }
 
-  void Keep(std::vector<void*>& slabs) {
+  void Keep(Slab* slabs) {
     const std::lock_guard lock(_mutex);
-    for (void* slab : slabs) {
-      if (_slabs.size() < kMostIdleSlabs) {
-        _slabs.push_back(slab);
+    while (Slab* slab = slabs) {
+      slabs = slab->next;
+      if (_count < kMostIdleSlabs) {
+        slab->next = _first;
+        _first = slab;
+        ++_count;
       } else {
         std::free(slab);
       }
     }
-    slabs.clear();
   }
 
  private:
   std::mutex _mutex;
-  std::vector<void*> _slabs;
+  Slab* _first = nullptr;
+  int _count = 0;
 };
 
-// Never destroyed, since a state may close during the program's exit.
-IdleSlabs& Idle() {
-  static auto& idle = *new IdleSlabs;
-  return idle;
-}
-
-}  // namespace
-
-LuaHeap::~LuaHeap() { Idle().Keep(_slabs); }
+LuaHeap::~LuaHeap() { IdleSlabs::Get().Keep(_slabs); }
 
 void* LuaHeap::Allocate(void* heap, void* block, size_t oldSize, size_t newSize) {
   auto& self = *static_cast<LuaHeap*>(heap);
@@ -93,16 +98,12 @@ void LuaHeap::Give(void* block, size_t size) {
 void* LuaHeap::Carve(size_t rounded) {
   if (static_cast<size_t>(_end - _next) < rounded) {
     // What is left of the last slab is less than the largest small block, so it is not worth keeping.
-    try {
-      _slabs.reserve(_slabs.size() + 1);
-    } catch (const std::bad_alloc&) {
-      return nullptr;
-    }
-    void* slab = Idle().Take();
+    Slab* slab = IdleSlabs::Get().Take();
     if (!slab) return nullptr;
-    _slabs.push_back(slab);
-    _next = static_cast<char*>(slab);
-    _end = _next + kSlabSize;
+    slab->next = _slabs;
+    _slabs = slab;
+    _next = reinterpret_cast<char*>(slab) + kGrain;
+    _end = reinterpret_cast<char*>(slab) + kSlabSize;
   }
   void* block = _next;
   _next += rounded;

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
 
 namespace lantern {
 
@@ -36,6 +35,11 @@ class LuaHeap {
   struct FreeBlock {
     FreeBlock* next;
   };
+  // Heads each slab, so that keeping track of slabs allocates nothing of its own.
+  struct Slab {
+    Slab* next;
+  };
+  friend class IdleSlabs;
 
   static bool IsSmall(size_t size) { return size <= kLargestSmall; }
   static size_t SizeClass(size_t size) { return (size - 1) / kGrain; }
@@ -47,7 +51,7 @@ class LuaHeap {
   std::array<FreeBlock*, kLargestSmall / kGrain> _free{};
   char* _next = nullptr;
   char* _end = nullptr;
-  std::vector<void*> _slabs;
+  Slab* _slabs = nullptr;
   bool _isClosing = false;
   size_t _droppedWhileClosing = 0;
 };
