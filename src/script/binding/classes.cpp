@@ -189,7 +189,7 @@ std::span<const ClassExport> ClassExports() {
   exports.clear();
   for (const Kind* kind : Kind::All()) {
     if (!kind->exported) continue;
-    ClassExport& exported = exports.emplace_back(kind, &Members::Of(*kind));
+    ClassExport& exported = exports.emplace_back(ClassExport{kind, &Members::Of(*kind), {}});
     for (std::string_view rest = kind->scriptNamespace; !rest.empty();) {
       const size_t dot = std::min(rest.find('.'), rest.size());
       if (dot > 0) exported.namespaceParts.push_back(rest.substr(0, dot));
