@@ -9,57 +9,52 @@
 namespace lantern {
 namespace {
 
-constexpr size_t kSlabSize = 64 * 1024;
-// A state with every class fills about twenty slabs; more than that many idle ones go back to the system.
-constexpr int kMostIdleSlabs = 64;
-constexpr size_t kMostDroppedWhileClosing = 64 * 1024 * 1024;
+// A state with every class takes about 0.85 MiB of small blocks; what a game makes first takes the rest.
+constexpr size_t kArenaSize = 2 * 1024 * 1024;
+constexpr size_t kMostIdleArenas = 2;
 
-}  // namespace
-
-// Slabs of closed states, for the next state to fill. States may live on any thread.
-class IdleSlabs {
+// Arenas of closed states, for the next states to fill. States may live on any thread.
+class IdleArenas {
  public:
-  using Slab = LuaHeap::Slab;
-
   // Never destroyed, since a state may close during the program's exit.
-  static IdleSlabs& Get() {
-    static auto& idle = *new IdleSlabs;
+  static IdleArenas& Get() {
+    static auto& idle = *new IdleArenas;
     return idle;
   }
 
-  Slab* Take() {
+  // Null when there is no memory for one.
+  char* Take() {
     {
       const std::lock_guard lock(_mutex);
-      if (Slab* slab = _first) {
-        _first = slab->next;
-        --_count;
-        return slab;
-      }
+      if (_count > 0) return _arenas[--_count];
     }
-    return static_cast<Slab*>(std::malloc(kSlabSize));
+    return static_cast<char*>(std::malloc(kArenaSize));
   }
 
-  void Keep(Slab* slabs) {
-    const std::lock_guard lock(_mutex);
-    while (Slab* slab = slabs) {
-      slabs = slab->next;
-      if (_count < kMostIdleSlabs) {
-        slab->next = _first;
-        _first = slab;
-        ++_count;
-      } else {
-        std::free(slab);
+  void Keep(char* arena) {
+    {
+      const std::lock_guard lock(_mutex);
+      if (_count < kMostIdleArenas) {
+        _arenas[_count++] = arena;
+        return;
       }
     }
+    std::free(arena);
   }
 
  private:
   std::mutex _mutex;
-  Slab* _first = nullptr;
-  int _count = 0;
+  std::array<char*, kMostIdleArenas> _arenas{};
+  size_t _count = 0;
 };
 
-LuaHeap::~LuaHeap() { IdleSlabs::Get().Keep(_slabs); }
+}  // namespace
+
+LuaHeap::LuaHeap() : _arena(IdleArenas::Get().Take()), _arenaSize(_arena ? kArenaSize : 0), _next(_arena) {}
+
+LuaHeap::~LuaHeap() {
+  if (_arena) IdleArenas::Get().Keep(_arena);
+}
 
 void* LuaHeap::Allocate(void* heap, void* block, size_t oldSize, size_t newSize) {
   auto& self = *static_cast<LuaHeap*>(heap);
@@ -68,9 +63,10 @@ void* LuaHeap::Allocate(void* heap, void* block, size_t oldSize, size_t newSize)
     return nullptr;
   }
   if (!block) return self.Take(newSize);
-  if (IsSmall(oldSize) && IsSmall(newSize) && SizeClass(oldSize) == SizeClass(newSize)) return block;
-  if (!IsSmall(oldSize) && !IsSmall(newSize)) return std::realloc(block, newSize);
-  // Between a slab and the system: on a failure the old block stays as it was.
+  // A block of the system stays one, whatever its size.
+  if (!self.InArena(block)) return std::realloc(block, newSize);
+  if (IsSmall(newSize) && SizeClass(oldSize) == SizeClass(newSize)) return block;
+  // On a failure the old block stays as it was.
   void* moved = self.Take(newSize);
   if (!moved) return nullptr;
   std::memcpy(moved, block, std::min(oldSize, newSize));
@@ -85,29 +81,18 @@ void* LuaHeap::Take(size_t size) {
     _free[sizeClass] = block->next;
     return block;
   }
-  return Carve((sizeClass + 1) * kGrain);
-}
-
-void LuaHeap::Give(void* block, size_t size) {
-  if (!IsSmall(size)) return std::free(block);
-  if (_isClosing && (_droppedWhileClosing += size) < kMostDroppedWhileClosing) return;
-  FreeBlock*& first = _free[SizeClass(size)];
-  first = new (block) FreeBlock{first};
-}
-
-void* LuaHeap::Carve(size_t rounded) {
-  if (static_cast<size_t>(_end - _next) < rounded) {
-    // What is left of the last slab is less than the largest small block, so it is not worth keeping.
-    Slab* slab = IdleSlabs::Get().Take();
-    if (!slab) return nullptr;
-    slab->next = _slabs;
-    _slabs = slab;
-    _next = reinterpret_cast<char*>(slab) + kGrain;
-    _end = reinterpret_cast<char*>(slab) + kSlabSize;
-  }
+  const size_t rounded = (sizeClass + 1) * kGrain;
+  if (static_cast<size_t>(_arena + _arenaSize - _next) < rounded) return std::malloc(size);
   void* block = _next;
   _next += rounded;
   return block;
+}
+
+void LuaHeap::Give(void* block, size_t size) {
+  if (!InArena(block)) return std::free(block);
+  if (_isClosing) return;
+  FreeBlock*& first = _free[SizeClass(size)];
+  first = new (block) FreeBlock{first};
 }
 
 }  // namespace lantern

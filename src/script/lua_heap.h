@@ -1,26 +1,28 @@
-// The memory of one Lua state. LuaJIT makes and frees small objects all the time, and a new state makes
-// thousands of them at once (names, functions and class tables), so small blocks come from slabs that the
-// state owns, found by their size, which LuaJIT passes back with every block. A closed state's slabs wait for
-// the next state rather than going back to the system.
+// The memory of one Lua state. A new state makes thousands of small objects at once (names, functions and
+// class tables), and LuaJIT's own allocator spends more on them, and on the pages they need, than on anything
+// else that the state does. So small blocks come first from an arena of a fixed size, found again by their
+// size, which LuaJIT passes back with every block; everything else, and everything once the arena is full,
+// comes from the system allocator, which merges what is freed. A closed state's arena waits for the next
+// state rather than going back to the system.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 namespace lantern {
 
 // One state's; not shared between threads.
 class LuaHeap {
  public:
-  LuaHeap() = default;
+  LuaHeap();
   LuaHeap(const LuaHeap&) = delete;
   LuaHeap& operator=(const LuaHeap&) = delete;
   // Every block must have been freed, which closing the state does.
   ~LuaHeap();
 
-  // From here on the small blocks that are freed are not kept for use again, since the state is closing and
-  // its slabs go all at once; up to a bound, for the finalisers that run while it closes may allocate without
-  // end.
+  // From here on the arena's blocks that are freed are not kept for use again, since the state is closing and
+  // its arena goes all at once.
   void BeginClosing() { _isClosing = true; }
 
   // The allocation function of `lua_newstate`, with the heap as its user data: null for a failure, which
@@ -29,31 +31,28 @@ class LuaHeap {
 
  private:
   static constexpr size_t kGrain = 16;
-  // Larger blocks, such as the parts of big tables, stacks and buffers, come from the system allocator.
+  // Larger blocks, such as the parts of big tables, stacks and buffers, always come from the system.
   static constexpr size_t kLargestSmall = 512;
 
   struct FreeBlock {
     FreeBlock* next;
   };
-  // Heads each slab, so that keeping track of slabs allocates nothing of its own.
-  struct Slab {
-    Slab* next;
-  };
-  friend class IdleSlabs;
 
   static bool IsSmall(size_t size) { return size <= kLargestSmall; }
   static size_t SizeClass(size_t size) { return (size - 1) / kGrain; }
+  bool InArena(const void* block) const {
+    const auto address = reinterpret_cast<uintptr_t>(block);
+    return address - reinterpret_cast<uintptr_t>(_arena) < _arenaSize;
+  }
 
   void* Take(size_t size);
   void Give(void* block, size_t size);
-  void* Carve(size_t rounded);
 
   std::array<FreeBlock*, kLargestSmall / kGrain> _free{};
-  char* _next = nullptr;
-  char* _end = nullptr;
-  Slab* _slabs = nullptr;
+  char* _arena;
+  size_t _arenaSize;
+  char* _next;
   bool _isClosing = false;
-  size_t _droppedWhileClosing = 0;
 };
 
 }  // namespace lantern

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <random>
+#include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +69,30 @@ TEST(LuaHeap, BlocksKeepTheirBytesAcrossEveryResize) {
   }
 }
 
+// A game's small objects change their sizes as it goes on, and memory freed at one size must serve the next.
+TEST(LuaHeap, MemoryFreedAtOneSizeServesAnother) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer holds freed memory back";
+#endif
+  constexpr size_t kCount = 20000, kPage = 4096;
+  LuaHeap heap;
+  std::set<uintptr_t> pages;
+  std::vector<void*> blocks(kCount);
+  for (size_t size = 32; size <= 512; size += 32) {
+    for (void*& block : blocks) {
+      block = LuaHeap::Allocate(&heap, nullptr, 0, size);
+      ASSERT_NE(block, nullptr);
+      const auto address = reinterpret_cast<uintptr_t>(block);
+      for (uintptr_t page = address / kPage; page <= (address + size - 1) / kPage; ++page) pages.insert(page);
+    }
+    for (void* block : blocks) LuaHeap::Allocate(&heap, block, size, 0);
+  }
+  // The largest round alone takes 10 MB; all of them, each on memory of its own, would take 87.
+  EXPECT_LT(pages.size() * kPage, 3 * kCount * 512);
+}
+
 // Finalisers run while a state closes, and one that allocates and frees without end must not take memory
-// without end.
+// without end: a closing heap drops what is freed in its arena, but that has a size.
 TEST(LuaHeap, AClosingHeapDropsFreedBlocksOnlyUpToABound) {
   LuaHeap heap;
   const auto churn = [&] {
