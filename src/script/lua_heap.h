@@ -1,6 +1,6 @@
 // The memory of one Lua state. A new state makes thousands of small objects at once (names, functions and
-// class tables), and LuaJIT's own allocator spends more on them, and on the pages they need, than on anything
-// else that the state does. So small blocks come first from an arena of a fixed size, found again by their
+// class tables), and through LuaJIT's own allocator, allocating them and the pages that they need took over a
+// third of its time. So small blocks come first from an arena of a fixed size, found again by their
 // size, which LuaJIT passes back with every block; everything else, and everything once the arena is full,
 // comes from the system allocator, which merges what is freed. A closed state's arena waits for the next
 // state rather than going back to the system.

@@ -181,6 +181,7 @@ struct ClassExport {
   std::vector<std::string_view> namespaceParts;
 };
 
+// Made again only when kinds have been described since.
 std::span<const ClassExport> ClassExports() {
   static std::vector<ClassExport> exports;
   static size_t kindCount = 0;
