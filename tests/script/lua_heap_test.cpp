@@ -104,7 +104,10 @@ TEST(LuaHeap, AClosingHeapDropsFreedBlocksOnlyUpToABound) {
   heap.BeginClosing();
   EXPECT_NE(churn(), churn());
   for (int i = 0; i < 1024 * 1024; ++i) churn();
+    // Past the arena the system's memory is used again, which the address sanitizer's quarantine holds back.
+#if !defined(__SANITIZE_ADDRESS__)
   EXPECT_EQ(churn(), churn());
+#endif
 }
 
 class LuaHeapState : public EngineTest {};
