@@ -104,8 +104,8 @@ TEST(LuaHeap, AClosingHeapDropsFreedBlocksOnlyUpToABound) {
   heap.BeginClosing();
   EXPECT_NE(churn(), churn());
   for (int i = 0; i < 1024 * 1024; ++i) churn();
-    // Past the arena the system's memory is used again, which the address sanitizer's quarantine holds back.
 #if !defined(__SANITIZE_ADDRESS__)
+  // Past the arena the system's memory is used again, which the address sanitizer's quarantine holds back.
   EXPECT_EQ(churn(), churn());
 #endif
 }
