@@ -98,37 +98,26 @@ function base.InstanceMetatable(className, functions, getters, setters)
   return meta
 end
 
--- The class table is the table of functions itself. Static variables go through its metatable.
-function base.ExportClass(className, functions, getters, setters, namespace)
-  if next(getters) then
-    local meta = {}
+-- The class table is the table of functions itself; static variables go through this metatable of it.
+function base.ClassMetatable(className, getters, setters)
+  local meta = {}
 
-    function meta.__index(_, key)
-      local get = getters[key]
-      if get then return (get()) end
-    end
-
-    function meta.__newindex(class, key, value)
-      if setters[key] then
-        setters[key](value)
-      elseif getters[key] then
-        refuseWrite(className, key, getters)
-      else
-        rawset(class, key, value)
-      end
-    end
-
-    setmetatable(functions, meta)
+  function meta.__index(_, key)
+    local get = getters[key]
+    if get then return (get()) end
   end
 
-  local home = _G
-  for part in namespace:gmatch("[^.]+") do
-    home[part] = home[part] or {}
-    home = home[part]
+  function meta.__newindex(class, key, value)
+    if setters[key] then
+      setters[key](value)
+    elseif getters[key] then
+      refuseWrite(className, key, getters)
+    else
+      rawset(class, key, value)
+    end
   end
-  -- A class that is nested in this one may have been exported first.
-  for key, nested in next, home[className] or {} do rawset(functions, key, nested) end
-  home[className] = functions
+
+  return meta
 end
 
 return base

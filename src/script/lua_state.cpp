@@ -1,5 +1,7 @@
 #include "script/lua_state.h"
 
+#include <cstdio>
+
 #include "engine/base/scope_exit.h"
 #include "script/binding/classes.h"
 #include "script/binding/reference.h"
@@ -47,10 +49,35 @@ int FollowPath(lua_State* L) {
   return 1;
 }
 
+// An error outside of every protected call leaves the machine unusable; LuaJIT ends the process after this.
+int Panic(lua_State* L) {
+  const char* message = lua_tostring(L, -1);
+  std::fprintf(stderr, "unprotected Lua error: %s\n", message ? message : "(not a text)");
+  return 0;
+}
+
 [[noreturn]] void ThrowTop(lua_State* L) {
   const std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "unknown Lua error";
   lua_pop(L, 1);
   throw LuaError(message);
+}
+
+int AppendChunk(lua_State*, const void* bytes, size_t size, void* chunk) {
+  static_cast<std::string*>(chunk)->append(static_cast<const char*>(bytes), size);
+  return 0;
+}
+
+// Parsing the base script would cost a new state more than running it, so it is compiled once, in the first
+// state, and every state loads the same bytecode.
+std::string_view CompiledBase(lua_State* L) {
+  static const std::string compiled = [L] {
+    if (luaL_loadbuffer(L, kBaseScript.data(), kBaseScript.size(), "=base.lua") != 0) ThrowTop(L);
+    std::string chunk;
+    lua_dump(L, &AppendChunk, &chunk);
+    lua_pop(L, 1);
+    return chunk;
+  }();
+  return compiled;
 }
 
 // A host function finds its description through its upvalues, so a script may change those of Lua functions
@@ -79,13 +106,17 @@ void lua::PushFromBase(lua_State* L, std::string_view name) {
   lua_remove(L, -2);
 }
 
-LuaState::LuaState() : _main(luaL_newstate()) {
+LuaState::LuaState() : _main(lua_newstate(&LuaHeap::Allocate, &_heap)) {
   static uintptr_t lastSerial = 0;
   _serial = ++lastSerial;
   if (!_main) throw Error("not enough memory for a Lua state");
+  lua_atpanic(_main, &Panic);
 }
 
-LuaState::~LuaState() { lua_close(_main); }
+LuaState::~LuaState() {
+  _heap.BeginClosing();
+  lua_close(_main);
+}
 
 std::shared_ptr<LuaState> LuaState::Create() {
   const std::shared_ptr<LuaState> state(new LuaState());
@@ -101,7 +132,8 @@ std::shared_ptr<LuaState> LuaState::Create() {
   lua::Register(L, &tracebackKey);
   lua::OpenUserdata(L);
 
-  if (luaL_loadbuffer(L, kBaseScript.data(), kBaseScript.size(), "=base.lua") != 0) ThrowTop(L);
+  const std::string_view base = CompiledBase(L);
+  if (luaL_loadbuffer(L, base.data(), base.size(), "=base.lua") != 0) ThrowTop(L);
   lua_pushcfunction(L, &LuaReference::Bind);
   state->CallUncounted(1, 1);
   lua::Register(L, &baseKey);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "script/lua_function.h"
+#include "script/lua_heap.h"
 
 struct lua_State;
 
@@ -60,6 +61,8 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   lua_State* CallingThread() const;
   Value Find(std::string_view path, const Type& type);
 
+  // Outlives the machine, whose memory it holds.
+  LuaHeap _heap;
   lua_State* _main;
   uintptr_t _serial;
   size_t _referenceCount = 0;

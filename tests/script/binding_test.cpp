@@ -30,6 +30,10 @@ struct Gadget : std::enable_shared_from_this<Gadget> {
   static inline std::shared_ptr<Gadget> kept;
 };
 
+struct Gizmo : Gadget {
+  using Gadget::Gadget;
+};
+
 const Kind& kPairKind =
     Describe<Pair>("TestPair").Record().Field("left", &Pair::left).Field("right", &Pair::right);
 const Kind& kGadgetClass = Describe<Gadget>("Gadget")
@@ -56,6 +60,14 @@ const Kind& kGadgetClass = Describe<Gadget>("Gadget")
                                .Static("Tell", [](int number, bool flag, std::string text, Holon& holon) {
                                  return fmt::format("{} {} {} {}", number, flag, text, holon.GetName());
                                });
+
+// Exported before the class that it is nested in.
+struct GizmoPart {};
+const Kind& kGizmoPartClass =
+    Describe<GizmoPart>("Part").Exported("Lab.Gizmo").Static("Count", [] { return 3; });
+
+const Kind& kGizmoClass = Describe<Gizmo, Gadget>("Gizmo").Exported("Lab").Constructor<int>().Method(
+    "Twist", [](Gizmo& self) { return self.size * 2; });
 
 class Binding : public EngineTest {
  protected:
@@ -142,6 +154,31 @@ TEST_F(Binding, InstancesKeepTheirIdentityAndOutliveTheirClassTable) {
     raises("destroyed", function() return holon.name end)
     assert(Gadget.Pick(nil) and tostring(holon) == "null"))");
   EXPECT_EQ(Gadget::shared, 5);
+}
+
+TEST_F(Binding, ClassTablesHoldTheFunctionsOnly) {
+  Run(R"(
+    local names = {}
+    for name, value in pairs(Gadget) do
+      assert(type(value) == "function" and rawget(Gadget, name) == value, name)
+      names[#names + 1] = name
+    end
+    table.sort(names)
+    assert(table.concat(names, " ") == "Echo Kill New Pad Pick Poke Same Self Spawn Tell", table.concat(names, " "))
+    assert(rawget(Gadget, "shared") == nil and type(Gadget.shared) == "number" and Gadget.Unknown == nil)
+
+    -- Inherited ones are there too, and name the class that they were called through.
+    local Gizmo, own = Lab.Gizmo, {}
+    for name, value in pairs(Gizmo) do
+      if type(value) == "function" then own[#own + 1] = name end
+    end
+    assert(Gizmo.Part.Count() == 3)
+    table.sort(own)
+    assert(table.concat(own, " ") == table.concat(names, " ") .. " Twist", table.concat(own, " "))
+    local gizmo = Gizmo.New(4)
+    assert(gizmo:Self().size == 4 and gizmo:Twist() == 8 and Gizmo.Pick("a") == "text")
+    raises("invalid arguments to method: Lab.Gizmo.Pick", Gizmo.Pick, true)
+    raises("invalid arguments to method: Lab.Gadget.Pick", Gadget.Pick, true))");
 }
 
 TEST_F(Binding, CollectionsAreLiveAndRecordsAreCopied) {

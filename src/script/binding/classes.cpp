@@ -15,6 +15,13 @@ struct RawEntry {
   lua_CFunction body;
 };
 
+// A function of a class table: a described one or a raw one.
+struct Entry {
+  std::string_view name;
+  const Overloads* overloads;
+  const RawEntry* raw;
+};
+
 constinit std::vector<RawEntry> rawFunctions;
 constinit std::vector<void (*)()> pendingSources;
 
@@ -44,6 +51,7 @@ class FunctionTable {
   }
 
   bool IsEmpty() const { return _functions.empty(); }
+  std::span<const Overloads> Groups() const { return _groups; }
 
   size_t NamesSize() const {
     size_t size = 0;
@@ -88,11 +96,14 @@ class Members {
     // A new state reads every name, which would otherwise lie wherever its function was described.
     _names.reserve(size);
     for (FunctionTable* table : tables) table->MoveNames(_names);
+    ListEntries(kind);
   }
   Members(const Members&) = delete;
 
   FunctionTable functions;
   Accessors ofInstance, ofClass;
+  // What a table of the kind's functions holds, each name once.
+  std::vector<Entry> entries;
 
  private:
   std::string _names;
@@ -119,6 +130,23 @@ class Members {
     }
   }
 
+  // Of two functions of one name, the later stays; the raw ones come last.
+  void ListEntries(const Kind& kind) {
+    std::unordered_map<std::string_view, size_t> places;
+    const auto add = [&](const Entry& entry) {
+      const auto [place, isNew] = places.try_emplace(entry.name, entries.size());
+      if (isNew) {
+        entries.push_back(entry);
+      } else {
+        entries[place->second] = entry;
+      }
+    };
+    for (const Overloads& overloads : functions.Groups()) add({overloads.GetName(), &overloads, nullptr});
+    for (const RawEntry& raw : rawFunctions) {
+      if (kind.IsA(*raw.kind)) add({raw.name, nullptr, &raw});
+    }
+  }
+
   static bool IsRedeclared(std::string_view name, const Kind& base, const Kind& mostDerived) {
     for (const Kind* kind = &mostDerived; kind != &base; kind = kind->base) {
       if (!kind->opaque && std::ranges::count(kind->functions, name, &Function::name)) return true;
@@ -132,26 +160,106 @@ int CallRaw(lua_State* L) {
   return Protect(L, static_cast<const RawEntry*>(lua_touserdata(L, lua_upvalueindex(1)))->body);
 }
 
-void PushFunctions(lua_State* L, const Kind& kind) {
-  Members::Of(kind).functions.Push(L);
-  for (const RawEntry& entry : rawFunctions) {
-    if (!kind.IsA(*entry.kind)) continue;
-    PushAddress(L, &entry);
-    lua_pushcclosure(L, &CallRaw, 1);
-    lua_setfield(L, -2, entry.name);
+void PushFunctions(lua_State* L, const Members& members) {
+  lua_createtable(L, 0, static_cast<int>(members.entries.size()));
+  for (const Entry& entry : members.entries) {
+    PushText(L, entry.name);
+    if (entry.overloads) {
+      PushFunction(L, *entry.overloads);
+    } else {
+      PushAddress(L, entry.raw);
+      lua_pushcclosure(L, &CallRaw, 1);
+    }
+    lua_rawset(L, -3);
   }
 }
 
-// Hands a kind's members to a function of base.lua, which builds the lookups in Lua, where they can be
-// compiled.
-void Assemble(lua_State* L, std::string_view assembler, const Kind& kind, const Accessors& accessors) {
-  PushFromBase(L, assembler);
+// What a new state does for one class, worked out once.
+struct ClassExport {
+  const Kind* kind;
+  const Members* members;
+  std::vector<std::string_view> namespaceParts;
+};
+
+// Made again only when kinds have been described since.
+std::span<const ClassExport> ClassExports() {
+  static std::vector<ClassExport> exports;
+  static size_t kindCount = 0;
+  if (kindCount == Kind::All().size()) return exports;
+  kindCount = Kind::All().size();
+  exports.clear();
+  for (const Kind* kind : Kind::All()) {
+    if (!kind->exported) continue;
+    ClassExport& exported = exports.emplace_back(ClassExport{kind, &Members::Of(*kind), {}});
+    for (std::string_view rest = kind->scriptNamespace; !rest.empty();) {
+      const size_t dot = std::min(rest.find('.'), rest.size());
+      if (dot > 0) exported.namespaceParts.push_back(rest.substr(0, dot));
+      rest.remove_prefix(std::min(dot + 1, rest.size()));
+    }
+  }
+  return exports;
+}
+
+// Static variables go through the class table's metatable, which base.lua makes so that it can be compiled.
+void SetStaticAccessors(lua_State* L, const Kind& kind, const Accessors& statics) {
+  PushFromBase(L, "ClassMetatable");
   PushText(L, kind.name);
-  PushFunctions(L, kind);
-  accessors.getters.Push(L);
-  accessors.setters.Push(L);
-  PushText(L, kind.scriptNamespace);
-  if (lua_pcall(L, 5, 1, 0) != 0) throw Error("cannot export {}: {}", kind.name, lua_tostring(L, -1));
+  statics.getters.Push(L);
+  statics.setters.Push(L);
+  lua_call(L, 3, 1);
+  lua_setmetatable(L, -2);
+}
+
+// Puts the class table on top into its namespace, taking in the classes nested in it that came first.
+void Install(lua_State* L, const ClassExport& exported) {
+  const int functions = lua_gettop(L);
+  lua_pushvalue(L, LUA_GLOBALSINDEX);
+  for (const std::string_view part : exported.namespaceParts) {
+    PushText(L, part);
+    lua_gettable(L, -2);
+    if (lua_isnil(L, -1)) {
+      lua_pop(L, 1);
+      lua_newtable(L);
+      PushText(L, part);
+      lua_pushvalue(L, -2);
+      lua_settable(L, -4);
+    }
+    lua_remove(L, -2);
+  }
+  PushText(L, exported.kind->name);
+  lua_gettable(L, -2);
+  if (lua_istable(L, -1)) {
+    for (lua_pushnil(L); lua_next(L, -2) != 0;) {
+      lua_pushvalue(L, -2);
+      lua_insert(L, -2);
+      lua_rawset(L, functions);
+    }
+  } else if (!lua_isnil(L, -1)) {
+    luaL_error(L, "its name is taken by a %s", luaL_typename(L, -1));
+  }
+  lua_pop(L, 1);
+  PushText(L, exported.kind->name);
+  lua_pushvalue(L, functions);
+  lua_settable(L, -3);
+  lua_settop(L, functions - 1);
+}
+
+struct Exporting {
+  std::span<const ClassExport> exports;
+  const Kind* current = nullptr;
+};
+
+// Runs protected: a script cannot be in the way yet, but memory may run out.
+int ExportAll(lua_State* L) {
+  auto& exporting = *static_cast<Exporting*>(lua_touserdata(L, 1));
+  for (const ClassExport& exported : exporting.exports) {
+    exporting.current = exported.kind;
+    PushFunctions(L, *exported.members);
+    if (!exported.members->ofClass.getters.IsEmpty())
+      SetStaticAccessors(L, *exported.kind, exported.members->ofClass);
+    Install(L, exported);
+  }
+  return 0;
 }
 
 }  // namespace
@@ -164,15 +272,23 @@ ClassSource::ClassSource(void (*registerKinds)()) { pendingSources.push_back(reg
 
 void OpenClasses(lua_State* L) {
   for (const auto registerKinds : std::exchange(pendingSources, {})) registerKinds();
-  for (const Kind* kind : Kind::All()) {
-    if (!kind->exported) continue;
-    Assemble(L, "ExportClass", *kind, Members::Of(*kind).ofClass);
+  Exporting exporting{ClassExports()};
+  if (lua_cpcall(L, &ExportAll, &exporting) != 0) {
+    const std::string message = lua_isstring(L, -1) ? lua_tostring(L, -1) : "unknown Lua error";
     lua_pop(L, 1);
+    throw Error("cannot export {}: {}", exporting.current ? exporting.current->name : "the classes", message);
   }
 }
 
+// Hands a kind's members to base.lua, which builds the lookups in Lua, where they can be compiled.
 void PushInstanceMetatable(lua_State* L, const Kind& kind) {
-  Assemble(L, "InstanceMetatable", kind, Members::Of(kind).ofInstance);
+  const Members& members = Members::Of(kind);
+  PushFromBase(L, "InstanceMetatable");
+  PushText(L, kind.name);
+  PushFunctions(L, members);
+  members.ofInstance.getters.Push(L);
+  members.ofInstance.setters.Push(L);
+  if (lua_pcall(L, 4, 1, 0) != 0) throw Error("cannot export {}: {}", kind.name, lua_tostring(L, -1));
 }
 
 }  // namespace lantern::lua
