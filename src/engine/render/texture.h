@@ -50,6 +50,8 @@ class Texture : public Asset {
 
   // For the renderer: brings the context's copy up to date and binds it to the active unit.
   void Bind();
+  // Brings the context's copy up to date.
+  GlObject::Id Prepare();
   // The texture from which a shader must take the alpha to draw this one with `alpha`, or null for its own. A
   // second texture is dear in software, so an opaque picture keeps the first alpha sheet it meets in its
   // spare channel.
@@ -64,7 +66,7 @@ class Texture : public Asset {
 
  protected:
   static void CheckSize(int width, int height);
-  unsigned GetGlName() const { return _gl.GetName(); }
+  GlObject::Id GetGlId() const { return _gl.GetId(); }
   void DropPixels() { _bitmap = {}; }
 
  private:
