@@ -6,6 +6,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 #include "engine/base/engine_log.h"
 
 namespace lantern {
@@ -54,6 +56,7 @@ struct RenderQueue::Worker {
       : attach(std::move(attach)), detach(std::move(detach)) {}
 
   void Loop() {
+    pthread_setname_np(pthread_self(), "render");
     attach();
     std::vector<std::string> failures;
     std::unique_lock lock(mutex);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -102,13 +103,15 @@ void RenderQueue::Record(Command&& command) {
 
 template <class T>
 std::span<const T> RenderQueue::Copy(std::span<const T> data) {
-  // Never destroyed: the storage is simply used again.
-  static_assert(std::is_trivially_destructible_v<T> && alignof(T) <= alignof(std::max_align_t));
+  // Copied as bytes and never destroyed. The vectors and matrices, made with their elements zeroed, declare
+  // copy constructors of their own, so they count as not trivially copyable, yet they are plain values.
+  static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T> &&
+                alignof(T) <= alignof(std::max_align_t));
   CommandList* list = Recording();
   if (!list || data.empty()) return {};
-  T* place = static_cast<T*>(list->Allocate(data.size_bytes()));
-  std::uninitialized_copy(data.begin(), data.end(), place);
-  return {place, data.size()};
+  void* place = list->Allocate(data.size_bytes());
+  std::memcpy(place, static_cast<const void*>(data.data()), data.size_bytes());
+  return {static_cast<const T*>(place), data.size()};
 }
 
 template <class Command>
