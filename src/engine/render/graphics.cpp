@@ -17,6 +17,7 @@ struct Session {
   DrawList list;
   std::vector<Camera*> cameras;
   int drawCalls = 0;
+  int64_t submissionOfLastFrame = -1;
   // Asked for once, since each question waits for the render thread.
   std::optional<GraphicsDeviceInfo> deviceInfo;
 };
@@ -86,6 +87,9 @@ void Graphics::Stop() {
 bool Graphics::IsRunning() { return session != nullptr; }
 
 void Graphics::DrawFrame(RenderTarget& screen) {
+  // A frame that nobody presented is handed over as the next begins, so that frames never pile up unrun.
+  if (RenderQueue::GetSubmissionCount() == session->submissionOfLastFrame) RenderQueue::Submit();
+  session->submissionOfLastFrame = RenderQueue::GetSubmissionCount();
   session->list.Collect();
   const std::span<Camera* const> cameras = CamerasByDepth();
   for (const Camera* camera : cameras) {

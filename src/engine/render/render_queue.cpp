@@ -54,10 +54,20 @@ struct RenderQueue::Worker {
 
   Worker(std::function<void()> attach, std::function<void()> detach)
       : attach(std::move(attach)), detach(std::move(detach)) {}
+  // Joins, when the program ends without a Stop, what is left.
+  ~Worker() {
+    if (!thread.joinable()) return;
+    {
+      const std::scoped_lock lock(mutex);
+      stopping = true;
+    }
+    changed.notify_all();
+    thread.join();
+  }
 
   void Loop() {
     pthread_setname_np(pthread_self(), "render");
-    attach();
+    RunGuarded(attach);
     std::vector<std::string> failures;
     std::unique_lock lock(mutex);
     for (;;) {
@@ -73,7 +83,17 @@ struct RenderQueue::Worker {
       changed.notify_all();
     }
     lock.unlock();
-    detach();
+    RunGuarded(detach);
+  }
+
+  // An exception must not end the program from this thread.
+  void RunGuarded(const std::function<void()>& step) {
+    try {
+      step();
+    } catch (const std::exception& error) {
+      const std::scoped_lock lock(mutex);
+      errors.emplace_back(error.what());
+    }
   }
 
   // Hands the list being recorded over, and waits until `ahead` submissions at most are still to finish.
@@ -114,12 +134,6 @@ void RenderQueue::Start(std::function<void()> attach, std::function<void()> deta
 void RenderQueue::Stop() {
   if (!_worker) return;
   _worker->Submit(0);
-  {
-    const std::scoped_lock lock(_worker->mutex);
-    _worker->stopping = true;
-  }
-  _worker->changed.notify_all();
-  _worker->thread.join();
   _worker.reset();
 }
 
@@ -132,6 +146,8 @@ void RenderQueue::Submit() {
 void RenderQueue::Finish() {
   if (_worker) _worker->Submit(0);
 }
+
+int64_t RenderQueue::GetSubmissionCount() { return _worker ? _worker->submitted : 0; }
 
 RenderQueue::CommandList* RenderQueue::Recording() { return _worker ? &_worker->Recording() : nullptr; }
 

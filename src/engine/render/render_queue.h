@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <functional>
@@ -42,6 +43,8 @@ class RenderQueue {
   static void Submit();
   // Hands it over and waits until all of it has run.
   static void Finish();
+  // How many times what was recorded has been handed over.
+  static int64_t GetSubmissionCount();
   // Runs a command and gives its result; an exception that it throws is thrown here. Without the thread it
   // gives the result's default.
   template <class Command>
