@@ -66,7 +66,11 @@ Window::Window(const Options& options)
   SDL_GL_MakeCurrent(_window.get(), nullptr);
   RenderQueue::Start(
       [window = _window.get(), context = _context.get()] { SDL_GL_MakeCurrent(window, context); },
-      [window = _window.get()] { SDL_GL_MakeCurrent(window, nullptr); });
+      [window = _window.get()] {
+        SDL_GL_MakeCurrent(window, nullptr);
+        // SDL frees what it keeps for a thread by itself only on the threads that it made.
+        SDL_TLSCleanup();
+      });
   Graphics::Start();
   if (_headless) _fences.emplace();
 }
