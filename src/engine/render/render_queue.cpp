@@ -102,7 +102,7 @@ struct RenderQueue::Worker {
     ++submitted;
     changed.notify_all();
     changed.wait(lock, [&] { return submitted - completed <= ahead; });
-    // On the main thread, as the errors of the drawing were before it had a thread of its own.
+    // Logged here, on the main thread, where the log and its listeners live.
     std::vector<std::string> taken = std::exchange(errors, {});
     lock.unlock();
     for (const std::string& error : taken) EngineLog::Error(error);

@@ -50,8 +50,6 @@ class Texture : public Asset {
 
   // For the renderer: brings the context's copy up to date and binds it to the active unit.
   void Bind();
-  // Brings the context's copy up to date.
-  GlObject::Id Prepare();
   // The texture from which a shader must take the alpha to draw this one with `alpha`, or null for its own. A
   // second texture is dear in software, so an opaque picture keeps the first alpha sheet it meets in its
   // spare channel.
@@ -74,6 +72,8 @@ class Texture : public Asset {
   void KeepPixels();
   void BorrowAlpha(Texture& alpha);
   void MarkRowsDirty(int from, int to);
+  // Records what brings the context's copy up to date.
+  GlObject::Id Prepare();
   void Allocate();
   void Upload();
 
