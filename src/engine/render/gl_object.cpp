@@ -69,8 +69,8 @@ GlObject::~GlObject() {
   --_liveCount;
   freeIds.push_back(_id);
   RenderQueue::Record([type = _type, id = _id] {
-    Delete(type, names[id]);
-    names[id] = 0;
+    Delete(type, NameOf(id));
+    if (id < names.size()) names[id] = 0;
   });
 }
 
