@@ -3,7 +3,10 @@
 
 #include <filesystem>
 
+#include <GLES3/gl3.h>
+
 #include "engine/host/host.h"
+#include "engine/render/render_queue.h"
 
 namespace lantern {
 
@@ -15,5 +18,10 @@ class BenchHost : public Host {
               .data = std::filesystem::temp_directory_path() / "lantern-bench",
               .headless = true}) {}
 };
+
+// Waits until the rasterizer has drawn everything recorded so far.
+inline void WaitUntilDrawn() {
+  RenderQueue::Call([] { glFinish(); });
+}
 
 }  // namespace lantern

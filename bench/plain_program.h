@@ -4,32 +4,36 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl_object.h"
+#include "engine/render/render_queue.h"
 
 namespace lantern {
 
-// Made and in use. Its corners are vec4s at location 0: the position on the screen from -1 to 1, then the
-// texture coordinates.
+// Made and in use, on the render queue. Its corners are vec4s at location 0: the position on the screen from
+// -1 to 1, then the texture coordinates.
 inline GlObject UsePlainProgram() {
   GlObject program(GlObject::Type::Program);
-  const auto attach = [&](GLenum stage, const char* code) {
-    const GLuint shader = glCreateShader(stage);
-    glShaderSource(shader, 1, &code, nullptr);
-    glCompileShader(shader);
-    glAttachShader(program.GetName(), shader);
-    glDeleteShader(shader);
-  };
-  attach(GL_VERTEX_SHADER, R"(#version 300 es
+  RenderQueue::Record([id = program.GetId()] {
+    const GLuint name = GlObject::NameOf(id);
+    const auto attach = [&](GLenum stage, const char* code) {
+      const GLuint shader = glCreateShader(stage);
+      glShaderSource(shader, 1, &code, nullptr);
+      glCompileShader(shader);
+      glAttachShader(name, shader);
+      glDeleteShader(shader);
+    };
+    attach(GL_VERTEX_SHADER, R"(#version 300 es
       layout(location = 0) in vec4 corner;
       out vec2 uv;
       void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); uv = corner.zw; })");
-  attach(GL_FRAGMENT_SHADER, R"(#version 300 es
+    attach(GL_FRAGMENT_SHADER, R"(#version 300 es
       precision highp float;
       uniform sampler2D picture;
       in vec2 uv;
       out vec4 color;
       void main() { color = texture(picture, uv); })");
-  glLinkProgram(program.GetName());
-  glUseProgram(program.GetName());
+    glLinkProgram(name);
+    glUseProgram(name);
+  });
   return program;
 }
 

@@ -1,10 +1,13 @@
 // The physical limit of the renderer for the crowd scene: the quads of its last frame, drawn from a vertex
-// buffer made once, with a plain textured shader, into a target of the screen's size, paced as the headless
-// client paces its frames. Its picture passes the same check as the programs' pictures.
+// buffer made once, with a plain textured shader, into a target of the screen's size, on the render thread
+// and paced as the headless client paces its frames. Its picture passes the same check as the programs'
+// pictures.
 #include <GLES3/gl3.h>
 
 #include "bench_host.h"
 #include "crowd_scene.h"
+#include "engine/render/frame_fences.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "plain_program.h"
@@ -43,18 +46,23 @@ void ReadyQuads(benchmark::State& state) {
 
   const std::vector<Vector4> corners = CrowdCorners(units, frame);
   const GlObject buffer(GlObject::Type::Buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer.GetName());
-  glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  RenderQueue::Call([&, id = buffer.GetId()] {
+    glBindBuffer(GL_ARRAY_BUFFER, GlObject::NameOf(id));
+    glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  });
 
+  // Ended and handed over as the headless client ends its frames.
+  FrameFences fences;
   const auto draw = [&] {
-    glFinish();  // the last frame, as the next one begins
     RenderTarget::Clear(Color::Black());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-    glFlush();
+    RenderQueue::Record(
+        [count = static_cast<GLsizei>(corners.size())] { glDrawArrays(GL_TRIANGLES, 0, count); });
+    fences.EndFrame();
+    RenderQueue::Submit();
   };
   draw();
   for (auto _ : state) draw();

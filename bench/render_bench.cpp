@@ -55,7 +55,7 @@ class Crowd {
       }
     }
     RunFrame(1.0 / 60);
-    glFinish();
+    WaitUntilDrawn();
   }
 
  private:
@@ -97,19 +97,23 @@ void PlainQuads(benchmark::State& state) {
     }
   }
   const GlObject buffer(GlObject::Type::Buffer);
-  glBindBuffer(GL_ARRAY_BUFFER, buffer.GetName());
-  glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  RenderQueue::Call([&, id = buffer.GetId()] {
+    glBindBuffer(GL_ARRAY_BUFFER, GlObject::NameOf(id));
+    glBufferData(GL_ARRAY_BUFFER, std::span(corners).size_bytes(), corners.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  });
 
-  // Paced as the headless client paces its frames: each waits for the last one to be drawn as it begins.
+  // Each waits for the last one to be drawn as it begins, as the sprites' frames do.
   const auto draw = [&] {
-    glFinish();
+    WaitUntilDrawn();
     RenderTarget::Clear(Color::Black());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(corners.size()));
-    glFlush();
+    RenderQueue::Record([count = static_cast<GLsizei>(corners.size())] {
+      glDrawArrays(GL_TRIANGLES, 0, count);
+      glFlush();
+    });
   };
   draw();
   for (auto _ : state) draw();

@@ -1,7 +1,7 @@
 // What the world costs: a crowd of units of three animated parts that walk about, against plain quads.
-#include <GLES3/gl3.h>
 
 #include "assets/asset_loader.h"
+#include "bench_host.h"
 #include "core/services.h"
 #include "engine/base/object.h"
 #include "engine/render/bitmap.h"
@@ -85,7 +85,7 @@ class Crowd {
     ++_frame;
     for (int i = 0; i < std::ssize(_units); ++i) _units[i]->MoveTo(PlaceOf(i, _frame, _offScreen));
     RunningApp::RunFrames();
-    glFinish();
+    WaitUntilDrawn();
   }
 
  private:

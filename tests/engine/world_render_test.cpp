@@ -8,6 +8,8 @@
 namespace lantern {
 namespace {
 
+const ShaderSource kBrokenSource("Tests/Broken", "vec4 Shade(vec4 color) { return colour; }");
+
 constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kGreen{0, 255, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};
@@ -61,6 +63,18 @@ TEST_F(WorldRenderTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
   RunFrames();
   EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
   EXPECT_THAT(PixelAt(161, 97), IsColor(128, 0, 0));
+}
+
+TEST_F(WorldRenderTest, LogsAShaderThatDoesNotCompileAndDrawsTheRest) {
+  SpriteRenderer* broken = Show(kRed, {0, 0, 0});
+  broken->SetMaterial(Material::Create(Shader::Find("Tests/Broken")).Get());
+  Show(kGreen, {40, 0, 0});
+  RunFrames(2);
+  EXPECT_THAT(PixelAt(5, 5), IsColor(0, 0, 0));
+  EXPECT_EQ(PixelAt(45, 5), kGreen);
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_THAT(errors[0], testing::StartsWith("the shader Tests/Broken does not compile: "));
 }
 
 TEST_F(WorldRenderTest, DrawsByLayerThenOrderThenCreation) {

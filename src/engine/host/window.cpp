@@ -1,6 +1,5 @@
 #include "engine/host/window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <glm/common.hpp>
 
@@ -9,19 +8,10 @@
 #include "engine/host/options.h"
 #include "engine/host/pinned_modules.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_queue.h"
 
 namespace lantern {
 namespace {
-
-// Headless, the main thread works out a frame while the renderer still draws the one before; no further.
-constexpr size_t kFramesInFlight = 2;
-
-void WaitFor(GLsync fence) {
-  constexpr GLuint64 kSecond = 1'000'000'000;
-  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, kSecond) == GL_TIMEOUT_EXPIRED) {
-  }
-  glDeleteSync(fence);
-}
 
 SDL_Window* OpenWindow(const Options& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -72,12 +62,23 @@ Window::Window(const Options& options)
   PinLoadedModules();
   SDL_StopTextInput();
   Screen::Reset(DescribeDevice(options));
+  // The context moves to the render thread.
+  SDL_GL_MakeCurrent(_window.get(), nullptr);
+  RenderQueue::Start(
+      [window = _window.get(), context = _context.get()] { SDL_GL_MakeCurrent(window, context); },
+      [window = _window.get()] {
+        SDL_GL_MakeCurrent(window, nullptr);
+        // SDL frees what it keeps for a thread by itself only on the threads that it made.
+        SDL_TLSCleanup();
+      });
   Graphics::Start();
+  if (_headless) _fences.emplace();
 }
 
 Window::~Window() {
-  for (GLsync fence : _framesInFlight) glDeleteSync(fence);
+  _fences.reset();
   Graphics::Stop();
+  RenderQueue::Stop();
 }
 
 Screen::Device Window::DescribeDevice(const Options& options) const {
@@ -93,13 +94,7 @@ Screen::Device Window::DescribeDevice(const Options& options) const {
 }
 
 RenderTarget& Window::BeginFrame() {
-  if (_headless) {
-    // No swap holds us back, so the frame before the last must be drawn before this one starts.
-    if (_framesInFlight.size() >= kFramesInFlight) {
-      WaitFor(_framesInFlight.front());
-      _framesInFlight.pop_front();
-    }
-  } else {
+  if (!_headless) {
     FollowScreenSettings();
     FollowTextEntry();
   }
@@ -114,12 +109,12 @@ RenderTarget& Window::BeginFrame() {
 
 void Window::Present() {
   if (_headless) {
-    if (GLsync fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) _framesInFlight.push_back(fence);
-    glFlush();
-    return;
+    _fences->EndFrame();
+  } else {
+    if (!_target.IsWindow()) _target.CopyToWindow(GetPictureArea());
+    RenderQueue::Record([window = _window.get()] { SDL_GL_SwapWindow(window); });
   }
-  if (!_target.IsWindow()) _target.CopyToWindow(GetPictureArea());
-  SDL_GL_SwapWindow(_window.get());
+  RenderQueue::Submit();
 }
 
 Bitmap Window::Capture() const {
@@ -135,7 +130,8 @@ void Window::FollowScreenSettings() {
     SDL_SetWindowSize(_window.get(), Saturate(size.x), Saturate(size.y));
 
   const int interval = _mayWaitForDisplay ? Screen::GetVSyncCount() : 0;
-  if (std::exchange(_swapInterval, interval) != interval) SDL_GL_SetSwapInterval(interval);
+  if (std::exchange(_swapInterval, interval) != interval)
+    RenderQueue::Record([interval] { SDL_GL_SetSwapInterval(interval); });
 
   // SDL ignores a request that changes nothing.
   Screen::GetSleepTimeout() == Screen::kNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();

@@ -1,21 +1,22 @@
 // The graphics context and what shows its picture: a window on the desktop, or nothing when headless.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <optional>
 
 #include "engine/host/screen.h"
+#include "engine/render/frame_fences.h"
 #include "engine/render/render_target.h"
 
 struct SDL_Window;
-struct __GLsync;
 union SDL_Event;
 
 namespace lantern {
 
 struct Options;
 
+// The window, its events and SDL's video stay on the main thread; the context is current on the render
+// thread, which swaps the buffers.
 class Window {
  public:
   // Throws when there is no display, or no OpenGL ES 3.
@@ -55,8 +56,8 @@ class Window {
   bool _headless;
   bool _mayWaitForDisplay;
 
-  // Headless, the fences of the frames handed to the renderer that may not be drawn yet, oldest first.
-  std::deque<__GLsync*> _framesInFlight;
+  // Headless: what keeps the render thread from running ahead of the rasterizer.
+  std::optional<FrameFences> _fences;
 
   // What SDL was last told.
   Vector2 _requestedSize;

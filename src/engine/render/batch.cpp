@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/render_queue.h"
+
 namespace lantern {
 namespace {
 
@@ -35,39 +37,48 @@ bool IsOpaque(const Batch& batch) {
 }
 
 // Writes over the start of the bound buffer, growing its storage when the data does not fit.
-void Fill(GLenum target, std::span<const std::byte> data, size_t& capacity) {
-  if (data.size() > capacity) {
-    capacity = std::max(data.size(), 2 * capacity);
-    glBufferData(target, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
-  }
-  glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size()), data.data());
+template <class T>
+void Fill(GLenum target, std::span<const T> data, size_t& capacity) {
+  const size_t size = data.size_bytes();
+  const size_t grown = size > capacity ? std::max(size, 2 * capacity) : 0;
+  capacity = std::max(capacity, grown);
+  RenderQueue::Record([target, grown, data = RenderQueue::Copy(data)] {
+    if (grown) glBufferData(target, static_cast<GLsizeiptr>(grown), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size_bytes()), data.data());
+  });
 }
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
 void ApplyBlending(const Batch& batch) {
-  SetEnabled(GL_BLEND, !IsOpaque(batch));
   const GLenum below = batch.settings.shader->blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA;
-  glBlendFuncSeparate(GL_SRC_ALPHA, below, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  RenderQueue::Record([blends = !IsOpaque(batch), below] {
+    SetEnabled(GL_BLEND, blends);
+    glBlendFuncSeparate(GL_SRC_ALPHA, below, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  });
 }
 
 void ApplyStencil(Stencil stencil) {
-  const bool pops = stencil.mode == Stencil::Mode::Pop;
-  const GLboolean shows = !pops && stencil.mode != Stencil::Mode::PushHidden;
-  glColorMask(shows, shows, shows, shows);
-  SetEnabled(GL_STENCIL_TEST, stencil.mode != Stencil::Mode::Off);
-  glStencilFunc(GL_EQUAL, stencil.depth + (pops ? 1 : 0), 0xFF);
-  glStencilOp(GL_KEEP, GL_KEEP, pops ? GL_DECR : WritesStencil(stencil) ? GL_INCR : GL_KEEP);
+  RenderQueue::Record([stencil] {
+    const bool pops = stencil.mode == Stencil::Mode::Pop;
+    const GLboolean shows = !pops && stencil.mode != Stencil::Mode::PushHidden;
+    glColorMask(shows, shows, shows, shows);
+    SetEnabled(GL_STENCIL_TEST, stencil.mode != Stencil::Mode::Off);
+    glStencilFunc(GL_EQUAL, stencil.depth + (pops ? 1 : 0), 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, pops ? GL_DECR : WritesStencil(stencil) ? GL_INCR : GL_KEEP);
+  });
 }
 
 void ApplyScissor(const std::optional<BatchSettings::Scissor>& box) {
-  SetEnabled(GL_SCISSOR_TEST, box.has_value());
-  if (box) glScissor(box->left, box->bottom, box->right - box->left, box->top - box->bottom);
+  RenderQueue::Record([box] {
+    SetEnabled(GL_SCISSOR_TEST, box.has_value());
+    if (box) glScissor(box->left, box->bottom, box->right - box->left, box->top - box->bottom);
+  });
 }
 
 void BindTexture(Program::TextureUnit unit, Texture* texture) {
   if (!texture) return;
-  glActiveTexture(GL_TEXTURE0 + unit);
+  RenderQueue::Record([unit] { glActiveTexture(GL_TEXTURE0 + unit); });
   texture->Bind();
 }
 
@@ -95,7 +106,9 @@ void BatchSender::Send(const Batch& batch, float saturation) {
   ApplyStencil(settings.stencil);
   ApplyScissor(settings.scissor);
   Upload(batch);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+  RenderQueue::Record([count = static_cast<GLsizei>(batch.indices.size())] {
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+  });
 }
 
 const Program& BatchSender::GetProgram(const ShaderSource& shader, int features) {
@@ -111,14 +124,17 @@ void BatchSender::Upload(const Batch& batch) {
     _indices = GlObject(GlObject::Type::Buffer);
     _vertexCapacity = _indexCapacity = 0;
   }
-  glBindVertexArray(_layout.GetName());
-  glBindBuffer(GL_ARRAY_BUFFER, _vertices.GetName());
-  if (isNew) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.GetName());
-    GpuVertex::Declare();
-  }
-  Fill(GL_ARRAY_BUFFER, std::as_bytes(std::span(batch.vertices)), _vertexCapacity);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(batch.indices)), _indexCapacity);
+  RenderQueue::Record(
+      [isNew, layout = _layout.GetId(), vertices = _vertices.GetId(), indices = _indices.GetId()] {
+        glBindVertexArray(GlObject::NameOf(layout));
+        glBindBuffer(GL_ARRAY_BUFFER, GlObject::NameOf(vertices));
+        if (isNew) {
+          glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GlObject::NameOf(indices));
+          GpuVertex::Declare();
+        }
+      });
+  Fill(GL_ARRAY_BUFFER, std::span<const GpuVertex>(batch.vertices), _vertexCapacity);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, std::span<const uint32_t>(batch.indices), _indexCapacity);
 }
 
 }  // namespace lantern

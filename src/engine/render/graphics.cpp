@@ -7,6 +7,7 @@
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/render_queue.h"
 
 namespace lantern {
 namespace {
@@ -16,6 +17,9 @@ struct Session {
   DrawList list;
   std::vector<Camera*> cameras;
   int drawCalls = 0;
+  int64_t submissionOfLastFrame = -1;
+  // Asked for once, since each question waits for the render thread.
+  std::optional<GraphicsDeviceInfo> deviceInfo;
 };
 
 std::unique_ptr<Session> session;
@@ -71,17 +75,21 @@ int ReadInteger(GLenum name) {
 
 void Graphics::Start() {
   session = std::make_unique<Session>();
-  glDisable(GL_DITHER);
+  RenderQueue::Record([] { glDisable(GL_DITHER); });
 }
 
 void Graphics::Stop() {
   session.reset();
   GlObject::ForgetAll();
+  RenderQueue::Finish();
 }
 
 bool Graphics::IsRunning() { return session != nullptr; }
 
 void Graphics::DrawFrame(RenderTarget& screen) {
+  // A frame that nobody presented is handed over as the next begins, so that frames never pile up unrun.
+  if (RenderQueue::GetSubmissionCount() == session->submissionOfLastFrame) RenderQueue::Submit();
+  session->submissionOfLastFrame = RenderQueue::GetSubmissionCount();
   session->list.Collect();
   const std::span<Camera* const> cameras = CamerasByDepth();
   for (const Camera* camera : cameras) {
@@ -113,12 +121,15 @@ int Graphics::GetDrawCallCount() { return session ? session->drawCalls : 0; }
 
 GraphicsDeviceInfo Graphics::GetDeviceInfo() {
   if (!session) return {};
-  return {.name = ReadText(GL_RENDERER),
-          .vendor = ReadText(GL_VENDOR),
-          .version = ReadText(GL_VERSION),
-          .maxTextureSize = std::min(ReadInteger(GL_MAX_TEXTURE_SIZE), Texture::kMaxSize),
-          .maxCubemapSize = ReadInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE),
-          .maxRenderTargets = ReadInteger(GL_MAX_DRAW_BUFFERS)};
+  if (session->deviceInfo) return *session->deviceInfo;
+  return session->deviceInfo.emplace(RenderQueue::Call([] {
+    return GraphicsDeviceInfo{.name = ReadText(GL_RENDERER),
+                              .vendor = ReadText(GL_VENDOR),
+                              .version = ReadText(GL_VERSION),
+                              .maxTextureSize = std::min(ReadInteger(GL_MAX_TEXTURE_SIZE), Texture::kMaxSize),
+                              .maxCubemapSize = ReadInteger(GL_MAX_CUBE_MAP_TEXTURE_SIZE),
+                              .maxRenderTargets = ReadInteger(GL_MAX_DRAW_BUFFERS)};
+  }));
 }
 
 }  // namespace lantern

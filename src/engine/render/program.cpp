@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/base/engine_log.h"
+#include "engine/render/render_queue.h"
 
 namespace lantern {
 namespace {
@@ -110,24 +111,29 @@ void GpuVertex::Declare() {
 }
 
 Program::Program(const ShaderSource& source, int features) : _gl(GlObject::Type::Program) {
-  const GLuint program = _gl.GetName();
   const std::string preamble = Preamble(features);
-  AttachStage(program, GL_VERTEX_SHADER, preamble + kVertexCode);
-  const std::string messages =
-      AttachStage(program, GL_FRAGMENT_SHADER, preamble + kFragmentCode + std::string(source.code));
-  glLinkProgram(program);
-  GLint linked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &linked);
-  if (linked) {
-    FindUniforms();
-  } else {
+  const std::string vertex = preamble + kVertexCode;
+  const std::string fragment = preamble + kFragmentCode + std::string(source.code);
+  // Waits for the render thread, so that a failure is logged here and the uniforms are known: programs are
+  // made once for each set of features.
+  std::string messages;
+  const bool linked = RenderQueue::Call([&, id = _gl.GetId()] {
+    const GLuint program = GlObject::NameOf(id);
+    AttachStage(program, GL_VERTEX_SHADER, vertex);
+    messages = AttachStage(program, GL_FRAGMENT_SHADER, fragment);
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked) FindUniforms(program);
+    return linked == GL_TRUE;
+  });
+  if (!linked) {
     _gl = {};
     EngineLog::Error(fmt::format("the shader {} does not compile: {}", source.name, messages));
   }
 }
 
-void Program::FindUniforms() {
-  const GLuint program = _gl.GetName();
+void Program::FindUniforms(unsigned program) {
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "u_picture"), kPictureUnit);
   glUniform1i(glGetUniformLocation(program, "u_glyphs"), kGlyphUnit);
@@ -149,32 +155,48 @@ void Program::FindUniforms() {
 }
 
 bool Program::Use() const {
-  glUseProgram(_gl.GetName());
+  RenderQueue::Record([id = _gl.GetId()] { glUseProgram(GlObject::NameOf(id)); });
   return static_cast<bool>(_gl);
 }
 
 void Program::SetColorMatrix(const Matrix4x4& matrix, Vector4 offset) const {
-  glUniformMatrix4fv(_colorMatrix, 1, GL_FALSE, &matrix[0].x);
-  glUniform4fv(_colorOffset, 1, &offset.x);
+  RenderQueue::Record([matrixAt = _colorMatrix, offsetAt = _colorOffset, matrix, offset] {
+    glUniformMatrix4fv(matrixAt, 1, GL_FALSE, &matrix[0].x);
+    glUniform4fv(offsetAt, 1, &offset.x);
+  });
 }
 
-void Program::SetSaturation(float saturation) const { glUniform1f(_saturation, saturation); }
+void Program::SetSaturation(float saturation) const {
+  RenderQueue::Record([at = _saturation, saturation] { glUniform1f(at, saturation); });
+}
 
 void Program::SetOwnUniforms(const ShaderValues* material, const ShaderValues* overrides) const {
+  if (_ownUniforms.empty()) return;
   static const ShaderValues kUnset;
+  _ownValues.clear();
   for (const auto& [name, type, location] : _ownUniforms) {
     const bool overridden = overrides && overrides->uniforms.contains(name);
     const ShaderValues& values = overridden ? *overrides : material ? *material : kUnset;
+    OwnValue& value = _ownValues.emplace_back(OwnValue{.type = type, .location = location});
     if (type == GL_FLOAT) {
-      glUniform1f(location, values.GetFloat(name));
+      value.matrix[0].x = values.GetFloat(name);
     } else if (type == GL_FLOAT_VEC4) {
-      const Vector4 vector = values.GetVector(name);
-      glUniform4fv(location, 1, &vector.x);
+      value.matrix[0] = values.GetVector(name);
     } else if (type == GL_FLOAT_MAT4) {
-      const Matrix4x4 matrix = values.GetMatrix(name);
-      glUniformMatrix4fv(location, 1, GL_FALSE, &matrix[0].x);
+      value.matrix = values.GetMatrix(name);
     }
   }
+  RenderQueue::Record([values = RenderQueue::Copy(std::span<const OwnValue>(_ownValues))] {
+    for (const OwnValue& value : values) {
+      if (value.type == GL_FLOAT) {
+        glUniform1f(value.location, value.matrix[0].x);
+      } else if (value.type == GL_FLOAT_VEC4) {
+        glUniform4fv(value.location, 1, &value.matrix[0].x);
+      } else if (value.type == GL_FLOAT_MAT4) {
+        glUniformMatrix4fv(value.location, 1, GL_FALSE, &value.matrix[0].x);
+      }
+    }
+  });
 }
 
 }  // namespace lantern

@@ -44,7 +44,8 @@ class Program {
   // A source that does not compile is logged.
   Program(const ShaderSource& source, int features);
 
-  // False when there is nothing to draw with. The setters act on the program in use.
+  // Each records its part of a draw call. False when there is nothing to draw with. The setters act on the
+  // program in use.
   bool Use() const;
   void SetColorMatrix(const Matrix4x4& matrix, Vector4 offset) const;
   void SetSaturation(float saturation) const;
@@ -58,13 +59,22 @@ class Program {
     int location;
   };
 
-  void FindUniforms();
+  // The value of an own uniform for one call, as a command carries it.
+  struct OwnValue {
+    unsigned type;
+    int location;
+    Matrix4x4 matrix;  // a float is its first element, a vector its first column
+  };
+
+  // On the render thread, while the main thread waits.
+  void FindUniforms(unsigned program);
 
   GlObject _gl;
   int _colorMatrix = -1;
   int _colorOffset = -1;
   int _saturation = -1;
   std::vector<OwnUniform> _ownUniforms;
+  mutable std::vector<OwnValue> _ownValues;  // kept for the next call, so that it allocates nothing
 };
 
 }  // namespace lantern

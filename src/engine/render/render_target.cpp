@@ -2,14 +2,20 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/render_queue.h"
+
 namespace lantern {
 namespace {
 
+// To the bound framebuffer.
 GlObject AttachRenderbuffer(GLenum attachment, GLenum format, int width, int height) {
   GlObject buffer(GlObject::Type::Renderbuffer);
-  glBindRenderbuffer(GL_RENDERBUFFER, buffer.GetName());
-  glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.GetName());
+  RenderQueue::Record([id = buffer.GetId(), attachment, format, width, height] {
+    const unsigned name = GlObject::NameOf(id);
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
+  });
   return buffer;
 }
 
@@ -35,44 +41,59 @@ RenderTarget RenderTarget::OffScreen(int width, int height) {
   return target;
 }
 
-RenderTarget RenderTarget::ForTexture(unsigned texture, int width, int height) {
+RenderTarget RenderTarget::ForTexture(GlObject::Id texture, int width, int height) {
   RenderTarget target = WithFramebuffer(width, height);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  RenderQueue::Record([texture] {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, GlObject::NameOf(texture), 0);
+  });
   return target;
 }
 
 void RenderTarget::Bind() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.GetName());
-  glViewport(0, 0, _width, _height);
+  RenderQueue::Record([framebuffer = _framebuffer.GetId(), width = _width, height = _height] {
+    glBindFramebuffer(GL_FRAMEBUFFER, GlObject::NameOf(framebuffer));
+    glViewport(0, 0, width, height);
+  });
 }
 
 void RenderTarget::Clear(Color color) {
-  glDisable(GL_SCISSOR_TEST);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
+  RenderQueue::Record([color] {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+  });
 }
 
 void RenderTarget::ClearStencil() {
   if (!IsWindow() && !_stencil)
     _stencil = AttachRenderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, _width, _height);
-  glDisable(GL_SCISSOR_TEST);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  RenderQueue::Record([] {
+    glDisable(GL_SCISSOR_TEST);
+    glClear(GL_STENCIL_BUFFER_BIT);
+  });
 }
 
 Bitmap RenderTarget::ReadPixels() const {
   Bind();
   Bitmap bitmap(_width, _height);
-  glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  // What is recorded before is drawn before, so this is the picture of the frame asked for.
+  RenderQueue::Call(
+      [&] { glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data()); });
   return bitmap;
 }
 
 void RenderTarget::CopyToWindow(Rect area) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.GetName());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  const int left = Saturate(area.x), bottom = Saturate(area.y);
+  const int right = Saturate(area.Max().x), top = Saturate(area.Max().y);
+  RenderQueue::Record([framebuffer = _framebuffer.GetId()] {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GlObject::NameOf(framebuffer));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  });
   Clear(Color::Black());
-  glBlitFramebuffer(0, 0, _width, _height, Saturate(area.x), Saturate(area.y), Saturate(area.Max().x),
-                    Saturate(area.Max().y), GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  RenderQueue::Record([width = _width, height = _height, left, bottom, right, top] {
+    glBlitFramebuffer(0, 0, width, height, left, bottom, right, top, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  });
 }
 
 }  // namespace lantern

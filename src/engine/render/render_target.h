@@ -6,13 +6,13 @@
 
 namespace lantern {
 
-// Everything here needs a graphics context.
+// Everything here needs a graphics context. What it does to the context is recorded on the render queue.
 class RenderTarget {
  public:
   RenderTarget() = default;
   static RenderTarget ForWindow(int width, int height);
   static RenderTarget OffScreen(int width, int height);
-  static RenderTarget ForTexture(unsigned texture, int width, int height);
+  static RenderTarget ForTexture(GlObject::Id texture, int width, int height);
 
   int GetWidth() const { return _width; }
   int GetHeight() const { return _height; }

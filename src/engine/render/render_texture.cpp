@@ -18,7 +18,7 @@ RenderTarget& RenderTexture::GetTarget() {
   // A target without a framebuffer has never been made, or has lost its context.
   if (_target.IsWindow()) {
     Bind();
-    _target = RenderTarget::ForTexture(GetGlName(), GetWidth(), GetHeight());
+    _target = RenderTarget::ForTexture(GetGlId(), GetWidth(), GetHeight());
   }
   DropPixels();
   return _target;

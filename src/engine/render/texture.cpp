@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/reflect/describe.h"
+#include "engine/render/render_queue.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shared_assets.h"
 
@@ -140,7 +141,7 @@ void Texture::KeepPixels() {
   if (IsCoverage()) return;
   if (_bitmap.pixels.empty()) {
     _bitmap =
-        _gl ? RenderTarget::ForTexture(_gl.GetName(), _width, _height).ReadPixels() : Bitmap(_width, _height);
+        _gl ? RenderTarget::ForTexture(_gl.GetId(), _width, _height).ReadPixels() : Bitmap(_width, _height);
   }
   if (std::exchange(_alphaLender, std::nullopt)) {
     for (Color32& pixel : _bitmap.pixels) pixel.a = 255;
@@ -173,26 +174,33 @@ void Texture::MarkRowsDirty(int from, int to) {
 }
 
 void Texture::Bind() {
-  if (_gl) {
-    glBindTexture(GL_TEXTURE_2D, _gl.GetName());
-  } else {
-    Allocate();
-  }
+  RenderQueue::Record([id = Prepare()] { glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id)); });
+}
+
+GlObject::Id Texture::Prepare() {
+  if (!_gl) Allocate();
   if (_dirtyFrom != _dirtyTo) Upload();
   if (std::exchange(_samplerIsStale, false)) {
     const GLint filter = _filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    RenderQueue::Record([id = _gl.GetId(), filter, wrap] {
+      glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    });
   }
+  return _gl.GetId();
 }
 
 void Texture::Allocate() {
   _gl = GlObject(GlObject::Type::Texture);
-  glBindTexture(GL_TEXTURE_2D, _gl.GetName());
-  glTexStorage2D(GL_TEXTURE_2D, 1, IsCoverage() ? GL_R8 : GL_RGBA8, _width, _height);
+  RenderQueue::Record(
+      [id = _gl.GetId(), format = IsCoverage() ? GL_R8 : GL_RGBA8, width = _width, height = _height] {
+        glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
+        glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
+      });
   if (!IsCoverage() && _bitmap.pixels.empty()) _bitmap = Bitmap(_width, _height);
   _dirtyFrom = 0;
   _dirtyTo = _height;
@@ -201,10 +209,19 @@ void Texture::Allocate() {
 
 void Texture::Upload() {
   const size_t first = static_cast<size_t>(_dirtyFrom) * _width;
-  const void* rows = IsCoverage() ? static_cast<const void*>(&_coverage[first]) : &_bitmap.pixels[first];
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, _dirtyFrom, _width, _dirtyTo - _dirtyFrom,
-                  IsCoverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows);
+  const size_t count = static_cast<size_t>(_dirtyTo - _dirtyFrom) * _width;
+  const auto* rows = IsCoverage() ? reinterpret_cast<const std::byte*>(&_coverage[first])
+                                  : reinterpret_cast<const std::byte*>(&_bitmap.pixels[first]);
+  const size_t size = count * (IsCoverage() ? 1 : sizeof(Color32));
+  // A copy of its own, since a whole sheet would make the storage of every later frame as large.
+  std::unique_ptr<std::byte[]> copy = std::make_unique_for_overwrite<std::byte[]>(size);
+  std::copy_n(rows, size, copy.get());
+  RenderQueue::Record([id = _gl.GetId(), from = _dirtyFrom, width = _width, height = _dirtyTo - _dirtyFrom,
+                       format = IsCoverage() ? GL_RED : GL_RGBA, copy = std::move(copy)] {
+    glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, height, format, GL_UNSIGNED_BYTE, copy.get());
+  });
   _dirtyFrom = _dirtyTo = 0;
   if (!_keepsPixels) DropPixels();
 }

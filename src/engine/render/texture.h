@@ -64,7 +64,7 @@ class Texture : public Asset {
 
  protected:
   static void CheckSize(int width, int height);
-  unsigned GetGlName() const { return _gl.GetName(); }
+  GlObject::Id GetGlId() const { return _gl.GetId(); }
   void DropPixels() { _bitmap = {}; }
 
  private:
@@ -72,6 +72,8 @@ class Texture : public Asset {
   void KeepPixels();
   void BorrowAlpha(Texture& alpha);
   void MarkRowsDirty(int from, int to);
+  // Records what brings the context's copy up to date.
+  GlObject::Id Prepare();
   void Allocate();
   void Upload();
 
