@@ -185,11 +185,11 @@ int ByNameOnSlots(lua_State* L, const Function& function) {
   } else {
     const DirectArgument result = member.function->directGet(*member.function, *component);
     if constexpr (kWay == SlotWay::GetFlag) {
-      lua::slots::PushFlag(L, result.flag);
+      lua_pushboolean(L, result.flag);
     } else if constexpr (kWay == SlotWay::GetAxis) {
-      lua::slots::PushNumber(L, result.floats[member.axis]);
+      lua_pushnumber(L, result.floats[member.axis]);
     } else {
-      lua::slots::PushNumber(L, result.number);
+      lua_pushnumber(L, result.number);
     }
     return 1;
   }

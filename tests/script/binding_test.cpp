@@ -1,11 +1,9 @@
-#include <bit>
 #include <map>
 
 #include <gmock/gmock.h>
 
 #include "engine/reflect/describe.h"
 #include "engine/scene/rect_transform.h"
-#include "script/binding/stack_slots.h"
 #include "script/lua_state.h"
 #include "support/engine_test.h"
 
@@ -114,26 +112,6 @@ TEST_F(Binding, SimpleArgumentsConvertAndFailAsAnyOthers) {
     end
     Gadget.Kill(holon)
     raises("null reference", Gadget.Tell, 1, true, "a", holon))lua");
-}
-
-// Calls read and push in place only where the first state found LuaJIT's layout as they expect it, which a
-// build of this machine's LuaJIT must.
-TEST_F(Binding, FlagsAndNumbersPushedInPlaceReadAsTheirOwn) {
-  ASSERT_TRUE(lua::slots::inPlace);
-  lua_register(state->Raw(), "Pushes", [](lua_State* L) {
-    lua::slots::PushNumber(L, lua_tonumber(L, 1));
-    lua::slots::PushNumber(L, std::numeric_limits<double>::quiet_NaN());
-    // A number that is not one, with the bits that LuaJIT reads as false.
-    lua::slots::PushNumber(L, std::bit_cast<double>(uint64_t{0xffff000000000000}));
-    lua::slots::PushFlag(L, true);
-    lua::slots::PushFlag(L, false);
-    return 5;
-  });
-  Run(R"(
-    local number, notANumber, forged, yes, no = Pushes(-2.5)
-    assert(number == -2.5 and type(notANumber) == "number" and notANumber ~= notANumber)
-    assert(type(forged) == "number" and forged ~= forged)
-    assert(yes == true and no == false and select("#", Pushes(1)) == 5))");
 }
 
 // A host function finds what it calls through its upvalues; a forged one would point anywhere.

@@ -1,7 +1,6 @@
 #include "script/binding/stack_slots.h"
 
 #include <array>
-#include <limits>
 
 namespace lantern::lua::slots {
 namespace {
@@ -9,21 +8,6 @@ namespace {
 constexpr std::string_view kProbeText{"in\0place", 8};
 constexpr size_t kProbeLengths[] = {0, 24, 72};
 constexpr std::array<double, 4> kProbeNumbers{1.5, -2.25, 0, 1e300};
-
-// Pushes in place what the C API then reads back.
-bool WritesAgree(lua_State* L, int count) {
-  PushNumber(L, kProbeNumbers[1]);
-  PushNumber(L, std::numeric_limits<double>::quiet_NaN());
-  PushFlag(L, true);
-  PushFlag(L, false);
-  const double notANumber = lua_tonumber(L, -3);
-  const bool agrees = lua_gettop(L) == count + 4 && lua_type(L, -4) == LUA_TNUMBER &&
-                      lua_tonumber(L, -4) == kProbeNumbers[1] && lua_type(L, -3) == LUA_TNUMBER &&
-                      notANumber != notANumber && lua_type(L, -2) == LUA_TBOOLEAN && lua_toboolean(L, -2) &&
-                      lua_type(L, -1) == LUA_TBOOLEAN && !lua_toboolean(L, -1);
-  lua_settop(L, count);
-  return agrees;
-}
 
 // Reads each argument both ways. It runs with `inPlace` set, so every pointer is compared with the C API's
 // before anything behind it is read.
@@ -65,7 +49,7 @@ bool Agrees(lua_State* L) {
       return false;
     }
   }
-  return WritesAgree(L, count);
+  return true;
 }
 
 int Probe(lua_State* L) {

@@ -1,8 +1,7 @@
-// The arguments of a call from Lua, read in place from LuaJIT's stack, and flags and numbers pushed there. A
-// call into the C API costs about as much as a host setter's own work, so the reads that every call makes
-// look at the slots themselves. They assume the layout of a 64-bit build with 64-bit references, and the
-// first state checks that assumption against the C API; where it does not hold, every read and push goes
-// through the C API instead.
+// The arguments of a call from Lua, read in place from LuaJIT's stack. A call into the C API costs about as
+// much as a host setter's own work, so the reads that every call makes look at the slots themselves. They
+// assume the layout of a 64-bit build with 64-bit references, and the first state checks that assumption
+// against the C API; where it does not hold, every read goes through the C API instead.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +25,6 @@ constexpr uint32_t kFirstTag = ~13u;
 constexpr size_t kBase = 32, kTop = 40;
 constexpr size_t kStringLength = 20, kStringCharacters = 24;
 constexpr size_t kUserdataLength = 24, kUserdataPayload = 48;
-// The one slot of a number that is not a number that may go on the stack; a flag's slot has every bit below
-// its tag set.
-constexpr uint64_t kNaN = 0xfff8000000000000;
 // The running function lies two slots below the arguments; a C closure keeps its upvalues after its header.
 constexpr int kFunctionSlot = -2;
 constexpr size_t kClosureUpvalues = 48;
@@ -157,27 +153,6 @@ inline bool ToText(lua_State* L, int index, std::string_view& text) {
   const char* characters = lua_tolstring(L, index, &length);
   text = {characters, length};
   return true;
-}
-
-// Pushes as lua_pushnumber and lua_pushboolean do, for a C function that pushes no more than the LUA_MINSTACK
-// free slots that LuaJIT gives it when it is called.
-inline void PushSlot(lua_State* L, uint64_t slot) {
-  uint64_t* top = Field<uint64_t*>(reinterpret_cast<const char*>(L), layout::kTop);
-  std::memcpy(top, &slot, sizeof(slot));
-  ++top;
-  std::memcpy(reinterpret_cast<char*>(L) + layout::kTop, &top, sizeof(top));
-}
-
-inline void PushNumber(lua_State* L, double number) {
-  if (!inPlace) return lua_pushnumber(L, number);
-  uint64_t slot = layout::kNaN;
-  if (number == number) std::memcpy(&slot, &number, sizeof(slot));
-  PushSlot(L, slot);
-}
-
-inline void PushFlag(lua_State* L, bool flag) {
-  if (!inPlace) return lua_pushboolean(L, flag);
-  PushSlot(L, ~(uint64_t(flag ? 2 : 1) << layout::kTagShift));
 }
 
 }  // namespace lantern::lua::slots
