@@ -148,11 +148,11 @@ Value CallAddressedDirectly(const Function& function, const DirectArgument* dire
 // the value from their slots, and hands the component that the view's recent hits give straight to the
 // accessor, so that the component's handle is looked up once and no value is made. They give what the
 // planned way gives for the same arguments, and leave the rest to it.
-enum class SlotWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
+enum class PlainWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
 
-template <SlotWay kWay>
+template <PlainWay kWay>
 int ByNameOnSlots(lua_State* L, const Function& function) {
-  constexpr bool kSets = kWay >= SlotWay::SetFlag;
+  constexpr bool kSets = kWay >= PlainWay::SetFlag;
   const uint64_t* slot = lua::slots::Base(L);
   const Value* viewValue = lua::InstanceIn(slot[0], KindOf<ViewScript>());
   const auto* view =
@@ -160,7 +160,7 @@ int ByNameOnSlots(lua_State* L, const Function& function) {
   std::string_view name;
   if (!view || !lua::slots::TextIn(slot[1], name)) return -1;
   DirectArgument value;
-  if constexpr (kWay == SlotWay::SetFlag) {
+  if constexpr (kWay == PlainWay::SetFlag) {
     if (!lua::slots::FlagIn(slot[2], value.flag)) return -1;
   } else if constexpr (kSets) {
     if (!lua::slots::NumberIn(slot[2], value.number)) return -1;
@@ -174,7 +174,7 @@ int ByNameOnSlots(lua_State* L, const Function& function) {
     lua::Push(L, MissOf(*member.result));
     return 1;
   }
-  if constexpr (kWay == SlotWay::SetAxis) {
+  if constexpr (kWay == PlainWay::SetAxis) {
     Value::Floats floats = member.function->directGet(*member.function, *component).floats;
     floats[member.axis] = static_cast<float>(value.number);
     value.floats = floats;
@@ -184,9 +184,9 @@ int ByNameOnSlots(lua_State* L, const Function& function) {
     return 0;
   } else {
     const DirectArgument result = member.function->directGet(*member.function, *component);
-    if constexpr (kWay == SlotWay::GetFlag) {
+    if constexpr (kWay == PlainWay::GetFlag) {
       lua_pushboolean(L, result.flag);
-    } else if constexpr (kWay == SlotWay::GetAxis) {
+    } else if constexpr (kWay == PlainWay::GetAxis) {
       lua_pushnumber(L, result.floats[member.axis]);
     } else {
       lua_pushnumber(L, result.number);
@@ -208,12 +208,12 @@ lua::SlotWay FindByNameOnSlots(const Function& function) {
   switch (member.plain) {
     case BridgeMember::Plain::Get:
       if (!gets || !IsFlagOrNumber(*member.result, isFlag)) return nullptr;
-      return isFlag ? &ByNameOnSlots<SlotWay::GetFlag> : &ByNameOnSlots<SlotWay::GetNumber>;
-    case BridgeMember::Plain::GetAxis: return gets ? &ByNameOnSlots<SlotWay::GetAxis> : nullptr;
+      return isFlag ? &ByNameOnSlots<PlainWay::GetFlag> : &ByNameOnSlots<PlainWay::GetNumber>;
+    case BridgeMember::Plain::GetAxis: return gets ? &ByNameOnSlots<PlainWay::GetAxis> : nullptr;
     case BridgeMember::Plain::Set:
       if (!sets || !IsFlagOrNumber(*member.parameters[0], isFlag)) return nullptr;
-      return isFlag ? &ByNameOnSlots<SlotWay::SetFlag> : &ByNameOnSlots<SlotWay::SetNumber>;
-    case BridgeMember::Plain::SetAxis: return gets && sets ? &ByNameOnSlots<SlotWay::SetAxis> : nullptr;
+      return isFlag ? &ByNameOnSlots<PlainWay::SetFlag> : &ByNameOnSlots<PlainWay::SetNumber>;
+    case BridgeMember::Plain::SetAxis: return gets && sets ? &ByNameOnSlots<PlainWay::SetAxis> : nullptr;
     default: return nullptr;
   }
 }

@@ -8,10 +8,10 @@ namespace lantern::lua {
 // How a call reads each of its simple arguments, from the shape of its parameter.
 enum class DirectStep : uint8_t { Flag, Number, Text, Instance };
 
-// A way for the calls of one function that reads every argument from its slot itself, for a function whose
-// own work is less than reading by the plan's steps. With the slots in place and as many arguments as the
-// function has parameters, it returns its count of results; where any argument is not its simple case it
-// returns -1 before it has changed anything, and the call goes the planned or general way, which converts
+// A way for the calls of one function that reads its arguments from their slots itself and makes no values,
+// for functions whose work is smaller than the planned way's. With the slots in place and as many arguments
+// as the function has parameters, it returns its count of results; where any argument is not its simple case
+// it returns -1 before it has changed anything, and the call goes the planned or general way, which converts
 // and explains.
 using SlotWay = int (*)(lua_State* L, const Function& function);
 
