@@ -48,6 +48,8 @@ BENCHMARK_CAPTURE(LuaCall, Empty, "Empty(dial, i)");
 BENCHMARK_CAPTURE(LuaCall, Setter, "dial:SetLevel(i)");
 BENCHMARK_CAPTURE(LuaCall, BridgeGetter, "Rect.GetRectTransformChildCount_ByName(view, 'Box')");
 BENCHMARK_CAPTURE(LuaCall, BridgeSetter, "Rect.SetRectTransformHideFlags_ByName(view, 'Box', i)");
+BENCHMARK_CAPTURE(LuaCall, BridgeAxisGetter, "Rect.GetRectTransformSizeDelta_X_ByName(view, 'Box')");
+BENCHMARK_CAPTURE(LuaCall, BridgeAxisSetter, "Rect.SetRectTransformSizeDelta_X_ByName(view, 'Box', i)");
 
 const Ratio kSetter("A host setter called from Lua, against an empty C function", "LuaCall/Setter",
                     "LuaCall/EmptyC", 1.2);
@@ -62,6 +64,10 @@ const Limit kGetterByNameHeap("  its allocations", "LuaCall/BridgeGetter", "allo
 const Ratio kSetterByName("A bridge setter by name, against an empty C function", "LuaCall/BridgeSetter",
                           "LuaCall/EmptyC", 1.5);
 const Limit kSetterByNameHeap("  its allocations", "LuaCall/BridgeSetter", "allocations", 0);
+const Ratio kAxisGetterByName("  one axis of a vector, GetRectTransformSizeDelta_X_ByName, against the same",
+                              "LuaCall/BridgeAxisGetter", "LuaCall/EmptyC");
+const Ratio kAxisSetterByName("  and SetRectTransformSizeDelta_X_ByName", "LuaCall/BridgeAxisSetter",
+                              "LuaCall/EmptyC");
 
 }  // namespace
 }  // namespace lantern

@@ -4,6 +4,8 @@
 #include <deque>
 
 #include "engine/reflect/make_function.h"
+#include "script/binding/overloads.h"
+#include "script/binding/userdata.h"
 #include "ui/view_script.h"
 
 namespace lantern {
@@ -141,6 +143,82 @@ Value CallAddressedDirectly(const Function& function, const DirectArgument* dire
   return Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(*direct[0].instance),
                       texts.data(), arguments.Data());
 }
+
+// The ways by name of the plain members whose values are flags and numbers. Each reads the view, the name and
+// the value from their slots, and hands the component that the view's recent hits give straight to the
+// accessor, so that the component's handle is looked up once and no value is made. They give what the
+// planned way gives for the same arguments, and leave the rest to it.
+enum class PlainWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
+
+template <PlainWay kWay>
+int ByNameOnSlots(lua_State* L, const Function& function) {
+  constexpr bool kSets = kWay >= PlainWay::SetFlag;
+  const uint64_t* slot = lua::slots::Base(L);
+  const Value* viewValue = lua::InstanceIn(slot[0], KindOf<ViewScript>());
+  const auto* view =
+      viewValue ? static_cast<ViewScript*>(viewValue->GetInstance(KindOf<ViewScript>())) : nullptr;
+  std::string_view name;
+  if (!view || !lua::slots::TextIn(slot[1], name)) return -1;
+  DirectArgument value;
+  if constexpr (kWay == PlainWay::SetFlag) {
+    if (!lua::slots::FlagIn(slot[2], value.flag)) return -1;
+  } else if constexpr (kSets) {
+    if (!lua::slots::NumberIn(slot[2], value.number)) return -1;
+  }
+
+  const Entry& entry = *detail::TargetOf<const Entry*>(function);
+  const BridgeMember& member = entry.member;
+  Component* component = view->FindByName(*entry.kind, name);
+  if (!component) [[unlikely]] {
+    if constexpr (kSets) return 0;
+    lua::Push(L, MissOf(*member.result));
+    return 1;
+  }
+  if constexpr (kWay == PlainWay::SetAxis) {
+    Value::Floats floats = member.function->directGet(*member.function, *component).floats;
+    floats[member.axis] = static_cast<float>(value.number);
+    value.floats = floats;
+  }
+  if constexpr (kSets) {
+    member.setter->directSet(*member.setter, *component, value);
+    return 0;
+  } else {
+    const DirectArgument result = member.function->directGet(*member.function, *component);
+    if constexpr (kWay == PlainWay::GetFlag) {
+      lua_pushboolean(L, result.flag);
+    } else if constexpr (kWay == PlainWay::GetAxis) {
+      lua_pushnumber(L, result.floats[member.axis]);
+    } else {
+      lua_pushnumber(L, result.number);
+    }
+    return 1;
+  }
+}
+
+bool IsFlagOrNumber(const Type& type, bool& isFlag) {
+  isFlag = type.shape == Shape::Bool;
+  return isFlag || type.shape == Shape::Number || type.shape == Shape::Integer || type.shape == Shape::Enum;
+}
+
+lua::SlotWay FindByNameOnSlots(const Function& function) {
+  const BridgeMember& member = detail::TargetOf<const Entry*>(function)->member;
+  const bool gets = member.function && member.function->directGet;
+  const bool sets = member.setter && member.setter->directSet;
+  bool isFlag = false;
+  switch (member.plain) {
+    case BridgeMember::Plain::Get:
+      if (!gets || !IsFlagOrNumber(*member.result, isFlag)) return nullptr;
+      return isFlag ? &ByNameOnSlots<PlainWay::GetFlag> : &ByNameOnSlots<PlainWay::GetNumber>;
+    case BridgeMember::Plain::GetAxis: return gets ? &ByNameOnSlots<PlainWay::GetAxis> : nullptr;
+    case BridgeMember::Plain::Set:
+      if (!sets || !IsFlagOrNumber(*member.parameters[0], isFlag)) return nullptr;
+      return isFlag ? &ByNameOnSlots<PlainWay::SetFlag> : &ByNameOnSlots<PlainWay::SetNumber>;
+    case BridgeMember::Plain::SetAxis: return gets && sets ? &ByNameOnSlots<PlainWay::SetAxis> : nullptr;
+    default: return nullptr;
+  }
+}
+
+const lua::SlotWays kByNameOnSlots(&CallAddressedDirectly<Form::Name>, &FindByNameOnSlots);
 
 Value CallUnaddressedDirectly(const Function& function, const DirectArgument* direct) {
   const DirectValues arguments(function.parameters, direct);

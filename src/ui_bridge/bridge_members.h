@@ -11,8 +11,11 @@ namespace lantern {
 struct BridgeMember {
   // `arguments` are the script's own, after the address.
   using Access = Value (*)(const BridgeMember& member, const Value& component, const Value* arguments);
+  // What the access does where it is one of the plain four, which a call by name may take without values.
+  enum class Plain : uint8_t { None, Get, GetAxis, Set, SetAxis };
 
   Access access;
+  Plain plain = Plain::None;
   const Function* function = nullptr;  // the getter or operation behind it
   const Function* setter = nullptr;
   int axis = 0;

@@ -8,6 +8,7 @@ namespace lantern {
 namespace {
 
 using Access = BridgeMember::Access;
+using Plain = BridgeMember::Plain;
 
 // What a float array holds is only looked at once the element is found.
 const Type& kArrayArgument = TypeOf<std::vector<Value>>();
@@ -102,6 +103,7 @@ template <Access kSource>
 void AddResultFamily(BridgeMembers& members, Adder add, const std::string& name, BridgeMember member) {
   const auto addAs = [&](std::string_view suffix, Access access, const Type& result) {
     member.access = access;
+    member.plain = access == &Get ? Plain::Get : access == &AxisOf<&Get> ? Plain::GetAxis : Plain::None;
     member.result = &result;
     (members.*add)(suffix.empty() ? name : fmt::format("{}_{}", name, suffix), member);
   };
@@ -141,8 +143,9 @@ void AddStatic(BridgeMembers& members, const Function& function) {
 void AddSetters(BridgeMembers& members, const std::string& name, const Function& getter,
                 const Function& setter) {
   const auto addAs = [&](std::string_view suffix, Access access, const Type& argument, int axis = 0) {
+    const Plain plain = access == &Set ? Plain::Set : access == &SetAxis ? Plain::SetAxis : Plain::None;
     members.AddAddressed(suffix.empty() ? name : fmt::format("{}_{}", name, suffix),
-                         {access, &getter, &setter, axis, &TypeOf<void>(), {&argument}});
+                         {access, plain, &getter, &setter, axis, &TypeOf<void>(), {&argument}});
   };
   const Type& type = *setter.parameters.back();
   const std::string_view axes = AxesOf(type.shape);

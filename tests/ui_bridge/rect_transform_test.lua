@@ -13,6 +13,7 @@ t.view("Shapes", {
     node("Other", { { kind = "RectTransform" } }),
   }),
   node("Stack", { { kind = "RectTransform", sizeDelta = { 200, 100 } }, { kind = "VerticalLayoutGroup" }, { kind = "RectMask2D" } }),
+  node("Twin", { { kind = "RectTransform", sizeDelta = { 200, 100 } }, { kind = "VerticalLayoutGroup" }, { kind = "RectMask2D" } }),
 })
 
 local view
@@ -174,6 +175,55 @@ t.case("every getter gives the same in its three forms, and the nothing of its t
     end
   end
   t.ok(swept >= 120, "getters swept: " .. swept)
+end)
+
+-- What a call gave, and what the getter reads afterwards, with the form's own name taken out of an error.
+local function outcome(get, set, name, value)
+  local done, message = pcall(set, view, name, value)
+  return { done, not done and tostring(message):gsub("_By%a+", "") or nil, tostring(get(view, name)) }
+end
+
+-- Two like elements take the same calls, one by path and the other by name, so that each starts where the other did.
+t.case("every setter of a flag or number writes by name what it writes by path, and refuses junk alike", function()
+  open()
+  t.allowError("nope")
+  local swept = 0
+  for _, bridge in ipairs { R, Column, Clip } do
+    for name, set in pairs(bridge) do
+      local member = name:match("^Set(.+)_ByName$")
+      local get, byPath = bridge["Get" .. (member or "") .. "_ByPath"], bridge["Set" .. (member or "") .. "_ByPath"]
+      local present = get and get(view, "Stack")
+      if type(present) == "number" or type(present) == "boolean" then
+        local values = type(present) == "boolean" and { not present, present, 1, "true", nil }
+          or { present + 1.75, -2.5, 1e300, -1e300, 0 / 0, "3", "x", true, {}, nil }
+        for i = 1, 10 do
+          local value = values[i]
+          t.deep(outcome(get, set, "Twin", value), outcome(get, byPath, "Stack", value), name .. " with " .. tostring(value))
+        end
+        local before = tostring(get(view, "Twin"))
+        t.logs("nope", set, view, "nope", values[1])
+        t.equal(tostring(get(view, "Twin")), before, name .. " missing")
+        swept = swept + 1
+      end
+    end
+  end
+  t.ok(swept >= 30, "setters swept: " .. swept)
+end)
+
+t.case("a flag or number by name misses once its element is destroyed, though it was just found", function()
+  open()
+  R.SetRectTransformSizeDelta_X_ByName(view, "Stack", 30)
+  Clip.SetRectMask2DEnabled_ByName(view, "Stack", true)
+  t.deep({ R.GetRectTransformSizeDelta_X_ByName(view, "Stack"), R.GetRectTransformChildCount_ByName(view, "Stack"),
+    R.GetRectTransformHideFlags_ByName(view, "Stack"), Clip.GetRectMask2DEnabled_ByName(view, "Stack") }, { 30, 0, 0, true })
+  view:DestroyHolon("Stack", 0)
+  t.frames(1)
+  t.allowError("mybe already destroy")
+  t.deep({ R.GetRectTransformSizeDelta_X_ByName(view, "Stack"), R.GetRectTransformChildCount_ByName(view, "Stack"),
+    R.GetRectTransformHideFlags_ByName(view, "Stack"), Clip.GetRectMask2DEnabled_ByName(view, "Stack") }, { -1, 0, -1, false })
+  t.equal(select("#", t.logs("mybe already destroy", R.SetRectTransformSizeDelta_X_ByName, view, "Stack", 5)), 0)
+  t.equal(select("#", t.logs("mybe already destroy", Clip.SetRectMask2DEnabled_ByName, view, "Stack", false)), 0)
+  t.equal(t.logs("mybe already destroy", R.GetRectTransformPivot_X_ByName, view, "Stack"), -1)
 end)
 
 views.screen("BridgeKinds", {

@@ -12,7 +12,7 @@ namespace lantern {
 
 // An argument as a caller hands it straight to a function, without a Value: for a flag, a number, a text, or
 // an object or instance that the receiver does not keep. The instance is the caller's own value, which must
-// stay as it is until the call has begun.
+// stay as it is until the call has begun. An accessor's value comes and goes as a flag, a number or floats.
 union DirectArgument {
   DirectArgument() {}
 
@@ -20,6 +20,7 @@ union DirectArgument {
   double number;
   std::string_view text;
   const Value* instance;
+  Value::Floats floats;  // of a vector, rotation, colour or rectangle, as Value::Floats orders them
 };
 
 // One argument list of a method, static function or accessor. A member's instance is its first parameter.
@@ -35,6 +36,11 @@ struct Function {
   // of its parameter's shape, before it calls; where one is anything but that simple case it takes its
   // general way instead, which converts and explains. The result is what `invoke` would have given.
   Value (*direct)(const Function& self, const DirectArgument* arguments) = nullptr;
+  // Set for a getter (`directGet`) or setter (`directSet`) of an engine object whose value is a flag, number
+  // or vector that may not be nil: the caller has found the object and knows it to be of the accessor's
+  // class, and the value goes as the member of its shape, converted as `invoke` converts it.
+  DirectArgument (*directGet)(const Function& self, Object& object) = nullptr;
+  void (*directSet)(const Function& self, Object& object, const DirectArgument& value) = nullptr;
   alignas(void*) std::array<std::byte, 16> target{};  // what `invoke` calls
 
   explicit operator bool() const { return invoke != nullptr; }

@@ -46,10 +46,61 @@ decltype(auto) UnpackDirect(const DirectArgument& argument) {
     return Unpack<Param>(Value::Number(argument.number));
   } else if constexpr (kShape == Shape::Text) {
     return Unpack<Param>(Value::BorrowedText(argument.text));
+  } else if constexpr (FloatCount(kShape) > 0) {
+    return Unpack<Param>(Value::Vector(kShape, argument.floats));
   } else {
     return Unpack<Param>(*argument.instance);
   }
 }
+
+// Whether an accessor's value can come and go as a DirectArgument, both ways alike.
+template <class T>
+constexpr bool IsDirectValue() {
+  constexpr const Type& type = TypeOf<T>();
+  if (type.optional) return false;
+  switch (type.shape) {
+    case Shape::Bool:
+    case Shape::Number:
+    case Shape::Integer:
+    case Shape::Enum: return true;
+    default: return FloatCount(type.shape) > 0;
+  }
+}
+
+// Packed as the general way packs it, so that both convert alike.
+template <class T>
+DirectArgument DirectOf(T&& result) {
+  constexpr Shape kShape = TypeOf<T>().shape;
+  const Value value = Pack(std::forward<T>(result));
+  DirectArgument direct;
+  if constexpr (kShape == Shape::Bool) {
+    direct.flag = value.GetBool();
+  } else if constexpr (FloatCount(kShape) > 0) {
+    direct.floats = value.GetFloats();
+  } else {
+    direct.number = value.GetNumber();
+  }
+  return direct;
+}
+
+// The instance parameter of an accessor that an engine object's own, found by the caller, can take.
+template <class Param>
+concept ObjectSelf = std::is_lvalue_reference_v<Param> && EngineObject<std::remove_cvref_t<Param>>;
+
+template <class Result, class... Params>
+struct DirectAccess {
+  static constexpr bool kGets = false, kSets = false;
+};
+
+template <class Result, ObjectSelf Self>
+struct DirectAccess<Result, Self> {
+  static constexpr bool kGets = IsDirectValue<Result>(), kSets = false;
+};
+
+template <ObjectSelf Self, class Param>
+struct DirectAccess<void, Self, Param> {
+  static constexpr bool kGets = false, kSets = IsDirectValue<Param>();
+};
 
 template <class Target, class Result, class... Params>
 struct Invoker {
@@ -77,6 +128,17 @@ struct Invoker {
     (std::index_sequence_for<Params...>());
   }
 
+  // Only for the signatures that DirectAccess takes.
+  static DirectArgument GetDirect(const Function& function, Object& object) {
+    using Self = std::remove_reference_t<std::tuple_element_t<0, std::tuple<Params...>>>;
+    return DirectOf(std::invoke(TargetOf<Target>(function), static_cast<Self&>(object)));
+  }
+  static void SetDirect(const Function& function, Object& object, const DirectArgument& value) {
+    using Self = std::remove_reference_t<std::tuple_element_t<0, std::tuple<Params...>>>;
+    using Param = std::tuple_element_t<1, std::tuple<Params...>>;
+    std::invoke(TargetOf<Target>(function), static_cast<Self&>(object), UnpackDirect<Param>(value));
+  }
+
  private:
   template <class... Arguments>
   static Value Call(const Target& target, Arguments&&... arguments) {
@@ -94,6 +156,8 @@ Function Wrap(std::string_view name, Target target) {
   using Call = Invoker<Target, Result, Params...>;
   Function function = Call::Make(name, target, &Call::Invoke);
   if constexpr (Call::kIsDirect) function.direct = &Call::InvokeDirect;
+  if constexpr (DirectAccess<Result, Params...>::kGets) function.directGet = &Call::GetDirect;
+  if constexpr (DirectAccess<Result, Params...>::kSets) function.directSet = &Call::SetDirect;
   return function;
 }
 
@@ -133,8 +197,13 @@ Property MakeField(std::string_view name, Field Self::*field) {
     Unpack<Self>(arguments[0]).*detail::TargetOf<Target>(function) = Unpack<Field>(arguments[1]);
     return Value();
   };
-  return {name, detail::Wrap<Field, Self&>(name, field),
-          detail::Invoker<Target, void, Self&, Field>::Make(name, field, set)};
+  Function setter = detail::Invoker<Target, void, Self&, Field>::Make(name, field, set);
+  if constexpr (detail::DirectAccess<void, Self&, Field>::kSets) {
+    setter.directSet = [](const Function& function, Object& object, const DirectArgument& value) {
+      static_cast<Self&>(object).*detail::TargetOf<Target>(function) = detail::UnpackDirect<Field>(value);
+    };
+  }
+  return {name, detail::Wrap<Field, Self&>(name, field), std::move(setter)};
 }
 
 template <class Field>

@@ -9,6 +9,20 @@
 namespace lantern::lua {
 namespace {
 
+struct SlotWaySource {
+  decltype(Function::direct) direct;
+  SlotWay (*find)(const Function&);
+};
+
+constinit std::vector<SlotWaySource> slotWaySources;
+
+SlotWay FindSlotWay(const Function& function) {
+  for (const SlotWaySource& source : slotWaySources) {
+    if (source.direct == function.direct) return source.find(function);
+  }
+  return nullptr;
+}
+
 // Room for a call's values that costs nothing until it is used.
 class Arguments {
  public:
@@ -128,22 +142,16 @@ bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* argum
       case DirectStep::Text:
         if (!slots::TextIn(*slot, argument.text)) return false;
         break;
-      case DirectStep::Instance: {
-        size_t length = 0;
-        void* payload = slots::UserdataIn(*slot, length);
-        const Userdata* userdata = Ours(payload, length);
-        if (!userdata || !userdata->kind || !userdata->kind->IsA(*overloads.directKinds[i])) return false;
-        argument.instance = &userdata->value;
-      }
+      case DirectStep::Instance:
+        argument.instance = InstanceIn(*slot, *overloads.directKinds[i]);
+        if (!argument.instance) return false;
     }
   }
   return true;
 }
 
 // A call whose one argument list takes exactly these simple arguments goes straight through.
-int Call(lua_State* L) {
-  ++LuaCounters::LCallCount;
-  const auto& overloads = *static_cast<const Overloads*>(slots::FirstUpvalue(L));
+int CallPlanned(lua_State* L, const Overloads& overloads) {
   const int count = slots::Count(L);
   if (count == overloads.directCount) {
     std::array<DirectArgument, Function::kMaxParameters> arguments;
@@ -156,7 +164,26 @@ int Call(lua_State* L) {
   return CallGenerally(L, overloads, count);
 }
 
+int Call(lua_State* L) {
+  ++LuaCounters::LCallCount;
+  return CallPlanned(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
+}
+
+int CallOnSlots(lua_State* L) {
+  ++LuaCounters::LCallCount;
+  const auto& overloads = *static_cast<const Overloads*>(slots::FirstUpvalue(L));
+  if (slots::inPlace && slots::Count(L) == overloads.directCount) {
+    const int results = overloads.slotWay(L, *overloads.direct);
+    if (results >= 0) return results;
+  }
+  return CallPlanned(L, overloads);
+}
+
 }  // namespace
+
+SlotWays::SlotWays(decltype(Function::direct) direct, SlotWay (*find)(const Function&)) {
+  slotWaySources.push_back({direct, find});
+}
 
 Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
     : owner(&owner), lists(lists), name(lists.front()->name) {
@@ -164,6 +191,7 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
   if (lists.size() != 1 || !first.direct) return;
   direct = &first;
   directCount = static_cast<int>(first.parameters.size());
+  slotWay = FindSlotWay(first);
   directIsResultless = first.result->shape == Shape::Nil;
   if (directCount > kMaxPlanned) return;
   for (int i = 0; i < directCount; ++i) {
@@ -178,7 +206,7 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
 
 void PushFunction(lua_State* L, const Overloads& overloads) {
   slots::PushAddressUpvalue(L, &overloads);
-  lua_pushcclosure(L, &Protected<&Call>, 1);
+  lua_pushcclosure(L, overloads.slotWay ? &Protected<&CallOnSlots> : &Protected<&Call>, 1);
 }
 
 }  // namespace lantern::lua

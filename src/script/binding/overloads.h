@@ -8,6 +8,19 @@ namespace lantern::lua {
 // How a call reads each of its simple arguments, from the shape of its parameter.
 enum class DirectStep : uint8_t { Flag, Number, Text, Instance };
 
+// A way for the calls of one function that reads its arguments from their slots itself and makes no values,
+// for functions whose work is smaller than the planned way's. With the slots in place and as many arguments
+// as the function has parameters, it returns its count of results; where any argument is not its simple case
+// it returns -1 before it has changed anything, and the call goes the planned or general way, which converts
+// and explains.
+using SlotWay = int (*)(lua_State* L, const Function& function);
+
+// Declare one at namespace scope: `find` gives the slot way of a function of one argument list whose direct
+// way is `direct`, or null. It runs once for each such function, as its class is exported.
+struct SlotWays {
+  SlotWays(decltype(Function::direct) direct, SlotWay (*find)(const Function&));
+};
+
 // The argument lists that share a name, in the order in which they are tried.
 struct Overloads {
   Overloads(const Kind& owner, std::span<const Function* const> lists);
@@ -26,6 +39,7 @@ struct Overloads {
   bool isPlanned = false;
   std::array<DirectStep, kMaxPlanned> directSteps{};
   std::array<const Kind*, kMaxPlanned> directKinds{};
+  SlotWay slotWay = nullptr;
 
   std::string_view GetName() const { return name; }
 };

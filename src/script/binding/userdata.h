@@ -29,6 +29,14 @@ inline Userdata* ToUserdata(lua_State* L, int index) {
   return Ours(payload, length);
 }
 
+// The value of one of our userdata in a slot, where it is an object or instance of that kind; else null.
+inline const Value* InstanceIn(uint64_t slot, const Kind& kind) {
+  size_t length = 0;
+  void* payload = slots::UserdataIn(slot, length);
+  const Userdata* userdata = Ours(payload, length);
+  return userdata && userdata->kind && userdata->kind->IsA(kind) ? &userdata->value : nullptr;
+}
+
 // Whether the userdata is a value of the type: an object or instance of its kind, or a collection.
 inline bool Holds(const Userdata* userdata, const Type& type) {
   if (!userdata) return false;

@@ -152,3 +152,19 @@ case("renaming keeps the registered name, a destroyed control misses, and events
   ViewScriptScrollbarHelper.SetScrollbarValue_ByName(view, "Scrollbar", 0.25)
   t.deep({ heard, own }, { { 0.5, 0.25 }, {} })
 end)
+
+case("a listener that a setter by name sets off runs on the coroutine that called the setter", function(view)
+  local S = ViewScriptSliderHelper
+  local function running() return coroutine.running() or "the main thread" end
+  local seen, outer = {}, running()
+  S.GetSliderOnValueChanged_ByName(view, "Slider"):AddListener(function() seen[#seen + 1] = running() end)
+  -- Enough calls for compiled code to make them.
+  local routine = coroutine.create(function()
+    for i = 1, 200 do S.SetSliderValue_ByName(view, "Slider", i % 2 * 0.5) end
+  end)
+  t.deep({ coroutine.resume(routine) }, { true })
+  S.SetSliderValue_ByName(view, "Slider", 0.25)
+  local onRoutine = 0
+  for i = 1, 200 do onRoutine = onRoutine + (seen[i] == routine and 1 or 0) end
+  t.deep({ #seen, onRoutine, seen[201] == outer }, { 201, 200, true })
+end)
