@@ -25,7 +25,7 @@ int LoadModule(lua_State* L) {
   const std::optional<std::string> source = reader.ReadFile(name);
   if (!source) {
     lua::Push(L, reader.PlacesSearched(name));
-  } else if (luaL_loadbuffer(L, source->data(), source->size(), name.c_str()) != 0) {
+  } else if (luaL_loadbufferx(L, source->data(), source->size(), name.c_str(), "t") != 0) {
     throw Error(lua::Read<std::string>(L, -1));
   }
   return 1;

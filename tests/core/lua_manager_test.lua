@@ -61,6 +61,33 @@ t.case("finds modules in the loose folder, then in the pack", function()
   t.equal(require "shadowed", "disk")
 end)
 
+t.case("loads source only: bytecode is refused wherever a chunk comes in", function()
+  local compiled = string.dump(function() return "compiled" end)
+  local refused = "attempt to load chunk with wrong mode"
+  for name, loader in pairs { load = load, loadstring = loadstring } do
+    for _, mode in ipairs { false, "b", "bt" } do
+      local chunk, message = loader(compiled, "chunk", mode or nil)
+      t.equal(chunk, nil, name)
+      t.contains(message, refused)
+    end
+    t.equal(loader("return 'source'")(), "source")
+  end
+  t.contains(select(2, load(function() local part = compiled; compiled = nil; return part end)), refused)
+
+  local folder = t.dataDir .. "android/lua/"
+  for name, content in pairs { compiled = string.dump(function() return "compiled" end), plain = "return 'plain'" } do
+    local file = assert(io.open(folder .. name .. ".lua", "wb"))
+    file:write(content)
+    file:close()
+  end
+  t.contains(select(2, loadfile(folder .. "compiled.lua", "b")), refused)
+  t.raises(refused, dofile, folder .. "compiled.lua")
+  t.raises(refused, require, "compiled")
+  t.equal(loadfile(folder .. "plain.lua")(), "plain")
+  t.equal(dofile(folder .. "plain.lua"), "plain")
+  t.raises(refused, GameApp.LuaManager.LoadString, GameApp.LuaManager, string.dump(function() end), "chunk")
+end)
+
 t.case("the 10,001st call of a frame fails, and the next frame works", function()
   local count = 0
   function Count() count = count + 1 end
