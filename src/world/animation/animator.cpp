@@ -51,6 +51,10 @@ struct AnimatorRegistry {
     entries.push_back({&animator, false});
   }
 
+  static void Prefetch(const void* address) {
+    if (address) __builtin_prefetch(address);
+  }
+
   static void RemoveAt(size_t at) {
     std::vector<Entry>& entries = Entries();
     entries[at] = entries.back();
@@ -81,6 +85,7 @@ void KAnimator::SetPlayingFlag(bool playing) {
 }
 
 void KAnimator::Update() {
+  constexpr size_t kAhead = 8;
   const std::vector<AnimatorRegistry::Entry>& entries = AnimatorRegistry::Entries();
   // From the end, so that removing an entry moves only entries already visited. A script may create
   // animators meanwhile, or run the step itself and shorten the list.
@@ -88,6 +93,13 @@ void KAnimator::Update() {
     if (at >= entries.size()) {
       at = entries.size();
       continue;
+    }
+    // Each entry leads through the animator to its renderer; asking for both ahead keeps those loads from
+    // coming one after another.
+    if (at >= 2 * kAhead) AnimatorRegistry::Prefetch(entries[at - 2 * kAhead].animator);
+    if (at >= kAhead) {
+      if (const KAnimator* ahead = entries[at - kAhead].animator)
+        AnimatorRegistry::Prefetch(ahead->_holonRenderer);
     }
     const AnimatorRegistry::Entry entry = entries[at];
     if (!entry.animator) {
