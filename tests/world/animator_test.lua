@@ -245,6 +245,34 @@ t.case("an error in one animator's callback is logged and the others go on", fun
   end, "dead entries to leave the registry")
 end)
 
+t.case("animators let go of, made or stepped from callbacks during the step leave the others playing", function()
+  local held = { loaded("1001_2_3.ab", { 0, 1 }) }
+  local record, calls = t.spy()
+  local made
+  local steppers = {}
+  for i = 1, 3 do
+    local animator = loaded("1001_2_3.ab", { 0, 1 })
+    animator.nextFrameCallback = function(_, index)
+      record(i, index)
+      if held[1] then
+        held[1] = nil
+        collectgarbage()
+        collectgarbage()
+      elseif not made then
+        made = Framework.KAnimator.New("made", nil)
+        Framework.KAnimator.Update()
+      end
+    end
+    steppers[i] = animator
+  end
+  held[1]:Play(true, true)
+  for _, animator in ipairs(steppers) do animator:Play(true, true) end
+  t.wait(function() return #calls >= 12 end, "four rounds of three")
+  t.ok(made ~= nil, "one made meanwhile")
+  for _, animator in ipairs(steppers) do animator:Dispose() end
+  made:Dispose()
+end)
+
 t.case("the screen turns grey at once and comes back over time", function()
   local animator = loaded("1001_2_3.ab", { 0 })
   animator.active = true

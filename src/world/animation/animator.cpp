@@ -12,11 +12,6 @@
 namespace lantern {
 namespace {
 
-std::vector<std::weak_ptr<KAnimator>>& Registry() {
-  static std::vector<std::weak_ptr<KAnimator>> animators;
-  return animators;
-}
-
 // The file name without its folder and extension names the sheet inside an action or effect bundle.
 std::string SheetName(const std::string& path) {
   const size_t slash = path.find_last_of("/\\");
@@ -36,49 +31,104 @@ std::optional<Vector2> ToLocal2D(const Matrix4x4& toWorld, Vector2 world) {
 
 }  // namespace
 
+// Every animator, by a plain pointer that its destructor clears, with what the step reads first beside it, so
+// that the step walks one array and visits only the animators that play.
+struct AnimatorRegistry {
+  struct Entry {
+    KAnimator* animator;
+    bool playing;
+  };
+
+  // Never destroyed: an animator held by a static may outlive any other static.
+  static std::vector<Entry>& Entries() {
+    static auto* entries = new std::vector<Entry>();
+    return *entries;
+  }
+
+  static void Add(KAnimator& animator) {
+    std::vector<Entry>& entries = Entries();
+    animator._registryIndex = entries.size();
+    entries.push_back({&animator, false});
+  }
+
+  static void Prefetch(const void* address) {
+    if (address) __builtin_prefetch(address);
+  }
+
+  static void RemoveAt(size_t at) {
+    std::vector<Entry>& entries = Entries();
+    entries[at] = entries.back();
+    entries.pop_back();
+    if (at < entries.size() && entries[at].animator) entries[at].animator->_registryIndex = at;
+  }
+};
+
 std::shared_ptr<KAnimator> KAnimator::Create(std::string name, std::shared_ptr<IKSpriteRenderer> renderer) {
   if (!renderer) renderer = std::make_shared<KSpriteRenderer>(std::move(name));
   auto animator = std::make_shared<KAnimator>(PassKey(), std::move(renderer));
-  Registry().push_back(animator);
+  AnimatorRegistry::Add(*animator);
   animator->SetActive(false);
   return animator;
 }
 
-KAnimator::KAnimator(PassKey, std::shared_ptr<IKSpriteRenderer> renderer) : _renderer(std::move(renderer)) {}
+KAnimator::KAnimator(PassKey, std::shared_ptr<IKSpriteRenderer> renderer)
+    : _renderer(std::move(renderer)),
+      _holonRenderer(dynamic_cast<const KHolonSpriteRenderer*>(_renderer.get())) {}
+
+// The entry stays, empty, until the next step takes it out.
+KAnimator::~KAnimator() { AnimatorRegistry::Entries()[_registryIndex].animator = nullptr; }
+
+bool KAnimator::IsPlaying() const { return AnimatorRegistry::Entries()[_registryIndex].playing; }
+
+void KAnimator::SetPlayingFlag(bool playing) {
+  AnimatorRegistry::Entries()[_registryIndex].playing = playing;
+}
 
 void KAnimator::Update() {
-  auto& registry = Registry();
+  constexpr size_t kAhead = 8;
+  const std::vector<AnimatorRegistry::Entry>& entries = AnimatorRegistry::Entries();
   // From the end, so that removing an entry moves only entries already visited. A script may create
   // animators meanwhile, or run the step itself and shorten the list.
-  for (size_t at = registry.size(); at-- > 0;) {
-    if (at >= registry.size()) {
-      at = registry.size();
+  for (size_t at = entries.size(); at-- > 0;) {
+    if (at >= entries.size()) {
+      at = entries.size();
       continue;
     }
-    const std::shared_ptr<KAnimator> animator = registry[at].lock();
-    if (!animator) {
-      registry[at] = std::move(registry.back());
-      registry.pop_back();
+    // Each entry leads through the animator to its renderer; asking for both ahead keeps those loads from
+    // coming one after another.
+    if (at >= 2 * kAhead) AnimatorRegistry::Prefetch(entries[at - 2 * kAhead].animator);
+    if (at >= kAhead) {
+      if (const KAnimator* ahead = entries[at - kAhead].animator)
+        AnimatorRegistry::Prefetch(ahead->_holonRenderer);
+    }
+    const AnimatorRegistry::Entry entry = entries[at];
+    if (!entry.animator) {
+      AnimatorRegistry::RemoveAt(at);
       continue;
     }
-    if (!animator->_playing || !animator->IsAlive()) continue;
+    if (!entry.playing || !entry.animator->IsAlive()) continue;
     try {
-      animator->ShowNextFrame();
+      entry.animator->ShowNextFrame();
     } catch (const std::exception& error) {
       Logger::Excepation("animator next frame", error);
     }
   }
 }
 
-int KAnimator::TotalAnimators() { return static_cast<int>(Registry().size()); }
+int KAnimator::TotalAnimators() { return static_cast<int>(AnimatorRegistry::Entries().size()); }
 
 void KAnimator::ShowNextFrame() {
   if (!_sprite) return;
+  // A callback may let go of the last hold on this animator; the step itself holds none.
+  std::shared_ptr<KAnimator> hold;
   if (_frameIndex < 0) _frameIndex = 0;
   if (_frameIndex < FrameCount()) {
     const int shown = _frameIndex;
     Show(shown);
-    if (const auto call = _nextFrameCallback) (*call)(this, shown);
+    if (const auto call = _nextFrameCallback) {
+      hold = shared_from_this();
+      (*call)(this, shown);
+    }
     ++_frameIndex;
   }
   // The callback may have loaded another list.
@@ -86,8 +136,11 @@ void KAnimator::ShowNextFrame() {
     if (_loop) {
       _frameIndex = 0;
     } else {
-      if (const auto call = _callback) (*call)(this);
-      _playing = false;
+      if (const auto call = _callback) {
+        if (!hold) hold = shared_from_this();
+        (*call)(this);
+      }
+      SetPlayingFlag(false);
     }
   }
 }
@@ -132,13 +185,13 @@ void KAnimator::OnLoaded(const std::string& path, const std::shared_ptr<KAsset>&
 
 void KAnimator::Play(bool loop, bool replay) {
   _loop = loop;
-  _playing = true;
+  SetPlayingFlag(true);
   if (replay) _frameIndex = 0;
   if (!_active) SetActive(true);
 }
 
 void KAnimator::GoToAndStop(int frameIndex) {
-  _playing = false;
+  SetPlayingFlag(false);
   const int count = FrameCount();
   if (count == 0) return;
   if (frameIndex < 0 || frameIndex >= count) frameIndex = count - 1;
@@ -151,10 +204,13 @@ void KAnimator::GoToAndStop(int frameIndex) {
 void KAnimator::SetActive(bool active) {
   _active = active;
   if (_renderer) _renderer->SetActive(active && _asset);
-  if (!active) _playing = false;
+  if (!active) SetPlayingFlag(false);
 }
 
-bool KAnimator::IsAlive() const { return _renderer && _renderer->IsActive(); }
+bool KAnimator::IsAlive() const {
+  if (_holonRenderer) return _holonRenderer->IsActive();
+  return _renderer && _renderer->IsActive();
+}
 
 void KAnimator::SetRenderActive(bool visible) {
   if (_renderer) _renderer->SetVisible(visible);
@@ -246,6 +302,7 @@ void KAnimator::Reset() {
 
 void KAnimator::Dispose() {
   Reset();
+  _holonRenderer = nullptr;
   if (const std::shared_ptr<IKSpriteRenderer> renderer = std::exchange(_renderer, nullptr))
     renderer->Dispose();
 }

@@ -12,6 +12,7 @@
 
 namespace lantern {
 
+class KHolonSpriteRenderer;
 class KTextureSprite;
 
 class KAnimator final : public std::enable_shared_from_this<KAnimator> {
@@ -29,6 +30,9 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   // owns it; the step only looks at it.
   static std::shared_ptr<KAnimator> Create(std::string name, std::shared_ptr<IKSpriteRenderer> renderer);
   KAnimator(PassKey, std::shared_ptr<IKSpriteRenderer> renderer);
+  ~KAnimator();
+  KAnimator(const KAnimator&) = delete;
+  KAnimator& operator=(const KAnimator&) = delete;
 
   // The step over every animator that is alive and playing. An error in one is logged, and the rest go on.
   static void Update();
@@ -41,15 +45,15 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   void Load(const std::string& path, Frames frames, KLoadingCallback callBack,
             LoadComCallBack loadComCallBack);
   void Play(bool loop, bool replay);
-  void Stop() { _playing = false; }
+  void Stop() { SetPlayingFlag(false); }
   // A negative index, or one past the end, picks the last frame. Does not move the index on.
   void GoToAndStop(int frameIndex);
 
-  bool IsPlaying() const { return _playing; }
+  bool IsPlaying() const;
   // The sheet of the latest Load has arrived.
   bool HasSheet() const { return _sprite != nullptr; }
   // Plays on without restarting or activating anything.
-  void SetPlaying(bool playing) { _playing = playing; }
+  void SetPlaying(bool playing) { SetPlayingFlag(playing); }
   bool IsLooping() const { return _loop; }
   void SetLoop(bool loop) { _loop = loop; }
   // The position in the frame list of the next frame to show; not checked.
@@ -105,6 +109,10 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   void Dispose();
 
  private:
+  friend struct AnimatorRegistry;
+
+  // Playing is kept in the registry's entry, where the step reads it without visiting the animator.
+  void SetPlayingFlag(bool playing);
   void ShowNextFrame();
   Transform* GetRendererTransform() const;
   void OnLoaded(const std::string& path, const std::shared_ptr<KAsset>& asset);
@@ -119,7 +127,6 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   Frames _frames;
   bool _loop = false;
   bool _reverse = false;
-  bool _playing = false;
   int _frameIndex = 0;
   std::shared_ptr<KAsset> _asset;
   bool _active = false;
@@ -130,6 +137,10 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   }
   std::shared_ptr<const PlayingComplete> _callback;
   std::shared_ptr<const NextFrame> _nextFrameCallback;
+  // The same renderer when it is one of the object-backed kinds, so that the step asks it without a virtual
+  // call.
+  const KHolonSpriteRenderer* _holonRenderer = nullptr;
+  size_t _registryIndex = 0;
 };
 
 }  // namespace lantern

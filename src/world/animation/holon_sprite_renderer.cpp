@@ -10,11 +10,6 @@ void KHolonSpriteRenderer::SetActive(bool active) {
   if (Holon* holon = _holon.Get()) holon->SetActive(active);
 }
 
-bool KHolonSpriteRenderer::IsActive() const {
-  const Holon* holon = _holon.Get();
-  return holon && holon->IsActive() && holon->IsActiveInTree();
-}
-
 Transform* KHolonSpriteRenderer::GetTransform() const {
   const Holon* holon = _holon.Get();
   return holon ? holon->GetTransform() : nullptr;

@@ -5,16 +5,18 @@
 #include <string>
 
 #include "engine/base/handle.h"
+#include "engine/scene/holon.h"
 #include "world/animation/sprite_renderer_contract.h"
 
 namespace lantern {
 
-class Holon;
-
 class KHolonSpriteRenderer : public IKSpriteRenderer {
  public:
   void SetActive(bool active) final;
-  bool IsActive() const final;
+  bool IsActive() const final {
+    const Holon* holon = _holon.Get();
+    return holon && holon->IsActive() && holon->IsActiveInTree();
+  }
   Transform* GetTransform() const final;
 
   // Null once the object is gone.
