@@ -1,5 +1,6 @@
 #include "engine/render/batcher.h"
 
+#include <array>
 #include <functional>
 
 #include "engine/reflect/describe.h"
@@ -33,6 +34,8 @@ constexpr Color kBlue{0, 0, 1, 1};
 
 class BatcherTest : public PixelTest {
  protected:
+  Batcher* _batcher = nullptr;
+
   void Paint(std::function<void()> paint) {
     _painter->paint = [=, this](Batcher& batcher) {
       _batcher = &batcher;
@@ -47,7 +50,6 @@ class BatcherTest : public PixelTest {
 
  private:
   Painter* _painter = Holon::Create("Painter")->AddComponent<Painter>();
-  Batcher* _batcher = nullptr;
 };
 
 TEST_F(BatcherTest, MergesAnAtlasGlyphsAndPlainColourWithoutReordering) {
@@ -76,6 +78,38 @@ TEST_F(BatcherTest, MergesAnAtlasGlyphsAndPlainColourWithoutReordering) {
   EXPECT_EQ(Graphics::GetDrawCallCount(), 3);
   EXPECT_THAT(PixelAt(5, 5), IsColor(255, 0, 0));
   EXPECT_THAT(PixelAt(15, 5), IsColor(0, 0, 255));
+}
+
+// Quads draw from the render side's pattern of indices until a triangle that is no quad joins the call; the
+// pattern grows with the largest call.
+TEST_F(BatcherTest, DrawsQuadsAndOtherTrianglesInOneCallInTheirOrder) {
+  const std::array<DrawVertex, 3> corner{{{{40, 0, 0}}, {{40, 10, 0}}, {{50, 0, 0}}}};
+  const std::array<uint32_t, 3> triangle{0, 1, 2};
+  const auto row = [&](int quads) {
+    for (int at = 0; at < quads; ++at) Fill({static_cast<float>(at), 20, 1, 10}, {}, at % 2 ? kRed : kBlue);
+  };
+  for (const int quads : {4, 90, 40}) {
+    Paint([&] {
+      Fill({0, 0, 40, 10}, {}, kRed);
+      _batcher->DrawQuads({}, std::span(corner).first(2), Matrix4x4(), kBlue);
+      _batcher->DrawTriangles({}, corner, triangle, Matrix4x4(), kGreen);
+      Fill({45, 0, 10, 10}, {}, kBlue);
+      row(quads);
+    });
+    EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+    EXPECT_THAT(PixelAt(5, 5), IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(41, 2), IsColor(0, 255, 0));
+    EXPECT_THAT(PixelAt(44, 8), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(50, 5), IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(quads - 1, 25), quads % 2 ? IsColor(0, 0, 255) : IsColor(255, 0, 0));
+    EXPECT_THAT(PixelAt(quads, 25), IsColor(0, 0, 0));
+
+    Paint([&] { row(quads); });
+    EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+    EXPECT_THAT(PixelAt(quads - 2, 25), quads % 2 ? IsColor(255, 0, 0) : IsColor(0, 0, 255));
+    EXPECT_THAT(PixelAt(quads, 25), IsColor(0, 0, 0));
+    EXPECT_THAT(PixelAt(5, 5), IsColor(0, 0, 0));
+  }
 }
 
 TEST_F(BatcherTest, ClipsToWholePixels) {

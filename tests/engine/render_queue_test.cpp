@@ -38,6 +38,37 @@ TEST_F(RenderQueueAcrossThreads, RunsInOrderOnItsThreadWithWhatWasCopiedWhenReco
   EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 0, 1, 10, 11}));
 }
 
+// Runs that grow far past the storage of the frames before, and one that grows again after another began,
+// reach the render thread whole, in the values written, frame after frame.
+TEST_F(RenderQueueAcrossThreads, StreamsRunsWrittenOnceThatStayWholeAsTheyGrow) {
+  std::vector<std::vector<int>> seen;
+  const auto record = [&seen](const RenderQueue::Streamed<int>& run) {
+    RenderQueue::Record([&seen, run] {
+      const std::span<const int> values = run.Get();
+      seen.emplace_back(values.begin(), values.end());
+    });
+  };
+  for (const int count : {3, 200'000, 5}) {
+    RenderQueue::Streamed<int> first = RenderQueue::BeginStream<int>();
+    *RenderQueue::Extend(first, 1) = -1;
+    RenderQueue::Streamed<int> second = RenderQueue::BeginStream<int>();
+    int* values = RenderQueue::Extend(second, count);
+    for (int at = 0; at < count; ++at) values[at] = at;
+    *RenderQueue::Extend(first, 1) = -2;
+    record(first);
+    record(second);
+    RenderQueue::Submit();
+  }
+  RenderQueue::Finish();
+  ASSERT_EQ(seen.size(), 6u);
+  for (size_t frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(seen[2 * frame], (std::vector<int>{-1, -2}));
+    const std::vector<int>& values = seen[2 * frame + 1];
+    ASSERT_EQ(values.size(), (std::vector<size_t>{3, 200'000, 5}[frame]));
+    for (size_t at = 0; at < values.size(); ++at) ASSERT_EQ(values[at], static_cast<int>(at));
+  }
+}
+
 TEST_F(RenderQueueAcrossThreads, RecordsAFrameWhileTheLastOneRunsButNoFurther) {
   constexpr int kFrames = 200;
   std::atomic<int> ran = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/batch.h"
 
 #include <algorithm>
+#include <array>
 
 #include <GLES3/gl3.h>
 
@@ -36,17 +37,35 @@ bool IsOpaque(const Batch& batch) {
          (!batch.picture || batch.picture->IsOpaque());
 }
 
-// Writes over the start of the bound buffer, growing its storage when the data does not fit.
-template <class T>
-void Fill(GLenum target, std::span<const T> data, size_t& capacity) {
-  const size_t size = data.size_bytes();
+constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 2, 3, 0};
+
+// How much storage a buffer needs for `size`, or 0 when what it has will do. It only grows: storage made
+// anew for each call of another size costs the driver fresh memory, page by page.
+size_t GrowFor(size_t size, size_t& capacity) {
   const size_t grown = size > capacity ? std::max(size, 2 * capacity) : 0;
   capacity = std::max(capacity, grown);
-  RenderQueue::Record([target, grown, data = RenderQueue::Copy(data)] {
+  return grown;
+}
+
+// Writes over the start of the bound buffer, growing its storage when the data does not fit. `Data` is
+// anything whose Get gives a span on the render thread.
+template <class Data>
+void Fill(GLenum target, const Data& data, size_t& capacity) {
+  const size_t grown = GrowFor(data.size() * sizeof(data.Get()[0]), capacity);
+  RenderQueue::Record([target, grown, data] {
+    const auto values = data.Get();
     if (grown) glBufferData(target, static_cast<GLsizeiptr>(grown), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, static_cast<GLsizeiptr>(data.size_bytes()), data.data());
+    glBufferSubData(target, 0, static_cast<GLsizeiptr>(values.size_bytes()), values.data());
   });
 }
+
+// A copy of the main thread's indices, made as they are recorded.
+struct CopiedIndices {
+  explicit CopiedIndices(std::span<const uint32_t> indices) : copy(RenderQueue::Copy(indices)) {}
+  size_t size() const { return copy.size(); }
+  std::span<const uint32_t> Get() const { return copy; }
+  std::span<const uint32_t> copy;
+};
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
@@ -106,7 +125,7 @@ void BatchSender::Send(const Batch& batch, float saturation) {
   ApplyStencil(settings.stencil);
   ApplyScissor(settings.scissor);
   Upload(batch);
-  RenderQueue::Record([count = static_cast<GLsizei>(batch.indices.size())] {
+  RenderQueue::Record([count = static_cast<GLsizei>(batch.IndexCount())] {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
   });
 }
@@ -122,19 +141,38 @@ void BatchSender::Upload(const Batch& batch) {
     _layout = GlObject(GlObject::Type::VertexArray);
     _vertices = GlObject(GlObject::Type::Buffer);
     _indices = GlObject(GlObject::Type::Buffer);
-    _vertexCapacity = _indexCapacity = 0;
+    _quadIndices = GlObject(GlObject::Type::Buffer);
+    _vertexCapacity = _indexCapacity = _quadCapacity = 0;
   }
-  RenderQueue::Record(
-      [isNew, layout = _layout.GetId(), vertices = _vertices.GetId(), indices = _indices.GetId()] {
-        glBindVertexArray(GlObject::NameOf(layout));
-        glBindBuffer(GL_ARRAY_BUFFER, GlObject::NameOf(vertices));
-        if (isNew) {
-          glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GlObject::NameOf(indices));
-          GpuVertex::Declare();
-        }
-      });
-  Fill(GL_ARRAY_BUFFER, std::span<const GpuVertex>(batch.vertices), _vertexCapacity);
-  Fill(GL_ELEMENT_ARRAY_BUFFER, std::span<const uint32_t>(batch.indices), _indexCapacity);
+  const size_t quads = batch.onlyQuads ? batch.vertices.size() / 4 : 0;
+  const size_t grownQuads = GrowFor(quads, _quadCapacity);
+  RenderQueue::Record([isNew, grownQuads, onlyQuads = batch.onlyQuads, layout = _layout.GetId(),
+                       vertices = _vertices.GetId(),
+                       indices = (batch.onlyQuads ? _quadIndices : _indices).GetId()] {
+    glBindVertexArray(GlObject::NameOf(layout));
+    glBindBuffer(GL_ARRAY_BUFFER, GlObject::NameOf(vertices));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GlObject::NameOf(indices));
+    if (isNew) GpuVertex::Declare();
+    if (onlyQuads && grownQuads) {
+      std::vector<uint32_t> pattern(grownQuads * kQuadCorners.size());
+      for (size_t at = 0; at < pattern.size(); ++at) {
+        pattern[at] = static_cast<uint32_t>(at / 6 * 4 + kQuadCorners[at % 6]);
+      }
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pattern.size() * sizeof(uint32_t)),
+                   pattern.data(), GL_STATIC_DRAW);
+    }
+  });
+  Fill(GL_ARRAY_BUFFER, batch.vertices, _vertexCapacity);
+  if (!batch.onlyQuads) Fill(GL_ELEMENT_ARRAY_BUFFER, CopiedIndices(batch.indices), _indexCapacity);
+}
+
+void Batch::SpellOutQuads(uint32_t end) {
+  if (!onlyQuads) return;
+  onlyQuads = false;
+  indices.clear();
+  for (uint32_t at = 0; at + 4 <= end; at += 4) {
+    for (uint32_t corner : kQuadCorners) indices.push_back(at + corner);
+  }
 }
 
 }  // namespace lantern

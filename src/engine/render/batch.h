@@ -5,6 +5,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/program.h"
+#include "engine/render/render_queue.h"
 
 namespace lantern {
 
@@ -36,8 +37,17 @@ struct Batch {
   Texture* glyphs = nullptr;
   bool hasUntextured = false;
   bool hasTranslucentVertex = false;
-  std::vector<GpuVertex> vertices;
+  // Written once, into the storage of the frame that the render thread reads.
+  RenderQueue::Streamed<GpuVertex> vertices;
+  // While every triangle belongs to a quad of four vertices in order around it, none is kept here: the
+  // render side holds the indices of that pattern.
+  bool onlyQuads = true;
   std::vector<uint32_t> indices;
+
+  size_t IndexCount() const { return onlyQuads ? vertices.size() / 4 * 6 : indices.size(); }
+  // Gives up the pattern for indices of its own, those of the quads of the first `end` vertices, once a
+  // triangle that is no quad joins.
+  void SpellOutQuads(uint32_t end);
 };
 
 class BatchSender {
@@ -52,6 +62,9 @@ class BatchSender {
   GlObject _layout;
   GlObject _vertices;
   GlObject _indices;
+  GlObject _quadIndices;
+  // The quads that the pattern covers; it grows only for a call with more quads than ever before.
+  size_t _quadCapacity = 0;
   // In bytes. The storage only grows: storage made anew for each call of another size costs the driver fresh
   // memory, page by page.
   size_t _vertexCapacity = 0;

@@ -210,7 +210,9 @@ std::optional<uint32_t> Batcher::Pass::Append(const DrawState& state, std::span<
     tint = resolved.ApplyTint(tint);
   }
   const bool tints = tint != Color::White();
+  if (batch.vertices.empty()) batch.vertices = RenderQueue::BeginStream<GpuVertex>();
   const auto first = static_cast<uint32_t>(batch.vertices.size());
+  GpuVertex* out = RenderQueue::Extend(batch.vertices, vertices.size());
   // Neighbouring vertices nearly always share their colour.
   Color32 given = Color32::White();
   Color32 tinted = tints ? Color32::From(tint) : given;
@@ -220,16 +222,18 @@ std::optional<uint32_t> Batcher::Pass::Append(const DrawState& state, std::span<
       tinted = tints ? Color32::From(given.ToColor() * tint) : given;
     }
     batch.hasTranslucentVertex |= tinted.a != 255;
-    batch.vertices.push_back({placement.Of(vertex.position), vertex.uv, tinted, source});
+    *out++ = {placement.Of(vertex.position), vertex.uv, tinted, source};
   }
   return first;
 }
 
 void Batcher::Pass::AppendQuads(const DrawState& state, std::span<const DrawVertex> vertices,
                                 const Placement& placement, Color tint) {
-  if (vertices.size() < 4) return;
+  // Vertices after the last whole quad would draw nothing.
+  vertices = vertices.first(vertices.size() / 4 * 4);
+  if (vertices.empty()) return;
   const std::optional<uint32_t> first = Append(state, vertices, placement, tint);
-  if (!first) return;
+  if (!first || batch.onlyQuads) return;
   for (uint32_t at = *first; at + 4 <= batch.vertices.size(); at += 4) {
     for (uint32_t corner : {0, 1, 2, 2, 3, 0}) batch.indices.push_back(at + corner);
   }
@@ -254,14 +258,15 @@ VertexSource Batcher::Pass::Admit(const BatchSettings& settings, Texture* textur
 
 void Batcher::Pass::Flush() {
   hasLast = false;
-  if (!batch.indices.empty()) {
+  if (batch.IndexCount()) {
     if (batch.settings.stencil.mode != Stencil::Mode::Off && !std::exchange(stencilIsClear, true)) {
       target->ClearStencil();
     }
     sender.Send(batch, saturation);
     ++drawCalls;
   }
-  batch.vertices.clear();
+  batch.vertices = {};
+  batch.onlyQuads = true;
   batch.indices.clear();
   batch.picture = batch.glyphs = nullptr;
   batch.hasUntextured = batch.hasTranslucentVertex = false;
@@ -276,7 +281,9 @@ void Batcher::DrawTriangles(const DrawState& state, std::span<const DrawVertex> 
   if (indices.size() < 3) return;
   const std::optional<uint32_t> first = _pass->Append(state, vertices, _pass->Place(state, toWorld), tint);
   if (!first) return;
-  for (uint32_t index : indices.first(indices.size() / 3 * 3)) _pass->batch.indices.push_back(*first + index);
+  Batch& batch = _pass->batch;
+  batch.SpellOutQuads(*first);
+  for (uint32_t index : indices.first(indices.size() / 3 * 3)) batch.indices.push_back(*first + index);
 }
 
 void Batcher::DrawQuads(const DrawState& state, std::span<const DrawVertex> vertices,

@@ -33,6 +33,18 @@ void* RenderQueue::CommandList::Allocate(size_t size) {
   return place;
 }
 
+std::byte* RenderQueue::CommandList::GrowStream(size_t end) {
+  if (end > _streamCapacity) {
+    const size_t capacity = std::max({end, 2 * _streamCapacity, kBlockSize});
+    auto grown = std::make_unique_for_overwrite<std::byte[]>(capacity);
+    if (_streamUsed) std::memcpy(grown.get(), _stream.get(), _streamUsed);
+    _stream = std::move(grown);
+    _streamCapacity = capacity;
+  }
+  _streamUsed = std::max(_streamUsed, end);
+  return _stream.get();
+}
+
 void RenderQueue::CommandList::Run(std::vector<std::string>& errors) {
   for (const Entry& entry : _entries) {
     try {
@@ -45,6 +57,7 @@ void RenderQueue::CommandList::Run(std::vector<std::string>& errors) {
   }
   _entries.clear();
   _block = _used = 0;
+  _streamUsed = 0;
 }
 
 // Submission n is recorded in list n % kLists, so the main thread records the next while the render thread
@@ -150,5 +163,10 @@ void RenderQueue::Finish() {
 int64_t RenderQueue::GetSubmissionCount() { return _worker ? _worker->submitted : 0; }
 
 RenderQueue::CommandList* RenderQueue::Recording() { return _worker ? &_worker->Recording() : nullptr; }
+
+RenderQueue::CommandList& RenderQueue::Discarded() {
+  static CommandList list;
+  return list;
+}
 
 }  // namespace lantern

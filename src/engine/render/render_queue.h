@@ -22,6 +22,8 @@ namespace lantern {
 // since whoever recorded it may change or destroy its own objects right after. Everything here but the
 // commands themselves belongs to the main thread.
 class RenderQueue {
+  class CommandList;
+
  public:
   // At most this many frames (or other submissions) wait for the render thread or run on it.
   static constexpr int kSubmissionsAhead = 1;
@@ -38,6 +40,32 @@ class RenderQueue {
   // A copy in the storage of what is being recorded, for a command to read until it has run.
   template <class T>
   static std::span<const T> Copy(std::span<const T> data);
+
+  // A run of values written once, straight into the storage of what is being recorded, that a command reads
+  // when it runs: unlike Copy, the values need no other home on the main thread first. Only one run grows at
+  // a time, each after the one before, and a command reads a run through its Streamed, which stays valid
+  // while the run grows.
+  template <class T>
+  class Streamed {
+   public:
+    Streamed() = default;
+    size_t size() const { return _count; }
+    bool empty() const { return _count == 0; }
+    // On the render thread, while the command that holds it runs.
+    std::span<const T> Get() const;
+
+   private:
+    friend class RenderQueue;
+    CommandList* _list = nullptr;
+    size_t _offset = 0;
+    size_t _count = 0;
+  };
+  // Starts a run of values of T.
+  template <class T>
+  static Streamed<T> BeginStream();
+  // Room for `count` more values at the end of the run, which the caller fills. Valid until the next call.
+  template <class T>
+  static T* Extend(Streamed<T>& run, size_t count);
 
   // Hands what is recorded to the render thread. Waits while it is more than kSubmissionsAhead behind.
   static void Submit();
@@ -60,6 +88,12 @@ class RenderQueue {
     // Runs and destroys each command; gives the messages of those that threw.
     void Run(std::vector<std::string>& errors);
     bool IsEmpty() const { return _entries.empty(); }
+    // The streamed runs, one after another in storage that only grows, so a steady frame allocates nothing.
+    size_t StreamEnd() const { return _streamUsed; }
+    // Makes the runs at least `end` bytes long in all, and gives their start.
+    std::byte* GrowStream(size_t end);
+    void ClearStream() { _streamUsed = 0; }
+    const std::byte* StreamAt(size_t offset) const { return _stream.get() + offset; }
 
    private:
     static constexpr size_t kBlockSize = 256 * 1024;
@@ -76,6 +110,9 @@ class RenderQueue {
     std::vector<Block> _blocks;
     size_t _block = 0;
     size_t _used = 0;
+    std::unique_ptr<std::byte[]> _stream;
+    size_t _streamCapacity = 0;
+    size_t _streamUsed = 0;
   };
 
   template <class Command>
@@ -90,6 +127,8 @@ class RenderQueue {
 
   struct Worker;
   static CommandList* Recording();
+  // Where runs go while the thread is not running, which no command will read: one run long, reused.
+  static CommandList& Discarded();
 
   static std::unique_ptr<Worker> _worker;
 };
@@ -115,6 +154,46 @@ std::span<const T> RenderQueue::Copy(std::span<const T> data) {
   void* place = list->Allocate(data.size_bytes());
   std::memcpy(place, static_cast<const void*>(data.data()), data.size_bytes());
   return {static_cast<const T*>(place), data.size()};
+}
+
+template <class T>
+std::span<const T> RenderQueue::Streamed<T>::Get() const {
+  if (!_list || !_count) return {};
+  return {reinterpret_cast<const T*>(_list->StreamAt(_offset)), _count};
+}
+
+template <class T>
+RenderQueue::Streamed<T> RenderQueue::BeginStream() {
+  static_assert(std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T> &&
+                alignof(T) <= alignof(std::max_align_t));
+  CommandList* list = Recording();
+  if (!list) {
+    list = &Discarded();
+    list->ClearStream();
+  }
+  constexpr size_t kAlignment = alignof(std::max_align_t);
+  Streamed<T> run;
+  run._list = list;
+  run._offset = (list->StreamEnd() + kAlignment - 1) / kAlignment * kAlignment;
+  return run;
+}
+
+template <class T>
+T* RenderQueue::Extend(Streamed<T>& run, size_t count) {
+  CommandList* list = run._list;
+  if (!list) return nullptr;
+  if (run._offset + run._count * sizeof(T) != list->StreamEnd() && run._count) {
+    // Another run grew after this one: this one moves to the end, so that it stays in one piece.
+    constexpr size_t kAlignment = alignof(std::max_align_t);
+    const size_t moved = (list->StreamEnd() + kAlignment - 1) / kAlignment * kAlignment;
+    std::byte* start = list->GrowStream(moved + run._count * sizeof(T));
+    std::memmove(start + moved, start + run._offset, run._count * sizeof(T));
+    run._offset = moved;
+  }
+  const size_t end = run._offset + (run._count + count) * sizeof(T);
+  std::byte* place = list->GrowStream(end) + run._offset + run._count * sizeof(T);
+  run._count += count;
+  return reinterpret_cast<T*>(place);
 }
 
 template <class Command>
