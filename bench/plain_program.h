@@ -25,9 +25,10 @@ inline GlObject UsePlainProgram() {
       layout(location = 0) in vec4 corner;
       out vec2 uv;
       void main() { gl_Position = vec4(corner.xy, 0.0, 1.0); uv = corner.zw; })");
+    // Read at full precision, so that the software renderer may draw its rectangles on their fast path.
     attach(GL_FRAGMENT_SHADER, R"(#version 300 es
       precision highp float;
-      uniform sampler2D picture;
+      uniform highp sampler2D picture;
       in vec2 uv;
       out vec4 color;
       void main() { color = texture(picture, uv); })");

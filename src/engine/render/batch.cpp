@@ -39,6 +39,11 @@ bool IsOpaque(const Batch& batch) {
 
 constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 2, 3, 0};
 
+// The software renderer hands an indexed draw to its rasterizer in runs of at most 1,023 indices, and draws a
+// quad as one rectangle only where both its triangles fall in one run. So a draw is made in calls of whole
+// quads that no run splits: 170 of them.
+constexpr GLsizei kIndicesPerCall = 170 * kQuadCorners.size();
+
 // How much storage a buffer needs for `size`, or 0 when what it has will do. It only grows: storage made
 // anew for each call of another size costs the driver fresh memory, page by page.
 size_t GrowFor(size_t size, size_t& capacity) {
@@ -126,7 +131,10 @@ void BatchSender::Send(const Batch& batch, float saturation) {
   ApplyScissor(settings.scissor);
   Upload(batch);
   RenderQueue::Record([count = static_cast<GLsizei>(batch.IndexCount())] {
-    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+    for (GLsizei first = 0; first < count; first += kIndicesPerCall) {
+      glDrawElements(GL_TRIANGLES, std::min(kIndicesPerCall, count - first), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(first * sizeof(GLuint)));
+    }
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
+#include "engine/render/color_storage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_queue.h"
 
@@ -75,13 +76,17 @@ int ReadInteger(GLenum name) {
 
 void Graphics::Start() {
   session = std::make_unique<Session>();
-  RenderQueue::Record([] { glDisable(GL_DITHER); });
+  RenderQueue::Call([] {
+    glDisable(GL_DITHER);
+    ColorStorage::Detect();
+  });
 }
 
 void Graphics::Stop() {
   session.reset();
   GlObject::ForgetAll();
   RenderQueue::Finish();
+  ColorStorage::Forget();
 }
 
 bool Graphics::IsRunning() { return session != nullptr; }

@@ -15,23 +15,34 @@ layout(location = 0) in vec2 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in float a_source;
-out vec2 v_uv;
 out vec4 v_color;
+out vec2 v_uv;
+#if MIXED
 flat out float v_source;
+#endif
 
 void main() {
   gl_Position = vec4(a_position, 0.0, 1.0);
   v_uv = a_uv;
   v_color = a_color;
+#if MIXED
   v_source = a_source;
+#endif
 }
 )";
 
+// The software renderer draws axis-aligned rectangles on a fast path of its own when a shader only multiplies
+// what it reads: so a single picture is read with full precision (a low precision read converts) and without
+// a level, and the flat source exists only where pictures mix. That path reads the colour right only when it
+// comes before the texture coordinates.
 constexpr const char* kFragmentCode = R"(
 precision highp float;
-in vec2 v_uv;
+precision highp sampler2D;
 in vec4 v_color;
+in vec2 v_uv;
+#if MIXED
 flat in float v_source;
+#endif
 out vec4 o_color;
 uniform sampler2D u_picture;
 uniform sampler2D u_glyphs;
@@ -45,17 +56,26 @@ vec4 Shade(vec4 color);
 
 void main() {
   vec4 texel = vec4(1.0);
+#if MIXED
 #if PICTURE
-  if (MIXED == 0 || v_source == 0.0) texel = textureLod(u_picture, v_uv, 0.0);
+  if (v_source == 0.0) texel = textureLod(u_picture, v_uv, 0.0);
 #endif
 #if GLYPHS
-  if (MIXED == 0 || v_source == 1.0) texel.a = textureLod(u_glyphs, v_uv, 0.0).r;
+  if (v_source == 1.0) texel.a = textureLod(u_glyphs, v_uv, 0.0).r;
+#endif
+#else
+#if PICTURE
+  texel = texture(u_picture, v_uv);
+#endif
+#if GLYPHS
+  texel.a = texture(u_glyphs, v_uv).r;
+#endif
 #endif
 #if PREMULTIPLIED
   texel.rgb /= max(texel.a, 0.001);
 #endif
 #if ALPHA_TEXTURE
-  texel.a = textureLod(u_alpha, v_uv, 0.0).r;
+  texel.a = texture(u_alpha, v_uv).r;
 #endif
 #if COLOR_MATRIX
   texel = clamp(u_colorMatrix * texel + u_colorOffset, 0.0, 1.0);

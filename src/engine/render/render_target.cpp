@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/color_storage.h"
 #include "engine/render/render_queue.h"
 
 namespace lantern {
@@ -37,7 +38,19 @@ RenderTarget RenderTarget::WithFramebuffer(int width, int height) {
 
 RenderTarget RenderTarget::OffScreen(int width, int height) {
   RenderTarget target = WithFramebuffer(width, height);
-  target._color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+  if (!ColorStorage::IsBgra()) {
+    target._color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, width, height);
+    return target;
+  }
+  // Renderbuffers are not made in that order.
+  target._color = GlObject(GlObject::Type::Texture);
+  RenderQueue::Record([id = target._color.GetId(), width, height] {
+    const GLuint name = GlObject::NameOf(id);
+    const GLenum format = ColorStorage::GetTextureFormat();
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+  });
   return target;
 }
 

@@ -6,6 +6,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/reflect/describe.h"
+#include "engine/render/color_storage.h"
 #include "engine/render/render_queue.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shared_assets.h"
@@ -196,11 +197,17 @@ GlObject::Id Texture::Prepare() {
 
 void Texture::Allocate() {
   _gl = GlObject(GlObject::Type::Texture);
-  RenderQueue::Record(
-      [id = _gl.GetId(), format = IsCoverage() ? GL_R8 : GL_RGBA8, width = _width, height = _height] {
-        glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
-        glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
-      });
+  RenderQueue::Record([id = _gl.GetId(), coverage = IsCoverage(), bgra = ColorStorage::IsBgra(),
+                       width = _width, height = _height] {
+    glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
+    // There is no sized format of that order to make immutable storage of.
+    if (!coverage && bgra) {
+      const GLenum format = ColorStorage::GetTextureFormat();
+      glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+      glTexStorage2D(GL_TEXTURE_2D, 1, coverage ? GL_R8 : GL_RGBA8, width, height);
+    }
+  });
   if (!IsCoverage() && _bitmap.pixels.empty()) _bitmap = Bitmap(_width, _height);
   _dirtyFrom = 0;
   _dirtyTo = _height;
@@ -210,14 +217,17 @@ void Texture::Allocate() {
 void Texture::Upload() {
   const size_t first = static_cast<size_t>(_dirtyFrom) * _width;
   const size_t count = static_cast<size_t>(_dirtyTo - _dirtyFrom) * _width;
-  const auto* rows = IsCoverage() ? reinterpret_cast<const std::byte*>(&_coverage[first])
-                                  : reinterpret_cast<const std::byte*>(&_bitmap.pixels[first]);
   const size_t size = count * (IsCoverage() ? 1 : sizeof(Color32));
   // A copy of its own, since a whole sheet would make the storage of every later frame as large.
   std::unique_ptr<std::byte[]> copy = std::make_unique_for_overwrite<std::byte[]>(size);
-  std::copy_n(rows, size, copy.get());
+  if (IsCoverage()) {
+    std::copy_n(reinterpret_cast<const std::byte*>(&_coverage[first]), size, copy.get());
+  } else {
+    ColorStorage::CopyForDevice(std::span(_bitmap.pixels).subspan(first, count), copy.get());
+  }
   RenderQueue::Record([id = _gl.GetId(), from = _dirtyFrom, width = _width, height = _dirtyTo - _dirtyFrom,
-                       format = IsCoverage() ? GL_RED : GL_RGBA, copy = std::move(copy)] {
+                       format = IsCoverage() ? GL_RED : ColorStorage::GetTextureFormat(),
+                       copy = std::move(copy)] {
     glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, height, format, GL_UNSIGNED_BYTE, copy.get());
