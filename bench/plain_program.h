@@ -1,6 +1,8 @@
 // The plainest way to draw textured quads, for the baselines that the renderer is measured against.
 #pragma once
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/gl_object.h"
@@ -36,6 +38,15 @@ inline GlObject UsePlainProgram() {
     glUseProgram(name);
   });
   return program;
+}
+
+// On the render thread: draws the first `count` corners of the bound buffer as triangles, in calls that the
+// software renderer hands to its rasterizer whole, as the client draws. It pairs the triangles of a quad into
+// a rectangle only inside one run of at most 4,095 vertices.
+inline void DrawPlainCorners(GLsizei count) {
+  constexpr GLsizei kCornersPerCall = 682 * 6;
+  for (GLsizei first = 0; first < count; first += kCornersPerCall)
+    glDrawArrays(GL_TRIANGLES, first, std::min(kCornersPerCall, count - first));
 }
 
 }  // namespace lantern

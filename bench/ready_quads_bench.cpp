@@ -2,8 +2,6 @@
 // buffer made once, with a plain textured shader, into a target of the screen's size, on the render thread
 // and paced as the headless client paces its frames. Its picture passes the same check as the programs'
 // pictures.
-#include <algorithm>
-
 #include <GLES3/gl3.h>
 
 #include "bench_host.h"
@@ -36,10 +34,6 @@ std::vector<Vector4> CrowdCorners(int units, int frame) {
   return corners;
 }
 
-// As the client draws, in calls that the software renderer hands to its rasterizer whole: it pairs the
-// triangles of a quad into a rectangle only inside one run of at most 4,095 vertices.
-constexpr GLsizei kCornersPerCall = 682 * 6;
-
 void ReadyQuads(benchmark::State& state) {
   const int units = static_cast<int>(state.range(0));
   const int frame = crowd::FramesFor(units).last;
@@ -65,10 +59,7 @@ void ReadyQuads(benchmark::State& state) {
   FrameFences fences;
   const auto draw = [&] {
     RenderTarget::Clear(Color::Black());
-    RenderQueue::Record([count = static_cast<GLsizei>(corners.size())] {
-      for (GLsizei first = 0; first < count; first += kCornersPerCall)
-        glDrawArrays(GL_TRIANGLES, first, std::min(kCornersPerCall, count - first));
-    });
+    RenderQueue::Record([count = static_cast<GLsizei>(corners.size())] { DrawPlainCorners(count); });
     fences.EndFrame();
     RenderQueue::Submit();
   };

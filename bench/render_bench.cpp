@@ -111,7 +111,7 @@ void PlainQuads(benchmark::State& state) {
     WaitUntilDrawn();
     RenderTarget::Clear(Color::Black());
     RenderQueue::Record([count = static_cast<GLsizei>(corners.size())] {
-      glDrawArrays(GL_TRIANGLES, 0, count);
+      DrawPlainCorners(count);
       glFlush();
     });
   };
