@@ -112,6 +112,39 @@ TEST_F(BatcherTest, DrawsQuadsAndOtherTrianglesInOneCallInTheirOrder) {
   }
 }
 
+// The renderer hands a long call on in parts; every quad of each part lands, with its own colour.
+TEST_F(BatcherTest, DrawsEveryQuadOfALongCall) {
+  constexpr int kColumns = 40, kRows = 12;
+  const auto colorOf = [](int column, int row) {
+    return Color(column / float(kColumns), row / float(kRows), (column + row) % 2, 1);
+  };
+  for (const bool withTriangle : {false, true}) {
+    Paint([&] {
+      for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+          Fill({column * 8.0f, row * 8.0f, 6, 6}, {}, colorOf(column, row));
+          if (withTriangle && row == kRows / 2 && column == 0) {
+            const std::array<DrawVertex, 3> corner{{{{0, 200, 0}}, {{0, 210, 0}}, {{10, 200, 0}}}};
+            _batcher->DrawTriangles({}, corner, std::array<uint32_t, 3>{0, 1, 2}, Matrix4x4(), kGreen);
+          }
+        }
+      }
+    });
+    EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const Color32 want = Color32::From(colorOf(column, row));
+        ASSERT_THAT(PixelAt(column * 8 + 3, row * 8 + 3), IsColor(want.r, want.g, want.b))
+            << "the quad of column " << column << ", row " << row;
+        ASSERT_THAT(PixelAt(column * 8 + 7, row * 8 + 7), IsColor(0, 0, 0));
+      }
+    }
+    if (withTriangle) {
+      EXPECT_THAT(PixelAt(2, 202), IsColor(0, 255, 0));
+    }
+  }
+}
+
 TEST_F(BatcherTest, ClipsToWholePixels) {
   Paint([&] {
     Fill({0, 0, 100, 100}, {.clip = Rect{10.4f, 10, 10, 10}}, kRed);

@@ -25,9 +25,29 @@ bool HasExtension(std::string_view name) {
   return false;
 }
 
+// Some devices sample pictures of that order but do not draw into them.
+bool CanDrawIntoBgra() {
+  GLint framebuffer = 0, texture = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  GLuint probe = 0, target = 0;
+  glGenTextures(1, &probe);
+  glBindTexture(GL_TEXTURE_2D, probe);
+  glTexImage2D(GL_TEXTURE_2D, 0, kBgra, 1, 1, 0, kBgra, GL_UNSIGNED_BYTE, nullptr);
+  glGenFramebuffers(1, &target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, probe, 0);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glDeleteFramebuffers(1, &target);
+  glDeleteTextures(1, &probe);
+  return complete;
+}
+
 }  // namespace
 
-void ColorStorage::Detect() { bgra = HasExtension("GL_EXT_texture_format_BGRA8888"); }
+void ColorStorage::Detect() { bgra = HasExtension("GL_EXT_texture_format_BGRA8888") && CanDrawIntoBgra(); }
 
 void ColorStorage::Forget() { bgra = false; }
 
