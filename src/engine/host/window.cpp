@@ -20,7 +20,9 @@ SDL_Window* OpenWindow(const Options& options) {
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, options.headless ? 0 : 8);
+  // Frames are drawn off screen, where a stencil buffer is added when masks first need one: the software
+  // renderer's fast path for rectangles takes no target with a depth or stencil buffer.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
   // Headless, the window only carries the context.
   const int width = options.headless ? 1 : options.width;
@@ -100,9 +102,8 @@ RenderTarget& Window::BeginFrame() {
   }
 
   const int width = Screen::GetWidth(), height = Screen::GetHeight();
-  const bool direct = !_headless && GetSize() == Screen::GetSize();
-  if (_target.IsWindow() != direct || _target.GetWidth() != width || _target.GetHeight() != height) {
-    _target = direct ? RenderTarget::ForWindow(width, height) : RenderTarget::OffScreen(width, height);
+  if (_target.IsWindow() || _target.GetWidth() != width || _target.GetHeight() != height) {
+    _target = RenderTarget::OffScreen(width, height);
   }
   return _target;
 }
@@ -111,7 +112,7 @@ void Window::Present() {
   if (_headless) {
     _fences->EndFrame();
   } else {
-    if (!_target.IsWindow()) _target.CopyToWindow(GetPictureArea());
+    _target.CopyToWindow(GetPictureArea());
     RenderQueue::Record([window = _window.get()] { SDL_GL_SwapWindow(window); });
   }
   RenderQueue::Submit();
