@@ -48,6 +48,25 @@ Rect SpriteRenderer::GetLocalBounds() const {
   return Rect::FromCorners(corner, corner + _size);
 }
 
+void SpriteRenderer::SetSprite(Sprite* sprite) {
+  if (_sprite.GetId() == (sprite ? sprite->GetId() : ObjectId())) return;
+  _sprite = sprite;
+  QuadChanged();
+}
+
+// A sliced sprite is several rectangles, which Draw works out.
+bool SpriteRenderer::WriteQuad(DrawQuad& quad) const {
+  if (_drawMode == DrawMode::Sliced) return false;
+  const Sprite* sprite = _sprite.Get();
+  quad = {.sprite = _sprite,
+          .texture = sprite ? sprite->GetTexture() : nullptr,
+          .material = GetMaterial(),
+          .rect = sprite ? sprite->GetBounds() : Rect(),
+          .uv = sprite ? sprite->GetOuterUv() : Rect(),
+          .color = _color};
+  return true;
+}
+
 void SpriteRenderer::Draw(Batcher& batcher) {
   const Sprite* sprite = GetSprite();
   if (!sprite) return;
