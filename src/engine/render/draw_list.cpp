@@ -22,6 +22,16 @@ struct Records {
 
 Records records;
 
+// How far ahead a pass over the records asks for the memory that it will read: the records themselves, and
+// then what they point to. The frame's other threads keep little of them in the shared cache.
+constexpr size_t kRecordsAhead = 32, kTransformsAhead = 16;
+
+template <class T>
+void Prefetch(const T* object) {
+  const char* bytes = reinterpret_cast<const char*>(object);
+  for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
+
 bool IsInMask(int layer, int mask) { return layer >= 0 && layer < 32 && (mask >> layer & 1); }
 
 // The nearest camera at or above the object that keeps its subtree to itself.
@@ -34,19 +44,13 @@ const Camera* FindSubtreeCamera(const Transform* transform, std::span<Camera* co
   return nullptr;
 }
 
-void WriteSortKey(DrawRecord& record) {
-  const int64_t layer = SortingLayer::FromId(record.sortingLayerId).value;
-  record.layerAndOrder = (layer << 32) + record.sortingOrder;
-}
-
+// Only writes, so that a drawable that tells of a change does not wait for its record to be read. A subtree's
+// camera is found again as the list is collected.
 void WritePlace(DrawRecord& record, const DrawPlace& place) {
+  const int64_t layer = SortingLayer::FromId(place.sortingLayerId).value;
+  record.layerAndOrder = (layer << 32) + place.sortingOrder;
   record.space = place.space;
-  record.camera = place.camera;
-  if (record.sortingLayerId != place.sortingLayerId || record.sortingOrder != place.sortingOrder) {
-    record.sortingLayerId = place.sortingLayerId;
-    record.sortingOrder = place.sortingOrder;
-    WriteSortKey(record);
-  }
+  record.onlyCamera = place.space == DrawPlace::Space::Camera ? place.camera : nullptr;
 }
 
 void DrawQuadOf(const DrawRecord& record, Batcher& batcher) {
@@ -86,9 +90,7 @@ void Drawable::StartDrawing(Component& owner) {
                     .drawable = this,
                     .transform = owner.GetTransform(),
                     .values = _values};
-  const DrawPlace place = GetDrawPlace();
-  WritePlace(record, place);
-  WriteSortKey(record);
+  WritePlace(record, GetDrawPlace());
   record.hasQuad = WriteQuad(record.quad);
   records.positionOfSlot[_slot] = static_cast<uint32_t>(records.inOrder.size());
   records.inOrder.push_back(record);
@@ -137,33 +139,34 @@ void DrawList::Collect() {
       std::exchange(_seenLayerVersion, SortingLayer::GetVersion()) != _seenLayerVersion;
   const bool findsCameras = hasSubtrees || std::exchange(_hadSubtrees, hasSubtrees);
   bool sorted = true;
+  _overlays.clear();
   for (size_t i = 0; i < inOrder.size(); ++i) {
+    if (i + kRecordsAhead < inOrder.size()) Prefetch(&inOrder[i + kRecordsAhead]);
     DrawRecord& record = inOrder[i];
-    if (record.asksPlace) WritePlace(record, record.drawable->GetDrawPlace());
+    if (record.asksPlace || layersChanged) WritePlace(record, record.drawable->GetDrawPlace());
     if (layoutChanged) {
       const Component& owner = *record.drawable->_owner;
       record.objectLayer = owner.GetHolon()->GetLayer();
       record.transform = owner.GetTransform();
     }
-    if (layersChanged) WriteSortKey(record);
     if (record.valuesStale) {
       record.summary = record.values ? ValuesSummary::Of(*record.values) : ValuesSummary();
       record.valuesStale = false;
     }
-    if (record.space == DrawPlace::Space::Camera) {
-      record.onlyCamera = record.camera;
-    } else if (findsCameras) {
-      record.onlyCamera = hasSubtrees && record.space == DrawPlace::Space::World
-                              ? FindSubtreeCamera(record.transform, cameras)
-                              : nullptr;
+    if (findsCameras && record.space == DrawPlace::Space::World) {
+      record.onlyCamera = hasSubtrees ? FindSubtreeCamera(record.transform, cameras) : nullptr;
     }
+    if (record.space == DrawPlace::Space::Overlay) _overlays.push_back(i);
     sorted = sorted && (i == 0 || !DrawsEarlier(record, inOrder[i - 1]));
   }
   if (sorted) return;
   SortNearlySorted(inOrder);
   // Kept in this order, the next frame's list is sorted already unless something has moved.
-  for (size_t i = 0; i < inOrder.size(); ++i)
+  _overlays.clear();
+  for (size_t i = 0; i < inOrder.size(); ++i) {
     records.positionOfSlot[inOrder[i].slot] = static_cast<uint32_t>(i);
+    if (inOrder[i].space == DrawPlace::Space::Overlay) _overlays.push_back(i);
+  }
 }
 
 bool DrawList::DrawsEarlier(const DrawRecord& first, const DrawRecord& second) {
@@ -223,7 +226,8 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
   const std::vector<DrawRecord>& inOrder = records.inOrder;
   for (size_t i = 0; i < inOrder.size(); ++i) {
     // The transforms are all that the pass reads outside the records.
-    if (i + 8 < inOrder.size()) __builtin_prefetch(inOrder[i + 8].transform);
+    if (i + kRecordsAhead < inOrder.size()) Prefetch(&inOrder[i + kRecordsAhead]);
+    if (i + kTransformsAhead < inOrder.size()) Prefetch(inOrder[i + kTransformsAhead].transform);
     const DrawRecord& record = inOrder[i];
     if (!sees(record)) continue;
     RunGuarded([&] {
@@ -237,8 +241,8 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
 }
 
 void DrawList::DrawOverlays(Batcher& batcher) const {
-  for (const DrawRecord& record : records.inOrder) {
-    if (record.space != DrawPlace::Space::Overlay) continue;
+  for (const size_t position : _overlays) {
+    const DrawRecord& record = records.inOrder[position];
     RunGuarded([&] {
       if (record.hasQuad) {
         DrawQuadOf(record, batcher);

@@ -23,7 +23,9 @@ class DrawList {
   static bool DrawsEarlier(const DrawRecord& first, const DrawRecord& second);
   void SortNearlySorted(std::vector<DrawRecord>& records);
 
-  std::vector<DrawRecord> _moved;  // kept between frames, so that a steady frame allocates nothing
+  // These two are kept between frames, so that a steady frame allocates nothing.
+  std::vector<DrawRecord> _moved;
+  std::vector<size_t> _overlays;  // where they stand among the records
   uint64_t _seenLayoutChanges = UINT64_MAX;
   uint32_t _seenLayerVersion = UINT32_MAX;
   bool _hadSubtrees = false;

@@ -57,18 +57,15 @@ struct DrawQuad {
 // Everything that the draw pass reads of one drawable, kept in one array in draw order, so that collecting,
 // sorting and drawing walk memory in a line. The drawable writes it whenever one of these changes.
 struct DrawRecord {
-  int64_t layerAndOrder = 0;  // worked out from the two below
-  int sortingLayerId = 0;
-  int sortingOrder = 0;
+  int64_t layerAndOrder = 0;  // the sorting layer's value, then the order
   int instanceId = 0;
   int objectLayer = 0;  // for the cameras' masks
   DrawPlace::Space space = DrawPlace::Space::World;
-  bool asksPlace = true;    // its place is read from the drawable in every frame
-  bool hasQuad = false;     // drawn from `quad` instead of by the drawable
-  bool valuesStale = true;  // `summary` is read again from `values` before the next draw
-  uint32_t slot = 0;        // the drawable's, which stays while the record moves
-  const Camera* camera = nullptr;
-  const Camera* onlyCamera = nullptr;  // the one camera that sees it, for a subtree of its own
+  bool asksPlace = true;               // its place is read from the drawable in every frame
+  bool hasQuad = false;                // drawn from `quad` instead of by the drawable
+  bool valuesStale = true;             // `summary` is read again from `values` before the next draw
+  uint32_t slot = 0;                   // the drawable's, which stays while the record moves
+  const Camera* onlyCamera = nullptr;  // the one camera that sees it, in its space or by its subtree
   Drawable* drawable = nullptr;
   const Transform* transform = nullptr;
   const ShaderValues* values = nullptr;
