@@ -111,8 +111,8 @@ DrawRecord* Drawable::GetRecord() {
   return _owner ? &records.inOrder[records.positionOfSlot[_slot]] : nullptr;
 }
 
-void Drawable::PlaceChanged() {
-  if (DrawRecord* record = GetRecord()) WritePlace(*record, GetDrawPlace());
+void Drawable::PlaceChanged(const DrawPlace& place) {
+  if (DrawRecord* record = GetRecord()) WritePlace(*record, place);
 }
 
 void Drawable::SetValues(const ShaderValues* values) {

@@ -83,8 +83,7 @@ class Drawable {
   virtual void Draw(Batcher& batcher) = 0;
 
  protected:
-  // A drawable that calls PlaceChanged whenever its place may have changed is not asked for it in every
-  // frame.
+  // A drawable that calls PlaceChanged whenever its place changes is not asked for it in every frame.
   explicit Drawable(bool tellsPlaceChanges = false) : _tellsPlaceChanges(tellsPlaceChanges) {}
   ~Drawable() { StopDrawing(); }
 
@@ -93,7 +92,7 @@ class Drawable {
   void StopDrawing();
   bool IsDrawing() const { return _owner != nullptr; }
 
-  void PlaceChanged();
+  void PlaceChanged(const DrawPlace& place);
   // The drawable's own values, whose summary is taken again before the next frame is drawn after each call.
   void SetValues(const ShaderValues* values);
   void ValuesChanged();

@@ -22,7 +22,7 @@ const std::string& Renderer::GetSortingLayerName() const {
 
 void Renderer::SetSortingLayerName(std::string_view name) {
   const int id = SortingLayer::FromName(name).id;
-  if (std::exchange(_sortingLayerId, id) != id) PlaceChanged();
+  if (std::exchange(_sortingLayerId, id) != id) PlaceChanged(GetDrawPlace());
 }
 
 void QuadRenderer::Draw(Batcher& batcher) {

@@ -28,7 +28,7 @@ class Renderer : public Component, public Drawable {
 
   int GetSortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) {
-    if (std::exchange(_sortingOrder, order) != order) PlaceChanged();
+    if (std::exchange(_sortingOrder, order) != order) PlaceChanged(GetDrawPlace());
   }
   // An unknown name gives "Default".
   const std::string& GetSortingLayerName() const;

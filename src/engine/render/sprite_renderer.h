@@ -35,6 +35,7 @@ class SpriteRenderer final : public Renderer {
 
  private:
   bool WriteQuad(DrawQuad& quad) const override;
+  void WriteSpriteOf(DrawQuad& quad) const;
   void Draw(Batcher& batcher) override;
   void DrawSliced(Batcher& batcher, const DrawState& state, const Sprite& sprite) const;
 
