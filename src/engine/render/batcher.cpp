@@ -143,13 +143,13 @@ struct Batcher::Pass {
     float alpha = 1;
   };
 
-  // Only the values' textures may differ between states that share the last one's resolution; everything
-  // else of theirs would change the result.
   static ValuesSummary SummaryOf(const DrawState& state) {
     if (state.summary) return *state.summary;
     return state.values ? ValuesSummary::Of(*state.values) : ValuesSummary();
   }
 
+  // Only the values' textures may differ between states that share the last one's resolution; everything
+  // else of theirs would change the result.
   bool SharesLastState(const DrawState& state) const {
     if (!hasLast || state.clip) return false;
     const ValuesSummary summary = SummaryOf(state);

@@ -225,7 +225,7 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
   };
   const std::vector<DrawRecord>& inOrder = records.inOrder;
   for (size_t i = 0; i < inOrder.size(); ++i) {
-    // The transforms are all that the pass reads outside the records.
+    // Besides the records, the pass reads each one's transform; its sprite, texture and material are few.
     if (i + kRecordsAhead < inOrder.size()) Prefetch(&inOrder[i + kRecordsAhead]);
     if (i + kTransformsAhead < inOrder.size()) Prefetch(inOrder[i + kTransformsAhead].transform);
     const DrawRecord& record = inOrder[i];
