@@ -90,7 +90,6 @@ class Drawable {
   // Call these from OnEnable and OnDisable. Repeating one does nothing.
   void StartDrawing(Component& owner);
   void StopDrawing();
-  bool IsDrawing() const { return _owner != nullptr; }
 
   void PlaceChanged(const DrawPlace& place);
   // The drawable's own values, whose summary is taken again before the next frame is drawn after each call.
