@@ -1,8 +1,11 @@
+#include <functional>
+
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/rect_transform.h"
 #include "support/pixel_test.h"
 
 namespace lantern {
@@ -13,6 +16,7 @@ const ShaderSource kBrokenSource("Tests/Broken", "vec4 Shade(vec4 color) { retur
 constexpr Color32 kRed{255, 0, 0, 255};
 constexpr Color32 kGreen{0, 255, 0, 255};
 constexpr Color32 kBlue{0, 0, 255, 255};
+constexpr Color32 kBlack{0, 0, 0, 255};
 
 // The camera stands so that world positions are screen pixels.
 class WorldRenderTest : public PixelTest {
@@ -133,6 +137,72 @@ TEST_F(WorldRenderTest, KeepsTheDrawOrderExactAsOrdersChangeFromFrameToFrame) {
                 (Color32{static_cast<uint8_t>(top * 6), static_cast<uint8_t>(255 - top * 6), 128, 255}))
           << "frame " << frame << ", x " << x;
     }
+  }
+}
+
+// What the draw pass keeps of a sprite follows each change made after it has been drawn. Both sprites show
+// one texture, so that the front one would share the state of the back one if it missed a change.
+TEST_F(WorldRenderTest, FollowsEachChangeToASpriteThatIsDrawing) {
+  const Ref<Texture> white = SolidTexture({255, 255, 255, 255}, 40, 20);
+  const Ref<Sprite> whole = SpriteOf(white);
+  const Ref<Sprite> half = Sprite::Create(*white, {0, 0, 20, 20}, {}, 1);
+  SpriteRenderer* front = Show(half, {0, 0, 0});
+  front->SetColor({1, 0, 0, 1});
+  SpriteRenderer* back = Show(half, {10, 0, 0});
+  back->SetColor({0, 1, 0, 1});
+  back->SetSortingOrder(-1);
+  const auto at = [&](int x) {
+    RunFrames();
+    return PixelAt(x, 5);
+  };
+  ASSERT_EQ(at(15), kRed);
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    int x;
+    Color32 shown;
+  } steps[] = {
+      {"sprite", [&] { front->SetSprite(whole.Get()); }, 35, kRed},
+      {"colour",
+       [&] {
+         front->SetColor({0, 0, 1, 1});
+       },
+       15, kBlue},
+      {"own alpha", [&] { front->Values().SetFloat("_Alpha", 0.5f); }, 15, {0, 128, 128, 255}},
+      {"own alpha again", [&] { front->Values().SetFloat("_Alpha", 1); }, 15, kBlue},
+      {"order", [&] { back->SetSortingOrder(1); }, 15, kGreen},
+      {"sorting layer",
+       [&] {
+         SortingLayer::Define({"Default", "Top"});
+         front->SetSortingLayerName("Top");
+       },
+       15, kBlue},
+      {"sorting layers redefined",
+       [&] {
+         SortingLayer::Define({"Top", "Default"});
+       },
+       15, kGreen},
+      {"sliced",
+       [&] {
+         front->SetDrawMode(SpriteRenderer::DrawMode::Sliced);
+         front->SetSize({60, 20});
+       },
+       55, kBlue},
+      {"simple again", [&] { front->SetDrawMode(SpriteRenderer::DrawMode::Simple); }, 55, kBlack},
+      {"object layer", [&] { back->GetHolon()->SetLayer(Holon::kUiLayer); }, 15, kBlue},
+      {"rectangle transform",
+       [&] {
+         front->GetHolon()->AddComponent<RectTransform>();
+         front->GetTransform()->SetLocalPosition({30, 0, 0});
+       },
+       65, kBlue},
+      {"sprite unloaded", [&] { DestroyNow(whole.Get()); }, 65, kBlack},
+      {"no sprite", [&] { front->SetSprite(nullptr); }, 15, kBlack},
+  };
+  for (const auto& step : steps) {
+    step.make();
+    EXPECT_THAT(at(step.x), IsColor(step.shown.r, step.shown.g, step.shown.b)) << step.change;
   }
 }
 

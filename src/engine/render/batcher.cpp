@@ -143,22 +143,19 @@ struct Batcher::Pass {
     float alpha = 1;
   };
 
-  // Only the values' textures may differ between states that share the last one's resolution; everything
-  // else of theirs would change the result.
-  static bool IsPlain(const DrawState& state) {
-    const ShaderValues* values = state.values;
-    return !state.clip &&
-           (!values || (!values->alpha && !values->skew && !values->color && !values->colorOffset &&
-                        !values->colorMatrix && values->uniforms.empty()));
+  static ValuesSummary SummaryOf(const DrawState& state) {
+    if (state.summary) return *state.summary;
+    return state.values ? ValuesSummary::Of(*state.values) : ValuesSummary();
   }
 
+  // Only the values' textures may differ between states that share the last one's resolution; everything
+  // else of theirs would change the result.
   bool SharesLastState(const DrawState& state) const {
-    if (!hasLast || !IsPlain(state)) return false;
-    const ObjectId ownPicture = state.values ? state.values->mainTexture.GetId() : ObjectId();
-    const ObjectId ownAlpha = state.values ? state.values->alphaTexture.GetId() : ObjectId();
-    return state.material == last.material && state.texture == last.texture &&
-           state.alphaTexture == last.alphaTexture && ownPicture == last.ownPicture &&
-           ownAlpha == last.ownAlpha && state.stencil == last.stencil;
+    if (!hasLast || state.clip) return false;
+    const ValuesSummary summary = SummaryOf(state);
+    return summary.plain && state.material == last.material && state.texture == last.texture &&
+           state.alphaTexture == last.alphaTexture && summary.ownPicture == last.ownPicture &&
+           summary.ownAlpha == last.ownAlpha && state.stencil == last.stencil;
   }
 
   RenderTarget* target = nullptr;
@@ -194,13 +191,14 @@ std::optional<uint32_t> Batcher::Pass::Append(const DrawState& state, std::span<
       settings.scissor = box;
     }
     source = Admit(settings, texture);
-    hasLast = IsPlain(state);
+    const ValuesSummary summary = SummaryOf(state);
+    hasLast = summary.plain && !state.clip;
     if (hasLast) {
       last = {.material = state.material,
               .texture = state.texture,
               .alphaTexture = state.alphaTexture,
-              .ownPicture = state.values ? state.values->mainTexture.GetId() : ObjectId(),
-              .ownAlpha = state.values ? state.values->alphaTexture.GetId() : ObjectId(),
+              .ownPicture = summary.ownPicture,
+              .ownAlpha = summary.ownAlpha,
               .stencil = state.stencil,
               .source = source,
               .skew = resolved.GetSkew(),

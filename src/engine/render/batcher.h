@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 
 namespace lantern {
@@ -37,6 +38,9 @@ struct DrawState {
   const ShaderValues* values = nullptr;  // laid over all of the above
   Stencil stencil;
   std::optional<Rect> clip;  // in pixels of the target: see Batcher::ToTarget
+  // What `values` come to, where the caller keeps that ahead of time; it spares a run of plain draws the
+  // reading of their values.
+  const ValuesSummary* summary = nullptr;
 };
 
 // One call holds one picture, one glyph texture and any untextured triangles. Nothing is allocated once the

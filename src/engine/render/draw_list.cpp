@@ -5,13 +5,32 @@
 #include <glm/geometric.hpp>
 
 #include "engine/base/engine_log.h"
+#include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
+#include "engine/render/sprite.h"
 
 namespace lantern {
 namespace {
 
-std::vector<Drawable*> drawables;
+// The records of every drawable that draws, and where each drawable's record stands among them.
+struct Records {
+  std::vector<DrawRecord> inOrder;
+  std::vector<uint32_t> positionOfSlot;
+  std::vector<uint32_t> freeSlots;
+};
+
+Records records;
+
+// How far ahead a pass over the records asks for the memory that it will read: the records themselves, and
+// then what they point to. The frame's other threads keep little of them in the shared cache.
+constexpr size_t kRecordsAhead = 32, kTransformsAhead = 16;
+
+template <class T>
+void Prefetch(const T* object) {
+  const char* bytes = reinterpret_cast<const char*>(object);
+  for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
+}
 
 bool IsInMask(int layer, int mask) { return layer >= 0 && layer < 32 && (mask >> layer & 1); }
 
@@ -25,82 +44,168 @@ const Camera* FindSubtreeCamera(const Transform* transform, std::span<Camera* co
   return nullptr;
 }
 
+// Only writes, so that a drawable that tells of a change does not wait for its record to be read. A subtree's
+// camera is found again as the list is collected.
+void WritePlace(DrawRecord& record, const DrawPlace& place) {
+  const int64_t layer = SortingLayer::FromId(place.sortingLayerId).value;
+  record.layerAndOrder = (layer << 32) + place.sortingOrder;
+  record.space = place.space;
+  record.onlyCamera = place.space == DrawPlace::Space::Camera ? place.camera : nullptr;
+}
+
+void DrawQuadOf(const DrawRecord& record, Batcher& batcher) {
+  const DrawQuad& quad = record.quad;
+  Texture* texture = quad.texture.Get();
+  if (!texture || !quad.sprite) return;
+  const DrawState state{.material = quad.material.Get(),
+                        .texture = texture,
+                        .values = record.values,
+                        .summary = record.valuesStale ? nullptr : &record.summary};
+  batcher.DrawRect(state, quad.rect, quad.uv, record.transform->GetLocalToWorld(), quad.color);
+}
+
 }  // namespace
+
+ValuesSummary ValuesSummary::Of(const ShaderValues& values) {
+  return {.plain = !values.alpha && !values.skew && !values.color && !values.colorOffset &&
+                   !values.colorMatrix && values.uniforms.empty(),
+          .ownPicture = values.mainTexture.GetId(),
+          .ownAlpha = values.alphaTexture.GetId()};
+}
 
 void Drawable::StartDrawing(Component& owner) {
   if (_owner) return;
   _owner = &owner;
-  _index = drawables.size();
-  drawables.push_back(this);
+  if (records.freeSlots.empty()) {
+    _slot = static_cast<uint32_t>(records.positionOfSlot.size());
+    records.positionOfSlot.push_back(0);
+  } else {
+    _slot = records.freeSlots.back();
+    records.freeSlots.pop_back();
+  }
+  DrawRecord record{.instanceId = owner.GetInstanceId(),
+                    .objectLayer = owner.GetHolon()->GetLayer(),
+                    .asksPlace = !_tellsPlaceChanges,
+                    .slot = _slot,
+                    .drawable = this,
+                    .transform = owner.GetTransform(),
+                    .values = _values};
+  WritePlace(record, GetDrawPlace());
+  record.hasQuad = WriteQuad(record.quad);
+  records.positionOfSlot[_slot] = static_cast<uint32_t>(records.inOrder.size());
+  records.inOrder.push_back(record);
 }
 
 void Drawable::StopDrawing() {
   if (!std::exchange(_owner, nullptr)) return;
-  drawables.back()->_index = _index;
-  drawables[_index] = drawables.back();
-  drawables.pop_back();
+  std::vector<DrawRecord>& inOrder = records.inOrder;
+  const uint32_t position = records.positionOfSlot[_slot];
+  // The last one fills the gap; the next sort puts it back in its place.
+  inOrder[position] = inOrder.back();
+  records.positionOfSlot[inOrder[position].slot] = position;
+  inOrder.pop_back();
+  records.freeSlots.push_back(_slot);
+}
+
+DrawRecord* Drawable::GetRecord() {
+  return _owner ? &records.inOrder[records.positionOfSlot[_slot]] : nullptr;
+}
+
+void Drawable::PlaceChanged(const DrawPlace& place) {
+  if (DrawRecord* record = GetRecord()) WritePlace(*record, place);
+}
+
+void Drawable::SetValues(const ShaderValues* values) {
+  _values = values;
+  if (DrawRecord* record = GetRecord()) record->values = values;
+  ValuesChanged();
+}
+
+void Drawable::ValuesChanged() {
+  if (DrawRecord* record = GetRecord()) record->valuesStale = true;
+}
+
+void Drawable::QuadChanged() {
+  if (DrawRecord* record = GetRecord()) record->hasQuad = WriteQuad(record->quad);
 }
 
 void DrawList::Collect() {
+  std::vector<DrawRecord>& inOrder = records.inOrder;
   const std::span<Camera* const> cameras = Camera::All();
   const bool hasSubtrees = std::ranges::any_of(cameras, &Camera::IsSubtreeOnly);
-  _entries.clear();
-  for (Drawable* drawable : drawables) {
-    const DrawPlace place = drawable->GetDrawPlace();
-    const Camera* onlyCamera = place.space == DrawPlace::Space::Camera ? place.camera : nullptr;
-    if (hasSubtrees && place.space == DrawPlace::Space::World) {
-      onlyCamera = FindSubtreeCamera(drawable->_owner->GetTransform(), cameras);
+  const bool layoutChanged =
+      std::exchange(_seenLayoutChanges, Holon::GetLayoutChanges()) != _seenLayoutChanges;
+  const bool layersChanged =
+      std::exchange(_seenLayerVersion, SortingLayer::GetVersion()) != _seenLayerVersion;
+  const bool findsCameras = hasSubtrees || std::exchange(_hadSubtrees, hasSubtrees);
+  bool sorted = true;
+  _overlays.clear();
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    if (i + kRecordsAhead < inOrder.size()) Prefetch(&inOrder[i + kRecordsAhead]);
+    DrawRecord& record = inOrder[i];
+    if (record.asksPlace || layersChanged) WritePlace(record, record.drawable->GetDrawPlace());
+    if (layoutChanged) {
+      const Component& owner = *record.drawable->_owner;
+      record.objectLayer = owner.GetHolon()->GetLayer();
+      record.transform = owner.GetTransform();
     }
-    const int64_t layer = SortingLayer::FromId(place.sortingLayerId).value;
-    _entries.push_back({(layer << 32) + place.sortingOrder, drawable->_owner->GetInstanceId(), place.space,
-                        onlyCamera, drawable});
+    if (record.valuesStale) {
+      record.summary = record.values ? ValuesSummary::Of(*record.values) : ValuesSummary();
+      record.valuesStale = false;
+    }
+    if (findsCameras && record.space == DrawPlace::Space::World) {
+      record.onlyCamera = hasSubtrees ? FindSubtreeCamera(record.transform, cameras) : nullptr;
+    }
+    if (record.space == DrawPlace::Space::Overlay) _overlays.push_back(i);
+    sorted = sorted && (i == 0 || !DrawsEarlier(record, inOrder[i - 1]));
   }
-
-  if (std::ranges::is_sorted(_entries, DrawsEarlier)) return;
-  SortNearlySorted();
+  if (sorted) return;
+  SortNearlySorted(inOrder);
   // Kept in this order, the next frame's list is sorted already unless something has moved.
-  for (size_t i = 0; i < _entries.size(); ++i) {
-    drawables[i] = _entries[i].drawable;
-    drawables[i]->_index = i;
+  _overlays.clear();
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    records.positionOfSlot[inOrder[i].slot] = static_cast<uint32_t>(i);
+    if (inOrder[i].space == DrawPlace::Space::Overlay) _overlays.push_back(i);
   }
 }
 
-bool DrawList::DrawsEarlier(const Entry& first, const Entry& second) {
+bool DrawList::DrawsEarlier(const DrawRecord& first, const DrawRecord& second) {
   return first.layerAndOrder != second.layerAndOrder ? first.layerAndOrder < second.layerAndOrder
                                                      : first.instanceId < second.instanceId;
 }
 
-// The entries come in last frame's order, and most things move a little or not at all: those that now stand
+// The records come in last frame's order, and most things move a little or not at all: those that now stand
 // out of order are taken out, sorted alone and merged back, which costs little more than a pass.
-void DrawList::SortNearlySorted() {
-  const size_t count = _entries.size();
+void DrawList::SortNearlySorted(std::vector<DrawRecord>& entries) {
+  const size_t count = entries.size();
   _moved.clear();
   size_t kept = 0;
   for (size_t i = 0; i < count; ++i) {
-    const Entry& entry = _entries[i];
-    const bool belowLast = kept > 0 && DrawsEarlier(entry, _entries[kept - 1]);
+    const DrawRecord& entry = entries[i];
+    const bool belowLast = kept > 0 && DrawsEarlier(entry, entries[kept - 1]);
     // One that jumped ahead would otherwise push out every entry up to where it now belongs.
-    const bool aboveNext = !belowLast && i + 1 < count && DrawsEarlier(_entries[i + 1], entry) &&
-                           (kept == 0 || !DrawsEarlier(_entries[i + 1], _entries[kept - 1]));
+    const bool aboveNext = !belowLast && i + 1 < count && DrawsEarlier(entries[i + 1], entry) &&
+                           (kept == 0 || !DrawsEarlier(entries[i + 1], entries[kept - 1]));
     if (belowLast || aboveNext) {
       _moved.push_back(entry);
     } else {
-      _entries[kept++] = entry;
+      if (kept != i) entries[kept] = entry;
+      ++kept;
     }
   }
   if (_moved.size() > count / 4) {
-    std::ranges::copy(_moved, _entries.begin() + static_cast<ptrdiff_t>(kept));
-    std::ranges::sort(_entries, DrawsEarlier);
+    std::ranges::copy(_moved, entries.begin() + static_cast<ptrdiff_t>(kept));
+    std::ranges::sort(entries, DrawsEarlier);
     return;
   }
   std::ranges::sort(_moved, DrawsEarlier);
   // From the back, into the room that the moved ones left.
   size_t out = count, fromKept = kept, fromMoved = _moved.size();
   while (fromMoved > 0) {
-    if (fromKept > 0 && DrawsEarlier(_moved[fromMoved - 1], _entries[fromKept - 1])) {
-      _entries[--out] = _entries[--fromKept];
+    if (fromKept > 0 && DrawsEarlier(_moved[fromMoved - 1], entries[fromKept - 1])) {
+      entries[--out] = entries[--fromKept];
     } else {
-      _entries[--out] = _moved[--fromMoved];
+      entries[--out] = _moved[--fromMoved];
     }
   }
 }
@@ -108,22 +213,43 @@ void DrawList::SortNearlySorted() {
 void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
   const Matrix4x4 worldToScreen = camera.GetWorldToScreen();
   const Vector3 forward(worldToScreen[0].z, worldToScreen[1].z, worldToScreen[2].z);
-  const auto sees = [&](const Entry& entry) {
-    if (entry.space != DrawPlace::Space::World) return entry.onlyCamera == &camera;
-    const Component& owner = *entry.drawable->_owner;
-    if (!IsInMask(owner.GetHolon()->GetLayer(), camera.GetCullingMask())) return false;
-    if (camera.IsSubtreeOnly() || entry.onlyCamera) return entry.onlyCamera == &camera;
-    const float distance = glm::dot(forward, owner.GetTransform()->GetPosition()) + worldToScreen[3].z;
-    return distance >= camera.GetNearClipPlane() && distance <= camera.GetFarClipPlane();
+  const int mask = camera.GetCullingMask();
+  const bool subtreeOnly = camera.IsSubtreeOnly();
+  const float nearPlane = camera.GetNearClipPlane(), farPlane = camera.GetFarClipPlane();
+  const auto sees = [&](const DrawRecord& record) {
+    if (record.space != DrawPlace::Space::World) return record.onlyCamera == &camera;
+    if (!IsInMask(record.objectLayer, mask)) return false;
+    if (subtreeOnly || record.onlyCamera) return record.onlyCamera == &camera;
+    const float distance = glm::dot(forward, record.transform->GetPosition()) + worldToScreen[3].z;
+    return distance >= nearPlane && distance <= farPlane;
   };
-  for (const Entry& entry : _entries) {
-    if (sees(entry)) RunGuarded([&] { entry.drawable->Draw(batcher); });
+  const std::vector<DrawRecord>& inOrder = records.inOrder;
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    // Besides the records, the pass reads each one's transform; its sprite, texture and material are few.
+    if (i + kRecordsAhead < inOrder.size()) Prefetch(&inOrder[i + kRecordsAhead]);
+    if (i + kTransformsAhead < inOrder.size()) Prefetch(inOrder[i + kTransformsAhead].transform);
+    const DrawRecord& record = inOrder[i];
+    if (!sees(record)) continue;
+    RunGuarded([&] {
+      if (record.hasQuad) {
+        DrawQuadOf(record, batcher);
+      } else {
+        record.drawable->Draw(batcher);
+      }
+    });
   }
 }
 
 void DrawList::DrawOverlays(Batcher& batcher) const {
-  for (const Entry& entry : _entries) {
-    if (entry.space == DrawPlace::Space::Overlay) RunGuarded([&] { entry.drawable->Draw(batcher); });
+  for (const size_t position : _overlays) {
+    const DrawRecord& record = records.inOrder[position];
+    RunGuarded([&] {
+      if (record.hasQuad) {
+        DrawQuadOf(record, batcher);
+      } else {
+        record.drawable->Draw(batcher);
+      }
+    });
   }
 }
 

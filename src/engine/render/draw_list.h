@@ -8,6 +8,8 @@
 
 namespace lantern {
 
+// The records of the drawables stay in last frame's draw order between frames, so that a frame in which
+// little moved sorts them in about one pass.
 class DrawList {
  public:
   // Takes in the drawables and their places as they stand now.
@@ -18,19 +20,15 @@ class DrawList {
   void DrawOverlays(Batcher& batcher) const;
 
  private:
-  struct Entry {
-    int64_t layerAndOrder;
-    int instanceId;
-    DrawPlace::Space space;
-    const Camera* onlyCamera;
-    Drawable* drawable;
-  };
+  static bool DrawsEarlier(const DrawRecord& first, const DrawRecord& second);
+  void SortNearlySorted(std::vector<DrawRecord>& records);
 
-  static bool DrawsEarlier(const Entry& first, const Entry& second);
-  void SortNearlySorted();
-
-  std::vector<Entry> _entries;
-  std::vector<Entry> _moved;  // kept between frames, so that a steady frame allocates nothing
+  // These two are kept between frames, so that a steady frame allocates nothing.
+  std::vector<DrawRecord> _moved;
+  std::vector<size_t> _overlays;  // where they stand among the records
+  uint64_t _seenLayoutChanges = UINT64_MAX;
+  uint32_t _seenLayerVersion = UINT32_MAX;
+  bool _hadSubtrees = false;
 };
 
 }  // namespace lantern

@@ -1,13 +1,23 @@
-// How canvases and world renderers take their place in the draw order.
+// How canvases and world renderers take their place in the draw order, and what the draw pass keeps of each.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+#include "engine/base/handle.h"
+#include "engine/math/types.h"
 
 namespace lantern {
 
 class Batcher;
 class Camera;
 class Component;
+class Drawable;
+class Material;
+class Sprite;
+class Texture;
+class Transform;
+struct ShaderValues;
 
 // Within a camera, and among overlays, things draw by sorting layer, then order, then creation of their
 // component.
@@ -24,6 +34,45 @@ struct DrawPlace {
   int sortingOrder = 0;
 };
 
+// What a batcher would otherwise read of a renderer's own values for each draw: whether they are plain (no
+// alpha, skew, colour, colour matrix or uniforms of their own) and which textures they carry.
+struct ValuesSummary {
+  bool plain = true;
+  ObjectId ownPicture, ownAlpha;
+
+  static ValuesSummary Of(const ShaderValues& values);
+};
+
+// A drawable that is one rectangle of a sprite, drawn by the list itself. The sprite, its texture and the
+// material are looked up again in each frame, so that an unloaded one draws nothing.
+struct DrawQuad {
+  Handle<Sprite> sprite;
+  Handle<Texture> texture;
+  Handle<Material> material;
+  Rect rect;  // in the object's own space
+  Rect uv;
+  Color color = Color::White();
+};
+
+// Everything that the draw pass reads of one drawable, kept in one array in draw order, so that collecting,
+// sorting and drawing walk memory in a line. The drawable writes it whenever one of these changes.
+struct DrawRecord {
+  int64_t layerAndOrder = 0;  // the sorting layer's value, then the order
+  int instanceId = 0;
+  int objectLayer = 0;  // for the cameras' masks
+  DrawPlace::Space space = DrawPlace::Space::World;
+  bool asksPlace = true;               // its place is read from the drawable in every frame
+  bool hasQuad = false;                // drawn from `quad` instead of by the drawable
+  bool valuesStale = true;             // `summary` is read again from `values` before the next draw
+  uint32_t slot = 0;                   // the drawable's, which stays while the record moves
+  const Camera* onlyCamera = nullptr;  // the one camera that sees it, in its space or by its subtree
+  Drawable* drawable = nullptr;
+  const Transform* transform = nullptr;
+  const ShaderValues* values = nullptr;
+  ValuesSummary summary;
+  DrawQuad quad;
+};
+
 // A second base of a component. Both callbacks come while the frame is drawn: they must not run scripts,
 // change the scene, or show or hide a drawable.
 class Drawable {
@@ -34,18 +83,32 @@ class Drawable {
   virtual void Draw(Batcher& batcher) = 0;
 
  protected:
-  Drawable() = default;
+  // A drawable that calls PlaceChanged whenever its place changes is not asked for it in every frame.
+  explicit Drawable(bool tellsPlaceChanges = false) : _tellsPlaceChanges(tellsPlaceChanges) {}
   ~Drawable() { StopDrawing(); }
 
   // Call these from OnEnable and OnDisable. Repeating one does nothing.
   void StartDrawing(Component& owner);
   void StopDrawing();
 
+  void PlaceChanged(const DrawPlace& place);
+  // The drawable's own values, whose summary is taken again before the next frame is drawn after each call.
+  void SetValues(const ShaderValues* values);
+  void ValuesChanged();
+  // Null while it is not drawing. Valid until the drawing starts or stops for any drawable.
+  DrawRecord* GetRecord();
+  // Writes the quad into a new record; false draws by Draw.
+  virtual bool WriteQuad(DrawQuad& /*quad*/) const { return false; }
+  // After one of what WriteQuad writes has changed.
+  void QuadChanged();
+
  private:
   friend class DrawList;
 
   Component* _owner = nullptr;
-  size_t _index = 0;
+  uint32_t _slot = 0;
+  bool _tellsPlaceChanges;
+  const ShaderValues* _values = nullptr;
 };
 
 }  // namespace lantern

@@ -21,12 +21,13 @@ const std::string& Renderer::GetSortingLayerName() const {
 }
 
 void Renderer::SetSortingLayerName(std::string_view name) {
-  _sortingLayerId = SortingLayer::FromName(name).id;
+  const int id = SortingLayer::FromName(name).id;
+  if (std::exchange(_sortingLayerId, id) != id) PlaceChanged(GetDrawPlace());
 }
 
 void QuadRenderer::Draw(Batcher& batcher) {
   const Material* material = GetMaterial();
-  const Ref<Texture>& own = Values().mainTexture;
+  const Ref<Texture>& own = std::as_const(*this).Values().mainTexture;
   if (WasUnloaded(own) || (!own && material && WasUnloaded(material->Values().mainTexture))) return;
   batcher.DrawRect(GetDrawState(), {-0.5f, -0.5f, 1, 1}, {0, 0, 1, 1}, GetTransform()->GetLocalToWorld());
 }

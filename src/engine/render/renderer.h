@@ -1,6 +1,8 @@
 // The base of what draws in the world: sprites, quads and particles.
 #pragma once
 
+#include <utility>
+
 #include "engine/render/batcher.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/holon.h"
@@ -12,12 +14,22 @@ class Renderer : public Component, public Drawable {
  public:
   // Shared with whoever else has it. Null draws plainly.
   Material* GetMaterial() const { return _material.Get(); }
-  void SetMaterial(Material* material) { _material = material; }
-  // This renderer's own values, laid over the material's. Clones do not take them along.
-  ShaderValues& Values() { return _values; }
+  void SetMaterial(Material* material) {
+    _material = material;
+    QuadChanged();
+  }
+  // This renderer's own values, laid over the material's. Clones do not take them along. Change them through
+  // the reference before the next frame is drawn, and ask for it again for a later change.
+  ShaderValues& Values() {
+    ValuesChanged();
+    return _values;
+  }
+  const ShaderValues& Values() const { return _values; }
 
   int GetSortingOrder() const { return _sortingOrder; }
-  void SetSortingOrder(int order) { _sortingOrder = order; }
+  void SetSortingOrder(int order) {
+    if (std::exchange(_sortingOrder, order) != order) PlaceChanged(GetDrawPlace());
+  }
   // An unknown name gives "Default".
   const std::string& GetSortingLayerName() const;
   void SetSortingLayerName(std::string_view name);
@@ -26,6 +38,8 @@ class Renderer : public Component, public Drawable {
   void OnDisable() override { StopDrawing(); }
 
  protected:
+  Renderer() : Drawable(true) { SetValues(&_values); }
+
   // Tells an asset that has gone, which draws as nothing, from one that was never given.
   template <class T>
   static bool WasUnloaded(const Ref<T>& asset) {

@@ -11,6 +11,7 @@ namespace {
 const SortingLayer kDefault{"Default"};
 
 std::vector<SortingLayer> layers{kDefault};
+uint32_t version = 0;
 
 int IdOf(std::string_view name) {
   if (name == kDefault.name) return kDefault.id;
@@ -24,7 +25,10 @@ void SortingLayer::Define(std::initializer_list<std::string_view> names) {
   layers.clear();
   for (std::string_view name : names) layers.push_back({std::string(name), IdOf(name), value++});
   if (value == 0) layers.push_back(kDefault);
+  ++version;
 }
+
+uint32_t SortingLayer::GetVersion() { return version; }
 
 std::span<const SortingLayer> SortingLayer::All() { return layers; }
 

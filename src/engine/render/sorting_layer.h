@@ -1,6 +1,7 @@
 // The named bands of the world's draw order.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -18,6 +19,8 @@ struct SortingLayer {
   // name.
   static void Define(std::initializer_list<std::string_view> names);
   static std::span<const SortingLayer> All();
+  // Changes with each Define, so that what was worked out from the values can be kept until then.
+  static uint32_t GetVersion();
 
   // An unknown name or id gives "Default".
   static const SortingLayer& FromName(std::string_view name);

@@ -48,6 +48,31 @@ Rect SpriteRenderer::GetLocalBounds() const {
   return Rect::FromCorners(corner, corner + _size);
 }
 
+void SpriteRenderer::SetSprite(Sprite* sprite) {
+  if (_sprite.GetId() == (sprite ? sprite->GetId() : ObjectId())) return;
+  _sprite = sprite;
+  // The animation changes nothing else of a quad.
+  DrawRecord* record = GetRecord();
+  if (record && record->hasQuad) WriteSpriteOf(record->quad);
+}
+
+// A sliced sprite is several rectangles, which Draw works out.
+bool SpriteRenderer::WriteQuad(DrawQuad& quad) const {
+  if (_drawMode == DrawMode::Sliced) return false;
+  quad.material = GetMaterial();
+  quad.color = _color;
+  WriteSpriteOf(quad);
+  return true;
+}
+
+void SpriteRenderer::WriteSpriteOf(DrawQuad& quad) const {
+  const Sprite* sprite = _sprite.Get();
+  quad.sprite = _sprite;
+  quad.texture = sprite ? sprite->GetTexture() : nullptr;
+  quad.rect = sprite ? sprite->GetBounds() : Rect();
+  quad.uv = sprite ? sprite->GetOuterUv() : Rect();
+}
+
 void SpriteRenderer::Draw(Batcher& batcher) {
   const Sprite* sprite = GetSprite();
   if (!sprite) return;

@@ -15,11 +15,17 @@ class SpriteRenderer final : public Renderer {
   };
 
   Sprite* GetSprite() const { return _sprite.Get(); }
-  void SetSprite(Sprite* sprite) { _sprite = sprite; }
+  void SetSprite(Sprite* sprite);
   Color GetColor() const { return _color; }
-  void SetColor(Color color) { _color = color; }
+  void SetColor(Color color) {
+    _color = color;
+    QuadChanged();
+  }
   DrawMode GetDrawMode() const { return _drawMode; }
-  void SetDrawMode(DrawMode mode) { _drawMode = mode; }
+  void SetDrawMode(DrawMode mode) {
+    _drawMode = mode;
+    QuadChanged();
+  }
   // In units.
   Vector2 GetSize() const { return _size; }
   void SetSize(Vector2 size) { _size = size; }
@@ -28,6 +34,8 @@ class SpriteRenderer final : public Renderer {
   Rect GetLocalBounds() const;
 
  private:
+  bool WriteQuad(DrawQuad& quad) const override;
+  void WriteSpriteOf(DrawQuad& quad) const;
   void Draw(Batcher& batcher) override;
   void DrawSliced(Batcher& batcher, const DrawState& state, const Sprite& sprite) const;
 

@@ -138,6 +138,7 @@ void Holon::UpgradeTransform() {
   _components.pop_back();
   _components.front() = _transform;
   _transform->TakePlaceOf(*plain);
+  ++_layoutChanges;
 }
 
 Component* Holon::GetComponent(const Kind& kind) const {

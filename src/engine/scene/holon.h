@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/transform.h"
@@ -32,7 +33,12 @@ class Holon final : public Object {
   const std::string& GetTag() const { return _tag; }
   void SetTag(std::string tag) { _tag = std::move(tag); }
   int GetLayer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer) {
+    if (std::exchange(_layer, layer) != layer) ++_layoutChanges;
+  }
+  // Counts the changes of any object's layer or transform component, so that whoever keeps either can tell
+  // when to read them again.
+  static uint64_t GetLayoutChanges() { return _layoutChanges; }
 
   bool IsActive() const { return _active; }
   bool IsActiveInTree() const { return _activeInTree; }
@@ -150,6 +156,8 @@ class Holon final : public Object {
   bool _active = true;
   bool _activeInTree = false;
   bool _outsideScene = false;  // the root of a template, or of a clone that is still being built
+
+  static inline uint64_t _layoutChanges = 0;
 };
 
 inline Transform* Component::GetTransform() const { return _holon->GetTransform(); }
