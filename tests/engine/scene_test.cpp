@@ -156,6 +156,41 @@ TEST_F(Scene, ReparentingKeepsTheWorldPlacementEvenWithoutDepth) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cycle")));
 }
 
+// A change marks only the transform that changed; what lies below it finds out when it is read, and only
+// then.
+TEST_F(Scene, APlacementChangeReachesEveryDescendantWhenItIsRead) {
+  Transform* root = Holon::Create("root")->GetTransform();
+  Transform* middle = Holon::Create("middle", root)->GetTransform();
+  Transform* leaf = Holon::Create("leaf", middle)->GetTransform();
+  Transform* aside = Holon::Create("aside", root)->GetTransform();
+  Transform* elsewhere = Holon::Create("elsewhere")->GetTransform();
+  leaf->SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf->GetPosition(), {1, 0, 0});
+  const uint32_t leafVersion = leaf->GetWorldVersion();
+  const uint32_t asideVersion = aside->GetWorldVersion();
+  leaf->SetHasChanged(false);
+  elsewhere->SetHasChanged(false);
+
+  root->SetLocalPosition({10, 0, 0});
+  middle->SetLocalScale({2, 2, 1});
+  elsewhere->SetLocalPosition({5, 5, 0});
+  EXPECT_TRUE(leaf->HasChanged());
+  ExpectNear(leaf->GetPosition(), {12, 0, 0});
+  EXPECT_NE(leaf->GetWorldVersion(), leafVersion);
+  const uint32_t movedVersion = leaf->GetWorldVersion();
+  elsewhere->SetLocalPosition({6, 6, 0});
+  EXPECT_EQ(leaf->GetWorldVersion(), movedVersion) << "a change outside its line leaves it as it was";
+  ExpectNear(aside->GetPosition(), {10, 0, 0});
+  EXPECT_NE(aside->GetWorldVersion(), asideVersion);
+  EXPECT_TRUE(elsewhere->HasChanged());
+
+  // The new parent's matrix may carry the same version number as the old one's.
+  leaf->SetParent(elsewhere, false);
+  ExpectNear(leaf->GetPosition(), {7, 6, 0});
+  elsewhere->SetLocalPosition({0, 0, 0});
+  ExpectNear(leaf->GetPosition(), {1, 0, 0});
+}
+
 TEST_F(Scene, EulerAnglesApplyZThenXThenY) {
   ExpectNear(RotationFromEuler({90, 0, 90}) * Vector3(1, 0, 0), {0, 0, 1});
   for (const Vector3& angles : {Vector3(328, 0, 45), Vector3(10, 200, 350), Vector3(90, 30, 0)}) {

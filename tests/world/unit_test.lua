@@ -105,6 +105,18 @@ t.case("parts restack when the action or the direction picks another depth order
   unit.dir = 3
   unit:MoveTo(Vector2.New(1000, 1010))
   t.deep(orders(), { 1012, 1011, 1010 }, "to the right again, lower down")
+
+  -- Parts set, removed and shadowed after the unit has stood still for a while take their places at once.
+  unit:RemovePart("wing")
+  unit.shadow = true
+  local shadow = roles.renderer(unit, "_shadow_part_")
+  shadow.sortingOrder = -5
+  unit:MoveTo(Vector2.New(1000, 1020))
+  t.frames(2)
+  t.deep({ roles.renderer(unit, "body").sortingOrder, roles.renderer(unit, "weapon").sortingOrder }, { 1021, 1020 })
+  t.equal(shadow.sortingOrder, -5, "the shadow keeps its own order")
+  unit:SetPart("wing", 1001, false)
+  t.deep(orders(), { 1022, 1021, 1020 }, "a part set again")
   scene:Dispose()
 end)
 

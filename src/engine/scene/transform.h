@@ -61,7 +61,7 @@ class Transform : public Component {
   Vector3 GetLossyScale() const;
 
   const Matrix4x4& GetLocalToWorld() const {
-    if (_worldIsStale) UpdateWorld();
+    if (_checkedAt != placementChanges) Refresh();
     return _localToWorld;
   }
   Matrix4x4 GetWorldToLocal() const;
@@ -74,7 +74,10 @@ class Transform : public Component {
     return _worldVersion;
   }
   // Set by every change of the world matrix, and cleared only by the caller.
-  bool HasChanged() const { return _hasChanged; }
+  bool HasChanged() const {
+    GetLocalToWorld();
+    return _hasChanged;
+  }
   void SetHasChanged(bool changed);
 
   // Stored for scripts, on a root; nothing acts on it.
@@ -96,8 +99,15 @@ class Transform : public Component {
   void Place(const Matrix4x4& world, Quaternion rotation);
   void Link(Transform* parent);
   void Unlink();
+  // Marks only this transform: its descendants find out from its world version when they are read.
   void MarkWorldStale();
+  // Brings the world matrix up to date with the ancestors' and this transform's placements.
+  void Refresh() const;
   void UpdateWorld() const;
+
+  // Grows with every change of a placement or a parent anywhere, so that a transform read again without one
+  // since is known to be up to date without asking its ancestors.
+  static inline uint64_t placementChanges = 1;
 
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
@@ -106,8 +116,10 @@ class Transform : public Component {
   Vector3 _localScale{1, 1, 1};
   mutable Matrix4x4 _localToWorld;
   mutable uint32_t _worldVersion = 0;
-  mutable bool _worldIsStale = true;  // then so is every descendant's
-  bool _hasChanged = true;
+  mutable uint32_t _parentWorldVersion = 0;  // the parent's, when the matrix was worked out
+  mutable uint64_t _checkedAt = 0;    // the count of placement changes when it was last brought up to date
+  mutable bool _worldIsStale = true;  // its own placement or parent changed since
+  mutable bool _hasChanged = true;
 };
 
 }  // namespace lantern

@@ -82,15 +82,23 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::SetHasChanged(bool changed) {
-  // MarkWorldStale stops at a stale transform, and must reach this one the next time.
+  // A change that is pending must count before it is cleared.
   GetLocalToWorld();
   _hasChanged = changed;
 }
 
 void Transform::MarkWorldStale() {
-  if (std::exchange(_worldIsStale, true)) return;
-  _hasChanged = true;
-  for (Transform* child : _children) child->MarkWorldStale();
+  _worldIsStale = true;
+  ++placementChanges;
+}
+
+void Transform::Refresh() const {
+  if (_parent) {
+    _parent->GetLocalToWorld();
+    if (_parent->_worldVersion != _parentWorldVersion) _worldIsStale = true;
+  }
+  if (_worldIsStale) UpdateWorld();
+  _checkedAt = placementChanges;
 }
 
 void Transform::UpdateWorld() const {
@@ -99,8 +107,10 @@ void Transform::UpdateWorld() const {
   _localToWorld = _localRotation == Quaternion() ? parent : parent * glm::mat4_cast(_localRotation);
   for (int axis = 0; axis < 3; ++axis) _localToWorld[axis] *= _localScale[axis];
   _localToWorld[3] = parent * Vector4(_localPosition, 1);
+  _parentWorldVersion = _parent ? _parent->_worldVersion : 0;
   ++_worldVersion;
   _worldIsStale = false;
+  _hasChanged = true;
 }
 
 }  // namespace lantern

@@ -220,6 +220,11 @@ void KAnimator::SetMaterial(Material* material) {
   if (_renderer) _renderer->SetMaterial(material);
 }
 
+SpriteRenderer* KAnimator::GetWorldRenderer() const {
+  const auto* world = dynamic_cast<const KSpriteRenderer*>(_renderer.get());
+  return world ? world->GetRenderer() : nullptr;
+}
+
 Transform* KAnimator::GetRendererTransform() const { return _renderer ? _renderer->GetTransform() : nullptr; }
 
 void KAnimator::SetParent(Transform* parent) {

@@ -13,6 +13,7 @@
 namespace lantern {
 
 class KHolonSpriteRenderer;
+class SpriteRenderer;
 class KTextureSprite;
 
 class KAnimator final : public std::enable_shared_from_this<KAnimator> {
@@ -101,6 +102,8 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
 
   // Null after Dispose.
   const std::shared_ptr<IKSpriteRenderer>& GetRenderer() const { return _renderer; }
+  // The engine's renderer behind a world sprite; null for an image in the UI, or once it is gone.
+  SpriteRenderer* GetWorldRenderer() const;
 
   // Inactive, without sheet, bundle or completion actions; keeps the renderer, frames and path for a new
   // Load.

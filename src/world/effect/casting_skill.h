@@ -32,6 +32,8 @@ class KCastingSkill : public std::enable_shared_from_this<KCastingSkill> {
   // Stops the timeline and resets every effect that it made.
   void ResetSkill();
   void Update();
+  // No timeline runs and no effect is tracked, so a step would only keep the tidying's clock.
+  bool IsIdle() const { return !(_cfg && _skillResCfg) && _effects.empty(); }
   int GetSkillId() const { return _skillId; }
 
   bool isEffectVisible = false;

@@ -24,6 +24,13 @@ void KScene::UpdateUnitDepth() {
   ForEachUnit([](KUnit& unit) { unit.UpdateDepths(); });
 }
 
+void KScene::KeepUnitsForWalks() {
+  for (UnitWalk* walk = _walks; walk && !walk->keeps; walk = walk->outer) {
+    walk->kept = _units;
+    walk->keeps = true;
+  }
+}
+
 std::shared_ptr<KUnit> KScene::GetUnit(int id) const {
   const auto found = _unitsById.find(id);
   return found == _unitsById.end() ? nullptr : found->second->shared_from_this();
@@ -47,7 +54,10 @@ void KScene::AddUnit(const std::shared_ptr<KUnit>& unit) {
     RemoveUnit(unit->GetId());
   }
   unit->SetScene(shared_from_this());
-  if (_unitsById.emplace(unit->GetId(), unit.get()).second) _units.push_back(unit);
+  if (_unitsById.emplace(unit->GetId(), unit.get()).second) {
+    KeepUnitsForWalks();
+    _units.push_back(unit);
+  }
 }
 
 void KScene::RemoveUnit(int id) {
@@ -55,11 +65,13 @@ void KScene::RemoveUnit(int id) {
   if (found == _unitsById.end()) return;
   const KUnit* unit = found->second;
   _unitsById.erase(found);
+  KeepUnitsForWalks();
   std::erase_if(_units, [&](const std::shared_ptr<KUnit>& entry) { return entry.get() == unit; });
 }
 
 void KScene::Clear() {
   // Each unit leaves the scene first, so that its disposal does not touch the table.
+  KeepUnitsForWalks();
   const std::vector<std::shared_ptr<KUnit>> units = std::exchange(_units, {});
   _unitsById.clear();
   for (const std::shared_ptr<KUnit>& unit : units) unit->SetScene(nullptr);

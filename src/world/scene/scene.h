@@ -95,6 +95,9 @@ class KScene : public std::enable_shared_from_this<KScene> {
   // drop or dispose units meanwhile; those that left are skipped.
   template <class Visit>
   void ForEachUnit(Visit&& visit);
+  // Called before the list of units changes: each walk in progress keeps the list as it stood, and holds its
+  // units, so that it goes on over them.
+  void KeepUnitsForWalks();
 
   Handle<Holon> _container;
   Handle<Holon> _unitContainer;
@@ -106,9 +109,14 @@ class KScene : public std::enable_shared_from_this<KScene> {
   TouchCallback _touchCallback;
   Vector2 _mapPos;
 
-  // Kept between walks, so that a steady frame allocates nothing; a nested walk takes its own.
-  std::vector<std::shared_ptr<KUnit>> _snapshot;
-  bool _walking = false;
+  // A walk in progress reads the list itself until the list changes, so that a steady frame neither copies
+  // nor counts references. The innermost walk is first.
+  struct UnitWalk {
+    UnitWalk* outer = nullptr;
+    bool keeps = false;
+    std::vector<std::shared_ptr<KUnit>> kept;
+  };
+  UnitWalk* _walks = nullptr;
 };
 
 }  // namespace lantern

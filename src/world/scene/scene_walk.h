@@ -9,16 +9,14 @@ namespace lantern {
 
 template <class Visit>
 void KScene::ForEachUnit(Visit&& visit) {
-  std::vector<std::shared_ptr<KUnit>> nested;
-  const bool wasWalking = std::exchange(_walking, true);
-  std::vector<std::shared_ptr<KUnit>>& units = wasWalking ? nested : _snapshot;
-  units.assign(_units.begin(), _units.end());
-  const ScopeExit done([&] {
-    units.clear();
-    _walking = wasWalking;
-  });
-  for (const std::shared_ptr<KUnit>& unit : units) {
-    if (unit->IsInScene(this) && !unit->IsDisposed()) visit(*unit);
+  UnitWalk walk{.outer = _walks};
+  _walks = &walk;
+  const ScopeExit done([&] { _walks = walk.outer; });
+  for (size_t at = 0;; ++at) {
+    const std::vector<std::shared_ptr<KUnit>>& units = walk.keeps ? walk.kept : _units;
+    if (at >= units.size()) break;
+    KUnit& unit = *units[at];
+    if (unit.IsInScene(this) && !unit.IsDisposed()) visit(unit);
   }
 }
 

@@ -70,6 +70,7 @@ KUnit::PartPtr KUnit::AddPart(const std::string& name) {
   if (Transform* own = GetTransform()) part->animator->SetParent(own);
   if (_colorFilter) part->animator->ApplyColorFilter(_colorFilter.get());
   _parts.push_back(part);
+  ForgetDepthTargets();
   return part;
 }
 
@@ -108,6 +109,7 @@ void KUnit::RemovePart(const std::string& partName) {
 // The unit forgets the part wherever it refers to it, so that no later step reaches a disposed animator.
 void KUnit::DropPart(const PartPtr& part) {
   std::erase(_parts, part);
+  ForgetDepthTargets();
   if (_mainPart == part) _mainPart = nullptr;
   if (_shadowPart == part) _shadowPart = nullptr;
   if (const std::shared_ptr<KAnimator> animator = std::exchange(part->animator, nullptr)) {

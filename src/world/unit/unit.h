@@ -38,8 +38,6 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
     std::shared_ptr<KAnimator> animator;
     int resId = 0;           // 0 shows nothing
     Row<RoleResCFG> resCfg;  // looked up on first use, and forgotten when resId changes
-    int depthOffset = 0;     // from the depth tables, for the unit's depth key of `depthStamp`
-    uint64_t depthStamp = 0;
   };
   using PartPtr = std::shared_ptr<KUnitPart>;
   using Frames = std::shared_ptr<std::vector<int>>;
@@ -176,6 +174,9 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   void ApplyPose();
   // The stamp of the action, direction and tables that the parts' depth offsets are read for now.
   uint64_t GetDepthStamp();
+  // Reads the parts' depth offsets for that stamp into the depth targets.
+  void FindDepthTargets(uint64_t stamp);
+  void ForgetDepthTargets() { _depthTargetsStamp = 0; }
   SpriteRenderer* GetOrMakeImage(std::string_view objectName, Material* material);
 
   int _id;
@@ -226,8 +227,17 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   };
   DepthKey _depthKey;
   uint64_t _depthStamp = 0;
+  // The renderers that the depth pass sets, the shadow's left out, in the order of the parts, each with its
+  // part's depth offset: the pass reads one array and the renderers, not the parts and their animators.
+  struct DepthTarget {
+    Handle<Renderer> renderer;
+    int offset = 0;
+  };
+  std::vector<DepthTarget> _depthTargets;
+  uint64_t _depthTargetsStamp = 0;  // the depth stamp that they were found for; 0 once the parts change
 
   std::shared_ptr<KCastingSkill> _castingSkill;
+  bool _skillBusy = false;  // cast since the skill was last found idle, so that idle units skip its step
   std::vector<std::shared_ptr<KEffect>> _lockEffect;
 };
 

@@ -62,7 +62,9 @@ void KUnit::ResetAction() {
 void KUnit::Update() {
   if (_disposed) return;
   UpdateAction();
-  if (!_disposed) _castingSkill->Update();
+  if (_disposed || !_skillBusy) return;
+  _castingSkill->Update();
+  _skillBusy = !_castingSkill->IsIdle();
 }
 
 void KUnit::UpdateAction() {

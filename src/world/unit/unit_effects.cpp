@@ -23,6 +23,7 @@ void KUnit::CastSkill(int skillId, int castingX, int castingY, int targetType, s
   if (_disposed) return;
   if (isStop) Stop();
   _castingSkill->isEffectVisible = isEffectVisible;
+  _skillBusy = true;
   _castingSkill->Cast(skillId, castingX, castingY, targetType, std::move(targets), std::move(callback),
                       missileOffsetY, changeSkillResId);
   SetFightingState();

@@ -42,6 +42,7 @@ void KUnit::Dispose() {
   _castingSkill->ResetSkill();
   ResetLockEffects();
   const std::vector<PartPtr> parts = std::exchange(_parts, {});
+  ForgetDepthTargets();
   _mainPart = nullptr;
   _shadowPart = nullptr;
   for (const PartPtr& part : parts) {

@@ -89,6 +89,7 @@ void KUnit::SetShadow(bool shadow) {
   const std::string name(SHADOW_PART_NAME);
   SetPart(name, _mainPart ? _mainPart->resId : 0, false, 0, 0);
   _shadowPart = GetPart(name);
+  ForgetDepthTargets();
   _shadowMaterial = KSharedMaterial::textureSpriteShadowMaterial();
   _shadowPart->animator->SetMaterial(_shadowMaterial.Get());
   _shadowPart->animator->SetSortingLayerName(kShadowLayer);
@@ -110,19 +111,24 @@ uint64_t KUnit::GetDepthStamp() {
   return _depthStamp;
 }
 
+void KUnit::FindDepthTargets(uint64_t stamp) {
+  _depthTargets.clear();
+  for (const PartPtr& part : _parts) {
+    if (part == _shadowPart || !part->animator) continue;
+    _depthTargets.push_back(
+        {part->animator->GetWorldRenderer(), GetPartDepthOffset(_actionId, nLayerOrderIndex, part->name)});
+  }
+  _depthTargetsStamp = stamp;
+}
+
 void KUnit::UpdateDepths() {
   const int depth = GetMainPartDepth();
   const int base = MainPartDepthOffset + depth;
   if (_dir != 0) {
-    // The tables are looked up only when the action, the direction or the tables have changed.
-    const uint64_t stamp = GetDepthStamp();
-    for (const PartPtr& part : _parts) {
-      if (part == _shadowPart || !part->animator) continue;
-      if (part->depthStamp != stamp) {
-        part->depthOffset = GetPartDepthOffset(_actionId, nLayerOrderIndex, part->name);
-        part->depthStamp = stamp;
-      }
-      part->animator->SetDepth(base + part->depthOffset);
+    // The tables are looked up only when the parts, the action, the direction or the tables have changed.
+    if (const uint64_t stamp = GetDepthStamp(); stamp != _depthTargetsStamp) FindDepthTargets(stamp);
+    for (const DepthTarget& target : _depthTargets) {
+      if (Renderer* renderer = target.renderer.Get()) renderer->SetSortingOrder(base + target.offset);
     }
   }
   // By index: a locked effect may be taken out meanwhile.
