@@ -145,6 +145,31 @@ TEST_F(BatcherTest, DrawsEveryQuadOfALongCall) {
   }
 }
 
+// What shows of a quad that reaches past the target keeps its part of the picture.
+TEST_F(BatcherTest, AQuadPastTheEdgeShowsItsOwnPartOfThePicture) {
+  Bitmap across(2, 1, {255, 0, 0, 255});
+  across.At(1, 0) = {0, 0, 255, 255};
+  Bitmap up(1, 2, {0, 255, 0, 255});
+  up.At(0, 1) = {255, 0, 0, 255};
+  const Ref<Texture> leftRed = Texture::Create(across), bottomGreen = Texture::Create(up);
+  leftRed->SetFilterMode(Texture::Filter::Point);
+  bottomGreen->SetFilterMode(Texture::Filter::Point);
+  Paint([&] {
+    Fill({-10, 0, 20, 10}, {.texture = leftRed.Get()});
+    Fill({310, 20, 20, 10}, {.texture = leftRed.Get()});
+    Fill({50, -10, 10, 20}, {.texture = bottomGreen.Get()});
+    Fill({-40, 100, 20, 10}, {.texture = leftRed.Get()});
+    Fill({100, 100, 10, 10}, {.texture = bottomGreen.Get()});
+  });
+  for (const int x : {0, 5, 9}) EXPECT_THAT(PixelAt(x, 5), IsColor(0, 0, 255)) << x;
+  EXPECT_THAT(PixelAt(10, 5), IsColor(0, 0, 0));
+  for (const int x : {310, 319}) EXPECT_THAT(PixelAt(x, 25), IsColor(255, 0, 0)) << x;
+  for (const int y : {0, 9}) EXPECT_THAT(PixelAt(55, y), IsColor(255, 0, 0)) << y;
+  EXPECT_THAT(PixelAt(0, 105), IsColor(0, 0, 0));
+  EXPECT_THAT(PixelAt(105, 102), IsColor(0, 255, 0));
+  EXPECT_THAT(PixelAt(105, 107), IsColor(255, 0, 0));
+}
+
 TEST_F(BatcherTest, ClipsToWholePixels) {
   Paint([&] {
     Fill({0, 0, 100, 100}, {.clip = Rect{10.4f, 10, 10, 10}}, kRed);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include <GLES3/gl3.h>
 
@@ -43,6 +44,72 @@ constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 2, 3, 0};
 // quad as one rectangle only where both its triangles fall in one run. So a draw is made in calls of whole
 // quads that no run splits: 170 of them.
 constexpr GLsizei kIndicesPerCall = 170 * kQuadCorners.size();
+
+// The software renderer sends a whole run of triangles through its clipper, and draws them as triangles, when
+// one vertex of the run lies outside the target. So the quads that reach past it are cut to it where that
+// changes nothing drawn: quads along the axes with texture coordinates that follow them evenly and one
+// colour, whose corners move to the edge with their coordinates. Quads wholly outside shrink to nothing on
+// the edge.
+class QuadsCutToTarget {
+ public:
+  explicit QuadsCutToTarget(RenderQueue::Streamed<GpuVertex> vertices) : _vertices(vertices) {}
+  size_t size() const { return _vertices.size(); }
+
+  std::span<const GpuVertex> Get() const {
+    const std::span<GpuVertex> vertices = _vertices.GetToChange();
+    for (size_t at = 0; at + 4 <= vertices.size(); at += 4) Cut(vertices.subspan(at, 4));
+    return vertices;
+  }
+
+ private:
+  static void Cut(std::span<GpuVertex> quad) {
+    const auto [lowX, highX] = std::ranges::minmax(quad, {}, [](const GpuVertex& v) { return v.position.x; });
+    const auto [lowY, highY] = std::ranges::minmax(quad, {}, [](const GpuVertex& v) { return v.position.y; });
+    if (lowX.position.x >= -1 && highX.position.x <= 1 && lowY.position.y >= -1 && highY.position.y <= 1)
+      return;
+    // For each corner, the one next to it that shares its y; the other one next to it shares its x.
+    std::array<int, 4> alongX;
+    if (SameX(quad[0], quad[1]) && SameX(quad[2], quad[3]) && SameY(quad[1], quad[2]) &&
+        SameY(quad[3], quad[0])) {
+      alongX = {3, 2, 1, 0};
+    } else if (SameY(quad[0], quad[1]) && SameY(quad[2], quad[3]) && SameX(quad[1], quad[2]) &&
+               SameX(quad[3], quad[0])) {
+      alongX = {1, 0, 3, 2};
+    } else {
+      return;
+    }
+    if (!IsEvenlyMapped(quad) || !HasOneColor(quad)) return;
+    for (int axis = 0; axis < 2; ++axis) {
+      const std::array<GpuVertex, 4> before{quad[0], quad[1], quad[2], quad[3]};
+      for (int corner = 0; corner < 4; ++corner) {
+        const GpuVertex& from = before[corner];
+        const GpuVertex& to = before[axis == 0 ? alongX[corner] : AlongY(alongX, corner)];
+        const float value = from.position[axis], clamped = std::clamp(value, -1.0f, 1.0f);
+        if (value == clamped) continue;
+        const float length = to.position[axis] - value;
+        const float share = length != 0 ? std::clamp((clamped - value) / length, 0.0f, 1.0f) : 0.0f;
+        quad[corner].position[axis] = clamped;
+        quad[corner].uv = from.uv + (to.uv - from.uv) * share;
+      }
+    }
+  }
+
+  static int AlongY(const std::array<int, 4>& alongX, int corner) {
+    const int next = (corner + 1) % 4;
+    return alongX[corner] == next ? (corner + 3) % 4 : next;
+  }
+  static bool IsEvenlyMapped(std::span<const GpuVertex> quad) {
+    const Vector2 across = quad[0].uv - quad[1].uv, back = quad[3].uv - quad[2].uv;
+    return std::abs(across.x - back.x) <= 1e-6f && std::abs(across.y - back.y) <= 1e-6f;
+  }
+  static bool HasOneColor(std::span<const GpuVertex> quad) {
+    return std::ranges::all_of(quad, [&](const GpuVertex& v) { return v.color == quad[0].color; });
+  }
+  static bool SameX(const GpuVertex& a, const GpuVertex& b) { return a.position.x == b.position.x; }
+  static bool SameY(const GpuVertex& a, const GpuVertex& b) { return a.position.y == b.position.y; }
+
+  RenderQueue::Streamed<GpuVertex> _vertices;
+};
 
 // How much storage a buffer needs for `size`, or 0 when what it has will do. It only grows: storage made
 // anew for each call of another size costs the driver fresh memory, page by page.
@@ -170,7 +237,11 @@ void BatchSender::Upload(const Batch& batch) {
                    pattern.data(), GL_STATIC_DRAW);
     }
   });
-  Fill(GL_ARRAY_BUFFER, batch.vertices, _vertexCapacity);
+  if (batch.onlyQuads) {
+    Fill(GL_ARRAY_BUFFER, QuadsCutToTarget(batch.vertices), _vertexCapacity);
+  } else {
+    Fill(GL_ARRAY_BUFFER, batch.vertices, _vertexCapacity);
+  }
   if (!batch.onlyQuads) Fill(GL_ELEMENT_ARRAY_BUFFER, CopiedIndices(batch.indices), _indexCapacity);
 }
 

@@ -53,6 +53,8 @@ class RenderQueue {
     bool empty() const { return _count == 0; }
     // On the render thread, while the command that holds it runs.
     std::span<const T> Get() const;
+    // The same, for a command that changes the values in place before it uses them.
+    std::span<T> GetToChange() const;
 
    private:
     friend class RenderQueue;
@@ -93,7 +95,7 @@ class RenderQueue {
     // Makes the runs at least `end` bytes long in all, and gives their start.
     std::byte* GrowStream(size_t end);
     void ClearStream() { _streamUsed = 0; }
-    const std::byte* StreamAt(size_t offset) const { return _stream.get() + offset; }
+    std::byte* StreamAt(size_t offset) const { return _stream.get() + offset; }
 
    private:
     static constexpr size_t kBlockSize = 256 * 1024;
@@ -158,8 +160,13 @@ std::span<const T> RenderQueue::Copy(std::span<const T> data) {
 
 template <class T>
 std::span<const T> RenderQueue::Streamed<T>::Get() const {
+  return GetToChange();
+}
+
+template <class T>
+std::span<T> RenderQueue::Streamed<T>::GetToChange() const {
   if (!_list || !_count) return {};
-  return {reinterpret_cast<const T*>(_list->StreamAt(_offset)), _count};
+  return {reinterpret_cast<T*>(_list->StreamAt(_offset)), _count};
 }
 
 template <class T>
