@@ -5,6 +5,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/batcher.h"
 #include "engine/render/camera.h"
 #include "engine/render/sorting_layer.h"
@@ -25,12 +26,6 @@ Records records;
 // How far ahead a pass over the records asks for the memory that it will read: the records themselves, and
 // then what they point to. The frame's other threads keep little of them in the shared cache.
 constexpr size_t kRecordsAhead = 32, kTransformsAhead = 16;
-
-template <class T>
-void Prefetch(const T* object) {
-  const char* bytes = reinterpret_cast<const char*>(object);
-  for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(bytes + offset);
-}
 
 bool IsInMask(int layer, int mask) { return layer >= 0 && layer < 32 && (mask >> layer & 1); }
 
@@ -107,6 +102,10 @@ void Drawable::StopDrawing() {
   records.freeSlots.push_back(_slot);
 }
 
+void Drawable::PrefetchRecord() const {
+  if (_owner) PrefetchObject(&records.inOrder[records.positionOfSlot[_slot]]);
+}
+
 DrawRecord* Drawable::GetRecord() {
   return _owner ? &records.inOrder[records.positionOfSlot[_slot]] : nullptr;
 }
@@ -141,7 +140,7 @@ void DrawList::Collect() {
   bool sorted = true;
   _overlays.clear();
   for (size_t i = 0; i < inOrder.size(); ++i) {
-    if (i + kRecordsAhead < inOrder.size()) Prefetch(&inOrder[i + kRecordsAhead]);
+    if (i + kRecordsAhead < inOrder.size()) PrefetchObject(&inOrder[i + kRecordsAhead]);
     DrawRecord& record = inOrder[i];
     if (record.asksPlace || layersChanged) WritePlace(record, record.drawable->GetDrawPlace());
     if (layoutChanged) {
@@ -226,8 +225,8 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
   const std::vector<DrawRecord>& inOrder = records.inOrder;
   for (size_t i = 0; i < inOrder.size(); ++i) {
     // Besides the records, the pass reads each one's transform; its sprite, texture and material are few.
-    if (i + kRecordsAhead < inOrder.size()) Prefetch(&inOrder[i + kRecordsAhead]);
-    if (i + kTransformsAhead < inOrder.size()) Prefetch(inOrder[i + kTransformsAhead].transform);
+    if (i + kRecordsAhead < inOrder.size()) PrefetchObject(&inOrder[i + kRecordsAhead]);
+    if (i + kTransformsAhead < inOrder.size()) PrefetchObject(inOrder[i + kTransformsAhead].transform);
     const DrawRecord& record = inOrder[i];
     if (!sees(record)) continue;
     RunGuarded([&] {

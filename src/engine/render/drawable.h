@@ -82,6 +82,9 @@ class Drawable {
   virtual DrawPlace GetDrawPlace() const = 0;
   virtual void Draw(Batcher& batcher) = 0;
 
+  // Asks for the drawable's record ahead of a change, for passes that change many.
+  void PrefetchRecord() const;
+
  protected:
   // A drawable that calls PlaceChanged whenever its place changes is not asked for it in every frame.
   explicit Drawable(bool tellsPlaceChanges = false) : _tellsPlaceChanges(tellsPlaceChanges) {}

@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/render/batcher.h"
 #include "engine/render/drawable.h"
 #include "engine/scene/holon.h"
@@ -29,6 +30,12 @@ class Renderer : public Component, public Drawable {
   int GetSortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) {
     if (std::exchange(_sortingOrder, order) != order) PlaceChanged(GetDrawPlace());
+  }
+  // Asks for what SetSortingOrder reads of the renderer itself, ahead of a pass that sets many; its record
+  // is found from that, with PrefetchRecord, a step later.
+  void PrefetchOrderChange() const {
+    PrefetchObject(static_cast<const Drawable*>(this));
+    PrefetchRange(&_sortingLayerId, &_sortingOrder + 1);
   }
   // An unknown name gives "Default".
   const std::string& GetSortingLayerName() const;

@@ -1,6 +1,7 @@
 // Draws a sprite in the world.
 #pragma once
 
+#include "engine/base/prefetch.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 
@@ -32,6 +33,13 @@ class SpriteRenderer final : public Renderer {
 
   // What it covers in the object's own space; empty without a sprite.
   Rect GetLocalBounds() const;
+
+  // Asks for what SetSprite reads of the renderer itself, ahead of a pass that sets many; its record is
+  // found from that, with PrefetchRecord, a step later.
+  void PrefetchSpriteChange() const {
+    PrefetchObject(static_cast<const Drawable*>(this));
+    PrefetchObject(&_sprite);
+  }
 
  private:
   bool WriteQuad(DrawQuad& quad) const override;

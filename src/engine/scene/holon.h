@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/transform.h"
 
 namespace lantern {
@@ -42,6 +43,8 @@ class Holon final : public Object {
 
   bool IsActive() const { return _active; }
   bool IsActiveInTree() const { return _activeInTree; }
+  // Asks for what the two above read, for passes over many objects.
+  void PrefetchActivity() const { PrefetchRange(&_active, &_activeInTree + 1); }
   void SetActive(bool active);
 
   Transform* GetTransform() const { return _transform; }

@@ -4,7 +4,9 @@
 #include "assets/texture_sprite.h"
 #include "core/logger.h"
 #include "core/services.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/holon.h"
 #include "engine/scene/transform.h"
 #include "world/animation/k_sprite_renderer.h"
@@ -51,8 +53,26 @@ struct AnimatorRegistry {
     entries.push_back({&animator, false});
   }
 
-  static void Prefetch(const void* address) {
-    if (address) __builtin_prefetch(address);
+  // The step follows each entry through the animator and its renderer to the renderer's object and the
+  // engine's renderer, and from that to its draw record: a chain of loads that would each wait for the one
+  // before. Each link is asked for some entries before the step needs it, once the link before it has come.
+  static void PrefetchAhead(const std::vector<Entry>& entries, size_t at) {
+    constexpr size_t kStride = 8;
+    // The step goes from the end, so the entries ahead have lower indices.
+    const auto ahead = [&](size_t links) -> const KAnimator* {
+      return at >= links * kStride ? entries[at - links * kStride].animator : nullptr;
+    };
+    if (const KAnimator* animator = ahead(4)) PrefetchRange(animator, &animator->_active + 1);
+    if (const KAnimator* animator = ahead(3)) PrefetchObject(animator->_worldSprite);
+    if (const KAnimator* animator = ahead(2); animator && animator->_worldSprite) {
+      if (const Holon* holon = animator->_worldSprite->GetHolon()) holon->PrefetchActivity();
+      if (const SpriteRenderer* renderer = animator->_worldSprite->GetRenderer()) {
+        renderer->PrefetchSpriteChange();
+      }
+    }
+    if (const KAnimator* animator = ahead(1); animator && animator->_worldSprite) {
+      if (const SpriteRenderer* renderer = animator->_worldSprite->GetRenderer()) renderer->PrefetchRecord();
+    }
   }
 
   static void RemoveAt(size_t at) {
@@ -73,7 +93,8 @@ std::shared_ptr<KAnimator> KAnimator::Create(std::string name, std::shared_ptr<I
 
 KAnimator::KAnimator(PassKey, std::shared_ptr<IKSpriteRenderer> renderer)
     : _renderer(std::move(renderer)),
-      _holonRenderer(dynamic_cast<const KHolonSpriteRenderer*>(_renderer.get())) {}
+      _holonRenderer(dynamic_cast<const KHolonSpriteRenderer*>(_renderer.get())),
+      _worldSprite(dynamic_cast<const KSpriteRenderer*>(_renderer.get())) {}
 
 // The entry stays, empty, until the next step takes it out.
 KAnimator::~KAnimator() { AnimatorRegistry::Entries()[_registryIndex].animator = nullptr; }
@@ -85,7 +106,6 @@ void KAnimator::SetPlayingFlag(bool playing) {
 }
 
 void KAnimator::Update() {
-  constexpr size_t kAhead = 8;
   const std::vector<AnimatorRegistry::Entry>& entries = AnimatorRegistry::Entries();
   // From the end, so that removing an entry moves only entries already visited. A script may create
   // animators meanwhile, or run the step itself and shorten the list.
@@ -94,13 +114,7 @@ void KAnimator::Update() {
       at = entries.size();
       continue;
     }
-    // Each entry leads through the animator to its renderer; asking for both ahead keeps those loads from
-    // coming one after another.
-    if (at >= 2 * kAhead) AnimatorRegistry::Prefetch(entries[at - 2 * kAhead].animator);
-    if (at >= kAhead) {
-      if (const KAnimator* ahead = entries[at - kAhead].animator)
-        AnimatorRegistry::Prefetch(ahead->_holonRenderer);
-    }
+    AnimatorRegistry::PrefetchAhead(entries, at);
     const AnimatorRegistry::Entry entry = entries[at];
     if (!entry.animator) {
       AnimatorRegistry::RemoveAt(at);
@@ -221,8 +235,7 @@ void KAnimator::SetMaterial(Material* material) {
 }
 
 SpriteRenderer* KAnimator::GetWorldRenderer() const {
-  const auto* world = dynamic_cast<const KSpriteRenderer*>(_renderer.get());
-  return world ? world->GetRenderer() : nullptr;
+  return _worldSprite ? _worldSprite->GetRenderer() : nullptr;
 }
 
 Transform* KAnimator::GetRendererTransform() const { return _renderer ? _renderer->GetTransform() : nullptr; }
@@ -308,6 +321,7 @@ void KAnimator::Reset() {
 void KAnimator::Dispose() {
   Reset();
   _holonRenderer = nullptr;
+  _worldSprite = nullptr;
   if (const std::shared_ptr<IKSpriteRenderer> renderer = std::exchange(_renderer, nullptr))
     renderer->Dispose();
 }

@@ -13,6 +13,7 @@
 namespace lantern {
 
 class KHolonSpriteRenderer;
+class KSpriteRenderer;
 class SpriteRenderer;
 class KTextureSprite;
 
@@ -122,17 +123,10 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   int FrameCount() const { return _frames ? static_cast<int>(_frames->size()) : 0; }
   void Show(int position);
 
-  std::string _path;
-  std::vector<KLoadingCallback> _loadCompleteCallBack;
-  LoadComCallBack _loadComCallBack;
+  // What the step reads comes first, so that it lies in few cache lines.
   std::shared_ptr<IKSpriteRenderer> _renderer;
   std::shared_ptr<KTextureSprite> _sprite;
   Frames _frames;
-  bool _loop = false;
-  bool _reverse = false;
-  int _frameIndex = 0;
-  std::shared_ptr<KAsset> _asset;
-  bool _active = false;
   // Shared, so that a step holds the callback through a call that replaces it without copying it.
   template <class T>
   static std::shared_ptr<const T> Share(T callback) {
@@ -140,9 +134,19 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   }
   std::shared_ptr<const PlayingComplete> _callback;
   std::shared_ptr<const NextFrame> _nextFrameCallback;
-  // The same renderer when it is one of the object-backed kinds, so that the step asks it without a virtual
-  // call.
+  // The same renderer when it is one of the object-backed kinds, and when it is a world sprite, so that the
+  // step asks it without a virtual call and can ask for its memory ahead.
   const KHolonSpriteRenderer* _holonRenderer = nullptr;
+  const KSpriteRenderer* _worldSprite = nullptr;
+  int _frameIndex = 0;
+  bool _loop = false;
+  bool _reverse = false;
+  bool _active = false;
+
+  std::string _path;
+  std::vector<KLoadingCallback> _loadCompleteCallBack;
+  LoadComCallBack _loadComCallBack;
+  std::shared_ptr<KAsset> _asset;
   size_t _registryIndex = 0;
 };
 

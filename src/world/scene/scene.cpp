@@ -21,7 +21,15 @@ void KScene::Update() {
 }
 
 void KScene::UpdateUnitDepth() {
-  ForEachUnit([](KUnit& unit) { unit.UpdateDepths(); });
+  // Each unit leads to its depth targets, their renderers and their draw records, a chain of loads that would
+  // each wait for the one before: each step of it is asked for some units before the unit that needs it.
+  constexpr size_t kStride = 4;
+  ForEachUnit([](KUnit& unit) { unit.UpdateDepths(); },
+              [](std::span<const std::shared_ptr<KUnit>> units, size_t at) {
+                for (int step = 1; step <= KUnit::kDepthPrefetchSteps; ++step) {
+                  if (at + step * kStride < units.size()) units[at + step * kStride]->PrefetchDepths(step);
+                }
+              });
 }
 
 void KScene::KeepUnitsForWalks() {

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -92,9 +93,15 @@ class KScene : public std::enable_shared_from_this<KScene> {
 
  private:
   // Visits the units in the order in which they were added, as they stood at the start. Callbacks may add,
-  // drop or dispose units meanwhile; those that left are skipped.
+  // drop or dispose units meanwhile; those that left are skipped. Before each visit, `ahead` is given the
+  // list as it stands and the place of the unit about to be visited, so that it can ask for memory of the
+  // units after it.
+  template <class Visit, class Ahead>
+  void ForEachUnit(Visit&& visit, Ahead&& ahead);
   template <class Visit>
-  void ForEachUnit(Visit&& visit);
+  void ForEachUnit(Visit&& visit) {
+    ForEachUnit(std::forward<Visit>(visit), [](std::span<const std::shared_ptr<KUnit>>, size_t) {});
+  }
   // Called before the list of units changes: each walk in progress keeps the list as it stood, and holds its
   // units, so that it goes on over them.
   void KeepUnitsForWalks();

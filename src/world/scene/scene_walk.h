@@ -7,14 +7,15 @@
 
 namespace lantern {
 
-template <class Visit>
-void KScene::ForEachUnit(Visit&& visit) {
+template <class Visit, class Ahead>
+void KScene::ForEachUnit(Visit&& visit, Ahead&& ahead) {
   UnitWalk walk{.outer = _walks};
   _walks = &walk;
   const ScopeExit done([&] { _walks = walk.outer; });
   for (size_t at = 0;; ++at) {
     const std::vector<std::shared_ptr<KUnit>>& units = walk.keeps ? walk.kept : _units;
     if (at >= units.size()) break;
+    ahead(std::span<const std::shared_ptr<KUnit>>(units), at);
     KUnit& unit = *units[at];
     if (unit.IsInScene(this) && !unit.IsDisposed()) visit(unit);
   }

@@ -129,6 +129,10 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
 
   // Drawing order.
   void UpdateDepths();
+  // For a pass that sets the depths of many units: asks for what UpdateDepths reads, in steps that each
+  // follow from what the one before asked for. Step kDepthPrefetchSteps comes first; step 1 last.
+  static constexpr int kDepthPrefetchSteps = 4;
+  void PrefetchDepths(int step) const;
   static int GetPartDepthOffset(int actionId, int dir, std::string_view partName);
   int GetMainPartDepth() const { return Saturate(_pos.y); }
 

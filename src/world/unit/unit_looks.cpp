@@ -1,4 +1,5 @@
 // How a unit looks: visibility, colour, freezing, its shadow, its drawing order and its hit test.
+#include "engine/base/prefetch.h"
 #include "world/animation/animator.h"
 #include "world/animation/color_filter.h"
 #include "world/animation/shared_material.h"
@@ -119,6 +120,24 @@ void KUnit::FindDepthTargets(uint64_t stamp) {
         {part->animator->GetWorldRenderer(), GetPartDepthOffset(_actionId, nLayerOrderIndex, part->name)});
   }
   _depthTargetsStamp = stamp;
+}
+
+void KUnit::PrefetchDepths(int step) const {
+  switch (step) {
+    case 4: PrefetchRange(&MainPartDepthOffset, &_lockEffect + 1); break;
+    case 3: PrefetchRange(_depthTargets.data(), _depthTargets.data() + _depthTargets.size()); break;
+    case 2:
+      for (const DepthTarget& target : _depthTargets) {
+        if (const Renderer* renderer = target.renderer.Get()) renderer->PrefetchOrderChange();
+      }
+      break;
+    case 1:
+      for (const DepthTarget& target : _depthTargets) {
+        if (const Renderer* renderer = target.renderer.Get()) renderer->PrefetchRecord();
+      }
+      break;
+    default: break;
+  }
 }
 
 void KUnit::UpdateDepths() {
