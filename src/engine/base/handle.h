@@ -26,6 +26,8 @@ class ObjectTable {
     return slot.generation == id.generation ? slot.object : nullptr;
   }
   static size_t LiveCount();
+  // Asks for the slot ahead of a Find, for passes over many objects.
+  static void Prefetch(ObjectId id) { __builtin_prefetch(&_slots[id.slot]); }
   // Frees the memory of the objects destroyed since the last call. The frame loop does this between frames.
   static void Collect();
 

@@ -17,6 +17,10 @@ inline void PrefetchRange(const void* begin, const void* end) {
   }
 }
 
+// Reads one byte at `address`, which must be valid, without using it: a prefetch may be dropped where the
+// memory system is busy, and a load is not, while it still does not hold up the code after it.
+inline void ReadAhead(const void* address) { (void)*static_cast<const volatile char*>(address); }
+
 // The whole object, or its first `bytes`; a null pointer asks for nothing.
 template <class T>
 void PrefetchObject(const T* object, size_t bytes = sizeof(T)) {

@@ -25,7 +25,11 @@ Records records;
 
 // How far ahead a pass over the records asks for the memory that it will read: the records themselves, and
 // then what they point to. The frame's other threads keep little of them in the shared cache.
-constexpr size_t kRecordsAhead = 32, kTransformsAhead = 16;
+constexpr size_t kRecordsAhead = 32, kTransformsAhead = 16, kParentsAhead = 8;
+
+void PrefetchPlacementOf(const Transform* transform) {
+  if (transform) transform->PrefetchPlacement();
+}
 
 bool IsInMask(int layer, int mask) { return layer >= 0 && layer < 32 && (mask >> layer & 1); }
 
@@ -80,8 +84,8 @@ void Drawable::StartDrawing(Component& owner) {
   }
   DrawRecord record{.instanceId = owner.GetInstanceId(),
                     .objectLayer = owner.GetHolon()->GetLayer(),
-                    .asksPlace = !_tellsPlaceChanges,
                     .slot = _slot,
+                    .asksPlace = !_tellsPlaceChanges,
                     .drawable = this,
                     .transform = owner.GetTransform(),
                     .values = _values};
@@ -102,8 +106,18 @@ void Drawable::StopDrawing() {
   records.freeSlots.push_back(_slot);
 }
 
-void Drawable::PrefetchRecord() const {
-  if (_owner) PrefetchObject(&records.inOrder[records.positionOfSlot[_slot]]);
+void Drawable::PrefetchRecordPlace() const {
+  if (_owner) {
+    const DrawRecord& record = records.inOrder[records.positionOfSlot[_slot]];
+    PrefetchRange(&record, &record.quad);
+  }
+}
+
+void Drawable::PrefetchRecordSprite() const {
+  if (_owner) {
+    const DrawQuad& quad = records.inOrder[records.positionOfSlot[_slot]].quad;
+    PrefetchRange(&quad, &quad.material);
+  }
 }
 
 DrawRecord* Drawable::GetRecord() {
@@ -224,9 +238,15 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
   };
   const std::vector<DrawRecord>& inOrder = records.inOrder;
   for (size_t i = 0; i < inOrder.size(); ++i) {
-    // Besides the records, the pass reads each one's transform; its sprite, texture and material are few.
+    // Besides the records, the pass reads each one's transform and its parent's, on which its world matrix
+    // depends; its sprite, texture and material are few.
     if (i + kRecordsAhead < inOrder.size()) PrefetchObject(&inOrder[i + kRecordsAhead]);
-    if (i + kTransformsAhead < inOrder.size()) PrefetchObject(inOrder[i + kTransformsAhead].transform);
+    if (i + kTransformsAhead < inOrder.size()) PrefetchPlacementOf(inOrder[i + kTransformsAhead].transform);
+    if (i + kParentsAhead < inOrder.size()) {
+      if (const Transform* transform = inOrder[i + kParentsAhead].transform) {
+        PrefetchPlacementOf(transform->GetParent());
+      }
+    }
     const DrawRecord& record = inOrder[i];
     if (!sees(record)) continue;
     RunGuarded([&] {

@@ -46,31 +46,33 @@ struct ValuesSummary {
 // A drawable that is one rectangle of a sprite, drawn by the list itself. The sprite, its texture and the
 // material are looked up again in each frame, so that an unloaded one draws nothing.
 struct DrawQuad {
+  // What a new frame of an animation changes comes first, so that it fills one cache line of a record.
   Handle<Sprite> sprite;
   Handle<Texture> texture;
-  Handle<Material> material;
   Rect rect;  // in the object's own space
   Rect uv;
+  Handle<Material> material;
   Color color = Color::White();
 };
 
 // Everything that the draw pass reads of one drawable, kept in one array in draw order, so that collecting,
-// sorting and drawing walk memory in a line. The drawable writes it whenever one of these changes.
-struct DrawRecord {
+// sorting and drawing walk memory in a line. The drawable writes it whenever one of these changes. A change
+// of place writes only the first cache line, and a new sprite only the second.
+struct alignas(64) DrawRecord {
   int64_t layerAndOrder = 0;  // the sorting layer's value, then the order
   int instanceId = 0;
   int objectLayer = 0;  // for the cameras' masks
+  uint32_t slot = 0;    // the drawable's, which stays while the record moves
   DrawPlace::Space space = DrawPlace::Space::World;
   bool asksPlace = true;               // its place is read from the drawable in every frame
   bool hasQuad = false;                // drawn from `quad` instead of by the drawable
   bool valuesStale = true;             // `summary` is read again from `values` before the next draw
-  uint32_t slot = 0;                   // the drawable's, which stays while the record moves
   const Camera* onlyCamera = nullptr;  // the one camera that sees it, in its space or by its subtree
   Drawable* drawable = nullptr;
   const Transform* transform = nullptr;
   const ShaderValues* values = nullptr;
+  alignas(64) DrawQuad quad;
   ValuesSummary summary;
-  DrawQuad quad;
 };
 
 // A second base of a component. Both callbacks come while the frame is drawn: they must not run scripts,
@@ -82,8 +84,10 @@ class Drawable {
   virtual DrawPlace GetDrawPlace() const = 0;
   virtual void Draw(Batcher& batcher) = 0;
 
-  // Asks for the drawable's record ahead of a change, for passes that change many.
-  void PrefetchRecord() const;
+  // Ask for the part of the drawable's record that a change of place, or of the quad's sprite, writes,
+  // ahead of a pass that changes many.
+  void PrefetchRecordPlace() const;
+  void PrefetchRecordSprite() const;
 
  protected:
   // A drawable that calls PlaceChanged whenever its place changes is not asked for it in every frame.

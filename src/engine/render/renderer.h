@@ -34,6 +34,8 @@ class Renderer : public Component, public Drawable {
   // Asks for what SetSortingOrder reads of the renderer itself, ahead of a pass that sets many; its record
   // is found from that, with PrefetchRecord, a step later.
   void PrefetchOrderChange() const {
+    // Read, since that part is what finds the record.
+    ReadAhead(static_cast<const Drawable*>(this));
     PrefetchObject(static_cast<const Drawable*>(this));
     PrefetchRange(&_sortingLayerId, &_sortingOrder + 1);
   }

@@ -51,9 +51,10 @@ Rect SpriteRenderer::GetLocalBounds() const {
 void SpriteRenderer::SetSprite(Sprite* sprite) {
   if (_sprite.GetId() == (sprite ? sprite->GetId() : ObjectId())) return;
   _sprite = sprite;
-  // The animation changes nothing else of a quad.
-  DrawRecord* record = GetRecord();
-  if (record && record->hasQuad) WriteSpriteOf(record->quad);
+  // The animation changes nothing else of a quad. Whether the record holds one follows the draw mode, as
+  // WriteQuad says, so that an animation step writes the record without waiting to read it.
+  if (_drawMode == DrawMode::Sliced) return;
+  if (DrawRecord* record = GetRecord()) WriteSpriteOf(record->quad);
 }
 
 // A sliced sprite is several rectangles, which Draw works out.

@@ -37,8 +37,10 @@ class SpriteRenderer final : public Renderer {
   // Asks for what SetSprite reads of the renderer itself, ahead of a pass that sets many; its record is
   // found from that, with PrefetchRecord, a step later.
   void PrefetchSpriteChange() const {
+    // Read, since that part is what finds the record.
+    ReadAhead(static_cast<const Drawable*>(this));
     PrefetchObject(static_cast<const Drawable*>(this));
-    PrefetchObject(&_sprite);
+    PrefetchRange(&_sprite, &_drawMode + 1);
   }
 
  private:
@@ -48,8 +50,8 @@ class SpriteRenderer final : public Renderer {
   void DrawSliced(Batcher& batcher, const DrawState& state, const Sprite& sprite) const;
 
   Ref<Sprite> _sprite;
+  DrawMode _drawMode = DrawMode::Simple;  // beside the sprite, which SetSprite reads with it
   Color _color = Color::White();
-  DrawMode _drawMode = DrawMode::Simple;
   Vector2 _size{1, 1};
 };
 

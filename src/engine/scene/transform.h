@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/prefetch.h"
 #include "engine/math/types.h"
 #include "engine/scene/component.h"
 
@@ -79,6 +80,8 @@ class Transform : public Component {
     return _hasChanged;
   }
   void SetHasChanged(bool changed);
+  // Asks for what a read of the world matrix reads, for passes over many transforms.
+  void PrefetchPlacement() const { PrefetchRange(&_checkedAt, &_localScale + 1); }
 
   // Stored for scripts, on a root; nothing acts on it.
   int hierarchyCapacity = 0;
@@ -109,17 +112,18 @@ class Transform : public Component {
   // since is known to be up to date without asking its ancestors.
   static inline uint64_t placementChanges = 1;
 
+  // What a read of the world matrix reads, first and together; the children last.
+  mutable uint64_t _checkedAt = 0;  // the count of placement changes when it was last brought up to date
   Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
+  mutable uint32_t _worldVersion = 0;
+  mutable uint32_t _parentWorldVersion = 0;  // the parent's, when the matrix was worked out
+  mutable bool _worldIsStale = true;         // its own placement or parent changed since
+  mutable bool _hasChanged = true;
+  mutable Matrix4x4 _localToWorld;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale{1, 1, 1};
-  mutable Matrix4x4 _localToWorld;
-  mutable uint32_t _worldVersion = 0;
-  mutable uint32_t _parentWorldVersion = 0;  // the parent's, when the matrix was worked out
-  mutable uint64_t _checkedAt = 0;    // the count of placement changes when it was last brought up to date
-  mutable bool _worldIsStale = true;  // its own placement or parent changed since
-  mutable bool _hasChanged = true;
+  std::vector<Transform*> _children;
 };
 
 }  // namespace lantern

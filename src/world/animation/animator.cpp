@@ -53,25 +53,27 @@ struct AnimatorRegistry {
     entries.push_back({&animator, false});
   }
 
-  // The step follows each entry through the animator and its renderer to the renderer's object and the
-  // engine's renderer, and from that to its draw record: a chain of loads that would each wait for the one
-  // before. Each link is asked for some entries before the step needs it, once the link before it has come.
+  // The step follows each entry through the animator and the table of objects to its renderer's object and
+  // the engine's renderer, and from that to its draw record: a chain of loads that would each wait for the
+  // one before. Each link is asked for some entries before the step needs it, once the link before it has
+  // come.
   static void PrefetchAhead(const std::vector<Entry>& entries, size_t at) {
     constexpr size_t kStride = 8;
     // The step goes from the end, so the entries ahead have lower indices.
     const auto ahead = [&](size_t links) -> const KAnimator* {
       return at >= links * kStride ? entries[at - links * kStride].animator : nullptr;
     };
-    if (const KAnimator* animator = ahead(4)) PrefetchRange(animator, &animator->_active + 1);
-    if (const KAnimator* animator = ahead(3)) PrefetchObject(animator->_worldSprite);
-    if (const KAnimator* animator = ahead(2); animator && animator->_worldSprite) {
-      if (const Holon* holon = animator->_worldSprite->GetHolon()) holon->PrefetchActivity();
-      if (const SpriteRenderer* renderer = animator->_worldSprite->GetRenderer()) {
-        renderer->PrefetchSpriteChange();
-      }
+    if (const KAnimator* animator = ahead(6)) PrefetchRange(animator, &animator->_active + 1);
+    if (const KAnimator* animator = ahead(5)) {
+      ObjectTable::Prefetch(animator->_rendererHolon.GetId());
+      ObjectTable::Prefetch(animator->_engineRenderer.GetId());
     }
-    if (const KAnimator* animator = ahead(1); animator && animator->_worldSprite) {
-      if (const SpriteRenderer* renderer = animator->_worldSprite->GetRenderer()) renderer->PrefetchRecord();
+    if (const KAnimator* animator = ahead(3)) {
+      if (const Holon* holon = animator->_rendererHolon.Get()) holon->PrefetchActivity();
+      if (const SpriteRenderer* renderer = animator->_engineRenderer.Get()) renderer->PrefetchSpriteChange();
+    }
+    if (const KAnimator* animator = ahead(1)) {
+      if (const SpriteRenderer* renderer = animator->_engineRenderer.Get()) renderer->PrefetchRecordSprite();
     }
   }
 
@@ -94,7 +96,9 @@ std::shared_ptr<KAnimator> KAnimator::Create(std::string name, std::shared_ptr<I
 KAnimator::KAnimator(PassKey, std::shared_ptr<IKSpriteRenderer> renderer)
     : _renderer(std::move(renderer)),
       _holonRenderer(dynamic_cast<const KHolonSpriteRenderer*>(_renderer.get())),
-      _worldSprite(dynamic_cast<const KSpriteRenderer*>(_renderer.get())) {}
+      _worldSprite(dynamic_cast<const KSpriteRenderer*>(_renderer.get())),
+      _rendererHolon(_holonRenderer ? _holonRenderer->GetHolon() : nullptr),
+      _engineRenderer(_worldSprite ? _worldSprite->GetRenderer() : nullptr) {}
 
 // The entry stays, empty, until the next step takes it out.
 KAnimator::~KAnimator() { AnimatorRegistry::Entries()[_registryIndex].animator = nullptr; }
@@ -161,7 +165,13 @@ void KAnimator::ShowNextFrame() {
 
 void KAnimator::Show(int position) {
   if (!_sprite || !_renderer || position < 0 || position >= FrameCount()) return;
-  if (Sprite* sprite = _sprite->GetSprite((*_frames)[position])) _renderer->SetSprite(sprite);
+  Sprite* sprite = _sprite->GetSprite((*_frames)[position]);
+  if (!sprite) return;
+  if (_worldSprite) {
+    if (SpriteRenderer* renderer = _engineRenderer.Get()) renderer->SetSprite(sprite);
+  } else {
+    _renderer->SetSprite(sprite);
+  }
 }
 
 void KAnimator::Load(const std::string& path, Frames frames, KLoadingCallback callBack,
@@ -222,7 +232,10 @@ void KAnimator::SetActive(bool active) {
 }
 
 bool KAnimator::IsAlive() const {
-  if (_holonRenderer) return _holonRenderer->IsActive();
+  if (_holonRenderer) {
+    const Holon* holon = _rendererHolon.Get();
+    return holon && holon->IsActive() && holon->IsActiveInTree();
+  }
   return _renderer && _renderer->IsActive();
 }
 
@@ -234,9 +247,7 @@ void KAnimator::SetMaterial(Material* material) {
   if (_renderer) _renderer->SetMaterial(material);
 }
 
-SpriteRenderer* KAnimator::GetWorldRenderer() const {
-  return _worldSprite ? _worldSprite->GetRenderer() : nullptr;
-}
+SpriteRenderer* KAnimator::GetWorldRenderer() const { return _engineRenderer.Get(); }
 
 Transform* KAnimator::GetRendererTransform() const { return _renderer ? _renderer->GetTransform() : nullptr; }
 
@@ -322,6 +333,8 @@ void KAnimator::Dispose() {
   Reset();
   _holonRenderer = nullptr;
   _worldSprite = nullptr;
+  _rendererHolon = nullptr;
+  _engineRenderer = nullptr;
   if (const std::shared_ptr<IKSpriteRenderer> renderer = std::exchange(_renderer, nullptr))
     renderer->Dispose();
 }

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "assets/asset.h"
+#include "engine/base/handle.h"
 #include "engine/math/types.h"
 #include "world/animation/sprite_renderer_contract.h"
 
 namespace lantern {
 
+class Holon;
 class KHolonSpriteRenderer;
 class KSpriteRenderer;
 class SpriteRenderer;
@@ -134,10 +136,13 @@ class KAnimator final : public std::enable_shared_from_this<KAnimator> {
   }
   std::shared_ptr<const PlayingComplete> _callback;
   std::shared_ptr<const NextFrame> _nextFrameCallback;
-  // The same renderer when it is one of the object-backed kinds, and when it is a world sprite, so that the
-  // step asks it without a virtual call and can ask for its memory ahead.
+  // The same renderer when it is one of the object-backed kinds, and when it is a world sprite, with the
+  // object and the engine's renderer that it keeps from its start: the step reaches them without a virtual
+  // call or a visit to the renderer, and can ask for their memory ahead.
   const KHolonSpriteRenderer* _holonRenderer = nullptr;
   const KSpriteRenderer* _worldSprite = nullptr;
+  Handle<Holon> _rendererHolon;
+  Handle<SpriteRenderer> _engineRenderer;
   int _frameIndex = 0;
   bool _loop = false;
   bool _reverse = false;

@@ -133,7 +133,7 @@ void KUnit::PrefetchDepths(int step) const {
       break;
     case 1:
       for (const DepthTarget& target : _depthTargets) {
-        if (const Renderer* renderer = target.renderer.Get()) renderer->PrefetchRecord();
+        if (const Renderer* renderer = target.renderer.Get()) renderer->PrefetchRecordPlace();
       }
       break;
     default: break;
