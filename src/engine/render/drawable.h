@@ -84,6 +84,8 @@ class Drawable {
   virtual DrawPlace GetDrawPlace() const = 0;
   virtual void Draw(Batcher& batcher) = 0;
 
+  // Between StartDrawing and StopDrawing: its owner runs, so that its object is active in the scene.
+  bool IsDrawing() const { return _owner != nullptr; }
   // Ask for the part of the drawable's record that a change of place, or of the quad's sprite, writes,
   // ahead of a pass that changes many.
   void PrefetchRecordPlace() const;

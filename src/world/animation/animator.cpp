@@ -53,10 +53,9 @@ struct AnimatorRegistry {
     entries.push_back({&animator, false});
   }
 
-  // The step follows each entry through the animator and the table of objects to its renderer's object and
-  // the engine's renderer, and from that to its draw record: a chain of loads that would each wait for the
-  // one before. Each link is asked for some entries before the step needs it, once the link before it has
-  // come.
+  // The step follows each entry through the animator and the table of objects to the engine's renderer, and
+  // from that to its draw record: a chain of loads that would each wait for the one before. Each link is
+  // asked for some entries before the step needs it, once the link before it has come.
   static void PrefetchAhead(const std::vector<Entry>& entries, size_t at) {
     constexpr size_t kStride = 8;
     // The step goes from the end, so the entries ahead have lower indices.
@@ -64,13 +63,13 @@ struct AnimatorRegistry {
       return at >= links * kStride ? entries[at - links * kStride].animator : nullptr;
     };
     if (const KAnimator* animator = ahead(6)) PrefetchRange(animator, &animator->_active + 1);
-    if (const KAnimator* animator = ahead(5)) {
-      ObjectTable::Prefetch(animator->_rendererHolon.GetId());
-      ObjectTable::Prefetch(animator->_engineRenderer.GetId());
-    }
+    if (const KAnimator* animator = ahead(5)) ObjectTable::Prefetch(animator->_engineRenderer.GetId());
     if (const KAnimator* animator = ahead(3)) {
-      if (const Holon* holon = animator->_rendererHolon.Get()) holon->PrefetchActivity();
-      if (const SpriteRenderer* renderer = animator->_engineRenderer.Get()) renderer->PrefetchSpriteChange();
+      if (const SpriteRenderer* renderer = animator->_engineRenderer.Get()) {
+        renderer->PrefetchSpriteChange();
+      } else if (const Holon* holon = animator->_rendererHolon.Get()) {
+        holon->PrefetchActivity();
+      }
     }
     if (const KAnimator* animator = ahead(1)) {
       if (const SpriteRenderer* renderer = animator->_engineRenderer.Get()) renderer->PrefetchRecordSprite();
@@ -233,6 +232,9 @@ void KAnimator::SetActive(bool active) {
 
 bool KAnimator::IsAlive() const {
   if (_holonRenderer) {
+    // A world sprite that draws is on an active object; asking it spares the step a visit to the object.
+    if (const SpriteRenderer* renderer = _engineRenderer.Get(); renderer && renderer->IsDrawing())
+      return true;
     const Holon* holon = _rendererHolon.Get();
     return holon && holon->IsActive() && holon->IsActiveInTree();
   }
