@@ -189,38 +189,12 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   const KScene* _sceneAddress = nullptr;  // compared only while _scene has not expired
   bool _disposed = false;
 
-  std::vector<PartPtr> _parts;
-  PartPtr _mainPart;
-  PartPtr _shadowPart;
-  Ref<Material> _shadowMaterial;
-
+  // What the depth pass reads, together, so that it lies in few cache lines.
   Handle<SpriteRenderer> _dropImage;
-  std::shared_ptr<KAsset> _imageAsset;
-  int _imageRequests = 0;  // an answer to a request older than the last Reset is ignored
-
   int _actionId = 0;
-  int _nextActionId = 0;
-  int _lockActionId = 0;
-  int _idleActionId = 1;
   int _dir = 0;
-  int _nextDir = 7;
-  bool _loop = true;
-  bool _replayFlag = false;
-  bool _lockFrameFlag = false;
-  int _lockFrameIndex = 0;
-  UnitActionCallback _actionCallback;
-
-  float _fightingStateTime = 0;
-  float _fightingStateEndTime = 0;
-  float _nextBeAttackTime = 0;
-
   Vector2 _pos;
-  TweenPtr _movingTweener;
-  bool _mainUnit = false;
-
-  std::shared_ptr<ToolColorFilter> _colorFilter;
   Handle<HeadPanel> _headPanel;
-
   // What the parts' depth offsets depend on; the stamp grows with each change of it.
   struct DepthKey {
     int actionId = 0;
@@ -239,10 +213,37 @@ class KUnit : public std::enable_shared_from_this<KUnit> {
   };
   std::vector<DepthTarget> _depthTargets;
   uint64_t _depthTargetsStamp = 0;  // the depth stamp that they were found for; 0 once the parts change
+  std::vector<std::shared_ptr<KEffect>> _lockEffect;
+
+  std::vector<PartPtr> _parts;
+  PartPtr _mainPart;
+  PartPtr _shadowPart;
+  Ref<Material> _shadowMaterial;
+
+  std::shared_ptr<KAsset> _imageAsset;
+  int _imageRequests = 0;  // an answer to a request older than the last Reset is ignored
+
+  int _nextActionId = 0;
+  int _lockActionId = 0;
+  int _idleActionId = 1;
+  int _nextDir = 7;
+  bool _loop = true;
+  bool _replayFlag = false;
+  bool _lockFrameFlag = false;
+  int _lockFrameIndex = 0;
+  UnitActionCallback _actionCallback;
+
+  float _fightingStateTime = 0;
+  float _fightingStateEndTime = 0;
+  float _nextBeAttackTime = 0;
+
+  TweenPtr _movingTweener;
+  bool _mainUnit = false;
+
+  std::shared_ptr<ToolColorFilter> _colorFilter;
 
   std::shared_ptr<KCastingSkill> _castingSkill;
   bool _skillBusy = false;  // cast since the skill was last found idle, so that idle units skip its step
-  std::vector<std::shared_ptr<KEffect>> _lockEffect;
 };
 
 }  // namespace lantern
