@@ -80,6 +80,24 @@ TEST_F(BatcherTest, MergesAnAtlasGlyphsAndPlainColourWithoutReordering) {
   EXPECT_THAT(PixelAt(15, 5), IsColor(0, 0, 255));
 }
 
+// A call whose vertices are all white skips the multiplication by them; one tinted vertex anywhere in it
+// brings the multiplication back for the whole call.
+TEST_F(BatcherTest, TintsOnlyByColoursThatAreNotWhite) {
+  const Ref<Texture> picture = SolidTexture({200, 100, 50, 255});
+  Paint([&] { Fill({0, 0, 10, 10}, {.texture = picture.Get()}); });
+  EXPECT_THAT(PixelAt(5, 5), IsColor(200, 100, 50));
+
+  Paint([&] {
+    Fill({0, 0, 10, 10}, {.texture = picture.Get()});
+    Fill({10, 0, 10, 10}, {.texture = picture.Get()}, {0.5f, 1, 0, 1});
+    Fill({20, 0, 10, 10}, {.texture = picture.Get()}, {1, 1, 1, 0.5f});
+  });
+  EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+  EXPECT_THAT(PixelAt(5, 5), IsColor(200, 100, 50));
+  EXPECT_THAT(PixelAt(15, 5), IsColor(100, 100, 0));
+  EXPECT_THAT(PixelAt(25, 5), IsColor(100, 50, 25));
+}
+
 // Quads draw from the render side's pattern of indices until a triangle that is no quad joins the call; the
 // pattern grows with the largest call.
 TEST_F(BatcherTest, DrawsQuadsAndOtherTrianglesInOneCallInTheirOrder) {

@@ -27,7 +27,8 @@ int FeaturesOf(const Batch& batch, float saturation) {
          (settings.alphaTexture ? Program::kAlphaTexture : 0) |
          (settings.premultiplied ? Program::kPremultiplied : 0) |
          (settings.colorMatrix ? Program::kColorMatrix : 0) | (saturation != 1 ? Program::kSaturation : 0) |
-         (WritesStencil(settings.stencil) ? Program::kDiscardsTransparent : 0);
+         (WritesStencil(settings.stencil) ? Program::kDiscardsTransparent : 0) |
+         (batch.hasTintedVertex ? Program::kTinted : 0);
 }
 
 // Backgrounds and map tiles are the largest things on screen, and much cheaper in software without blending.

@@ -37,6 +37,8 @@ struct Batch {
   Texture* glyphs = nullptr;
   bool hasUntextured = false;
   bool hasTranslucentVertex = false;
+  // A vertex of another colour than white, which the shader must then multiply by.
+  bool hasTintedVertex = false;
   // Written once, into the storage of the frame that the render thread reads.
   RenderQueue::Streamed<GpuVertex> vertices;
   // While every triangle belongs to a quad of four vertices in order around it, none is kept here: the

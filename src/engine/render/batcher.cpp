@@ -220,6 +220,7 @@ std::optional<uint32_t> Batcher::Pass::Append(const DrawState& state, std::span<
       tinted = tints ? Color32::From(given.ToColor() * tint) : given;
     }
     batch.hasTranslucentVertex |= tinted.a != 255;
+    batch.hasTintedVertex |= tinted != Color32::White();
     *out++ = {placement.Of(vertex.position), vertex.uv, tinted, source};
   }
   return first;
@@ -267,7 +268,7 @@ void Batcher::Pass::Flush() {
   batch.onlyQuads = true;
   batch.indices.clear();
   batch.picture = batch.glyphs = nullptr;
-  batch.hasUntextured = batch.hasTranslucentVertex = false;
+  batch.hasUntextured = batch.hasTranslucentVertex = batch.hasTintedVertex = false;
 }
 
 Batcher::Batcher() : _pass(std::make_unique<Pass>()) {}

@@ -80,7 +80,11 @@ void main() {
 #if COLOR_MATRIX
   texel = clamp(u_colorMatrix * texel + u_colorOffset, 0.0, 1.0);
 #endif
-  o_color = Shade(texel * v_color);
+  // Multiplying by white changes nothing, and costs the software renderer a third of a crowd's frame.
+#if TINTED
+  texel *= v_color;
+#endif
+  o_color = Shade(texel);
 #if SATURATION
   // Blending is linear, so this equals a pass over the finished picture, without the copy.
   o_color.rgb = mix(vec3(dot(o_color.rgb, kLuma)), o_color.rgb, u_saturation);
@@ -94,7 +98,8 @@ void main() {
 std::string Preamble(int features) {
   // In the order of Program::Feature.
   constexpr const char* kNames[] = {"PICTURE",       "GLYPHS",       "UNTEXTURED", "ALPHA_TEXTURE",
-                                    "PREMULTIPLIED", "COLOR_MATRIX", "SATURATION", "DISCARDS_TRANSPARENT"};
+                                    "PREMULTIPLIED", "COLOR_MATRIX", "SATURATION", "DISCARDS_TRANSPARENT",
+                                    "TINTED"};
   const unsigned sources = features & (Program::kPicture | Program::kGlyphs | Program::kUntextured);
   std::string text = fmt::format("#version 300 es\n#define MIXED {:d}\n", std::popcount(sources) > 1);
   for (int bit = 0; const char* name : kNames)

@@ -38,6 +38,7 @@ class Program {
     kColorMatrix = 1 << 5,
     kSaturation = 1 << 6,
     kDiscardsTransparent = 1 << 7,
+    kTinted = 1 << 8,
   };
   enum TextureUnit { kPictureUnit, kGlyphUnit, kAlphaUnit };
 
