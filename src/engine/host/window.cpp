@@ -1,5 +1,10 @@
 #include "engine/host/window.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
 #include <SDL.h>
 #include <glm/common.hpp>
 
@@ -34,9 +39,20 @@ SDL_Window* OpenWindow(const Options& options) {
   return window;
 }
 
+// The software renderer rasterizes a frame on a thread for each core and waits for the last of them, while
+// the main thread and the render thread are busy beside them: one of its threads then always waits for a
+// core, and the frame with it. So, unless the user chose a number, it gets the cores that those two leave.
+// Other drivers do not read the variable.
+void LeaveCoresToOwnThreads() {
+  constexpr int kOwnBusyThreads = 2;
+  const int cores = static_cast<int>(std::thread::hardware_concurrency());
+  setenv("LP_NUM_THREADS", std::to_string(std::max(1, cores - kOwnBusyThreads)).c_str(), 0);
+}
+
 }  // namespace
 
 Window::Video::Video(bool headless) {
+  LeaveCoresToOwnThreads();
   if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
