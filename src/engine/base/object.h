@@ -1,8 +1,10 @@
 // The base of everything that handles refer to: scene objects, components and assets.
 #pragma once
 
+#include <new>
 #include <string>
 
+#include "engine/base/block_pools.h"
 #include "engine/base/handle.h"
 #include "engine/reflect/kind.h"
 
@@ -16,6 +18,17 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
+
+  // Objects of a size share pools, so that those that a pass visits in turn lie close together. Those with
+  // an alignment of their own come from the C library.
+  static void* operator new(size_t size) { return BlockPools::Allocate(size); }
+  static void operator delete(void* block, size_t size) { BlockPools::Free(block, size); }
+  static void* operator new(size_t size, std::align_val_t alignment) {
+    return ::operator new(size, alignment);
+  }
+  static void operator delete(void* block, std::align_val_t alignment) {
+    ::operator delete(block, alignment);
+  }
 
   virtual const std::string& GetName() const = 0;
   virtual void SetName(std::string name) = 0;

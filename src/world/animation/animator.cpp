@@ -4,6 +4,7 @@
 #include "assets/texture_sprite.h"
 #include "core/logger.h"
 #include "core/services.h"
+#include "engine/base/block_pools.h"
 #include "engine/base/prefetch.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -85,8 +86,8 @@ struct AnimatorRegistry {
 };
 
 std::shared_ptr<KAnimator> KAnimator::Create(std::string name, std::shared_ptr<IKSpriteRenderer> renderer) {
-  if (!renderer) renderer = std::make_shared<KSpriteRenderer>(std::move(name));
-  auto animator = std::make_shared<KAnimator>(PassKey(), std::move(renderer));
+  if (!renderer) renderer = MakePooled<KSpriteRenderer>(std::move(name));
+  auto animator = MakePooled<KAnimator>(PassKey(), std::move(renderer));
   AnimatorRegistry::Add(*animator);
   animator->SetActive(false);
   return animator;

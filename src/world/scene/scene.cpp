@@ -1,6 +1,7 @@
 #include "world/scene/scene.h"
 
 #include "core/logger.h"
+#include "engine/base/block_pools.h"
 #include "engine/host/screen.h"
 #include "world/effect/k_effect.h"
 #include "world/map/map.h"
@@ -46,7 +47,7 @@ std::shared_ptr<KUnit> KScene::GetUnit(int id) const {
 
 std::shared_ptr<KUnit> KScene::CreateUnit(int id) {
   if (std::shared_ptr<KUnit> existing = GetUnit(id)) return existing;
-  auto unit = std::make_shared<KUnit>(id);
+  auto unit = MakePooled<KUnit>(id);
   AddUnit(unit);
   return unit;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/logger.h"
+#include "engine/base/block_pools.h"
 #include "world/animation/animator.h"
 #include "world/audio/audio_manager.h"
 #include "world/effect/casting_skill.h"
@@ -64,7 +65,7 @@ KUnit::PartPtr KUnit::GetPart(std::string_view name) const {
 }
 
 KUnit::PartPtr KUnit::AddPart(const std::string& name) {
-  auto part = std::make_shared<KUnitPart>();
+  auto part = MakePooled<KUnitPart>();
   part->name = name;
   part->animator = KAnimator::Create(name, nullptr);
   if (Transform* own = GetTransform()) part->animator->SetParent(own);

@@ -1,0 +1,37 @@
+#include "engine/base/block_pools.h"
+
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace lantern {
+namespace {
+
+TEST(BlockPools, BlocksOfOneSizeMadeInTurnLieSideBySideAndFreedOnesAreTakenAgain) {
+  if (!BlockPools::kPooling) GTEST_SKIP() << "the sanitizers take every block from the C library";
+  // A size of its own, which nothing else in the tests takes.
+  constexpr size_t kSize = 2000;
+  std::vector<void*> blocks;
+  for (int i = 0; i < 8; ++i) blocks.push_back(BlockPools::Allocate(kSize));
+  int adjacent = 0;
+  for (size_t i = 1; i < blocks.size(); ++i) {
+    const auto step = reinterpret_cast<uintptr_t>(blocks[i]) - reinterpret_cast<uintptr_t>(blocks[i - 1]);
+    adjacent += step == kSize;  // a multiple of the alignment
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(blocks[i]) % alignof(std::max_align_t), 0u);
+  }
+  // A run ends somewhere among them at most once.
+  EXPECT_GE(adjacent, 6);
+
+  BlockPools::Free(blocks[3], kSize);
+  EXPECT_EQ(BlockPools::Allocate(kSize), blocks[3]);
+
+  // Larger blocks come from the C library, and go back to it.
+  void* large = BlockPools::Allocate(100'000);
+  static_cast<char*>(large)[99'999] = 1;
+  BlockPools::Free(large, 100'000);
+  for (void* block : blocks) BlockPools::Free(block, kSize);
+}
+
+}  // namespace
+}  // namespace lantern
