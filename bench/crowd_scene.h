@@ -17,11 +17,13 @@ constexpr int kParts = 3;
 constexpr int kPartOffsets[kParts][2] = {{-12, -20}, {0, 0}, {12, -20}};
 constexpr Color32 kPartColor{250, 200, 100, 204};  // 80 % alpha
 
-// Frames `first` to `last - 1` are timed, and frame `last` is the picture. The units run from frame 1.
+// Frames `first` to `last - 1` are timed, and frame `last` is the picture. The units run from frame 1. Each
+// timed span lasts about half a second or more, so that a moment's stall elsewhere on the machine moves it
+// little.
 struct Frames {
   int first, last;
 };
-constexpr Frames FramesFor(int units) { return units <= 1000 ? Frames{20, 100} : Frames{10, 35}; }
+constexpr Frames FramesFor(int units) { return units <= 1000 ? Frames{20, 400} : Frames{10, 60}; }
 
 // The feet of unit `unit` (counted from 1) in frame `frame`, in whole screen pixels with y down.
 struct Feet {

@@ -69,7 +69,8 @@ void ReadyQuads(benchmark::State& state) {
   const std::string wrong = crowd::CheckLastFrame(target.ReadPixels(), units, frame);
   if (!wrong.empty()) state.SkipWithError(("the quads drew a wrong picture: " + wrong).c_str());
 }
-BENCHMARK(ReadyQuads)->Arg(1000)->UseRealTime()->Unit(benchmark::kMillisecond);
+// As long as the client's timed frames of 1,000 units.
+BENCHMARK(ReadyQuads)->Arg(1000)->MinTime(0.5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lantern
