@@ -13,6 +13,8 @@
 #include "engine/scene/holon.h"
 #include "platform/device/mobile_phone_model.h"
 #include "platform/sdk/sdk_manager.h"
+#include "script/binding/registry.h"
+#include "script/binding/vectors.h"
 #include "script/lua_stack.h"
 #include "script/lua_tasklet.h"
 #include "ui/view_manager.h"
@@ -27,6 +29,33 @@ namespace {
 int CreateTasklet(lua_State* L) {
   lua::Push(L, std::make_shared<TaskletHandle>(Services::CreateTasklet(MakeLuaTasklet(L, 1))));
   return 1;
+}
+
+// The class of vector, colour or rectangle that base.lua gave the table at `index`, if any.
+std::optional<Shape> VectorShapeOf(lua_State* L, int index) {
+  const lua::StackGuard guard(L);
+  if (!lua_istable(L, index) || !lua_getmetatable(L, index)) return std::nullopt;
+  for (int i = static_cast<int>(Shape::Vector2); i <= static_cast<int>(Shape::Rect); ++i) {
+    const auto shape = static_cast<Shape>(i);
+    lua::PushFromBase(L, lua::VectorName(shape));
+    if (lua_rawequal(L, -1, -2)) return shape;
+    lua_pop(L, 1);
+  }
+  return std::nullopt;
+}
+
+// A vector is a table to Lua but a value to the host. Kept as a value, it outlives the state that made it, as
+// a number does; any other table reads as nil after a restart.
+Value ReadGameParam(lua_State* L, int index) {
+  const std::optional<Shape> shape = VectorShapeOf(L, index);
+  std::optional<Value> vector = shape ? lua::ReadVector(L, index, *shape, false) : std::nullopt;
+  return vector ? std::move(*vector) : lua::ReadOwned(L, index, TypeOf<Value>());
+}
+
+int SetGameParam(lua_State* L) {
+  if (lua_gettop(L) != 2) throw Error("no overload for method takes '{}' arguments", lua_gettop(L));
+  GameParams::Set(lua::Read<std::string>(L, 1), ReadGameParam(L, 2));
+  return 0;
 }
 
 // The caller never gets an error, whatever it passes.
@@ -96,7 +125,6 @@ const Kind& kGameAppClass =
         .Static("FrameworkInit", &GameApp::FrameworkInit)
         .Static("CloseUpdaterView", &CloseUpdaterView)
         .Static("ShowLoadUI", &ShowLoadUI)
-        .Static("SetGameParam", &GameParams::Set)
         .Static("HasGameParam", &GameParams::Has)
         .Static("GetGameParam", &GameParams::Get)
         .Static("RemoveGameParam", &GameParams::Remove)
@@ -118,6 +146,7 @@ const Kind& kGameAppClass =
         .Static("UploadLogs", &UploadLogs);
 
 const lua::RawFunction kCreateTasklet(KindOf<GameApp>(), "CreateTasklet", &CreateTasklet);
+const lua::RawFunction kSetGameParam(KindOf<GameApp>(), "SetGameParam", &SetGameParam);
 
 }  // namespace
 }  // namespace lantern

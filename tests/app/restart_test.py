@@ -50,6 +50,32 @@ class Restart(ClientTest):
         self.assertEqual(client.lines, ["init\tfalse\t", "flag\ttrue", "init\ttrue\tkept", "reset\tagain\t7\tabab\tnil"])
         self.assertRegex(client.log, r"(?s)call gc, .*full:False\nreset game, reinit \.\.\. \n.*destory old sdk object")
 
+    def test_keeps_vectors_as_values_of_their_own_class(self):
+        self.game.boot("""
+            local kinds = { "v2", "v3", "colour", "rect", "plain" }
+            function GameAppInit()
+              if GameApp.HasGameParam("v2") then
+                local got = {}
+                for i, key in ipairs(kinds) do got[i] = tostring(GameApp.GetGameParam(key)) end
+                print(table.concat(got, " "))
+                print(GameApp.GetGameParam("v2") * 2, GameApp.GetGameParam("v3") == Vector3.New(1, 2, 3))
+                return Quit()
+              end
+              local v2 = Vector2.New(0.5, -2)
+              GameApp.SetGameParam("v2", v2)
+              v2.x = 9
+              GameApp.SetGameParam("v3", Vector3.New(1, 2, 3))
+              GameApp.SetGameParam("colour", Color.New(1, 0.5, 0.25))
+              GameApp.SetGameParam("rect", Rect.New(1, 2, 30, 40))
+              GameApp.SetGameParam("plain", { x = 1, y = 2 })
+              print(GameApp.GetGameParam("v2"), rawequal(GameApp.GetGameParam("plain"), GameApp.GetGameParam("plain")))
+              GameApp.TimerManager:RegisterOnce(0, function() GameApp.Reset(nil) end)
+            end""")
+        run = self.game.run()
+        self.assertClean(run)
+        self.assertEqual(run.lines, ["(0.5, -2)\ttrue", "(0.5, -2) (1, 2, 3) (1, 0.5, 0.25, 1) (1, 2, 30, 40) nil",
+                                     "(1, -4)\ttrue"])
+
     def test_a_timer_counts_from_its_registration_in_every_start(self):
         self.game.boot("""
             function OnGameAppReset() print("unexpected") end
