@@ -8,6 +8,7 @@ t.table("EffectResCFG", {
   { 500, "sparks", "sparks", 500, "" },
   { 501, "broken", "broken", 500, "" },
   { 502, "storm", "storm", 500, "" },
+  { 503, "screens", "screens", 500, "" },
 })
 -- Four red squares of 40 pixels that stand still at the effect's point for half a second.
 t.bundle(EFFECT_DIR .. "sparks.ab", {
@@ -21,6 +22,13 @@ t.bundle(EFFECT_DIR .. "storm.ab", {
   { "storm.json", t.node("storm", {
     { kind = "ParticleSystem", playOnAwake = false, duration = 1, rate = 0, maxParticles = 100000,
       bursts = { { time = 0, count = 100000 } }, speed = { 0, 0 }, lifetime = { 5, 5 }, size = { 2000, 1e30 } },
+  }) },
+})
+-- Sixteen white particles, each over the whole screen: as much as the bound lets a frame draw.
+t.bundle(EFFECT_DIR .. "screens.ab", {
+  { "screens.json", t.node("screens", {
+    { kind = "ParticleSystem", playOnAwake = false, duration = 1, rate = 0, bursts = { { time = 0, count = 16 } },
+      speed = { 0, 0 }, lifetime = { 5, 5 }, size = { 2000, 2000 } },
   }) },
 })
 t.bundle(EFFECT_DIR .. "broken.ab", { { "other.json", t.node("other", { { kind = "ParticleSystem" } }) } })
@@ -60,8 +68,10 @@ local function expectAt(...)
   for _, point in ipairs({ ... }) do shot:expect(640 + point[1], 360 + point[2], point[3], 8) end
 end
 
+-- Disposed of when the case ends, so that none of its particles are drawn in the next.
 local function newEffect()
   local effect = KEffect.New("test")
+  t.cleanup(function() effect:Dispose() end)
   local reset, resets = t.spy()
   effect.resetCallback = reset
   return effect, resets
@@ -122,18 +132,28 @@ t.case("a missing row or template shows nothing and says which", function()
   effect:Dispose()
 end)
 
-t.case("a storm of huge particles is cut short, said so, and keeps the frame short", function()
-  local effect = newEffect()
-  effect:Load(502, 2, 0)
-  effect:Play(false)
-  t.wait(function() return t.log():find("The particles of storm", 1, true) end, "the bounds")
-  local started = os.clock()
-  t.frames(10)
-  t.ok(os.clock() - started < 5, "ten frames took " .. os.clock() - started .. " s")
+t.case("a storm of huge particles is cut short, said so, and costs a frame no more than the bound allows", function()
+  -- The processor time of ten frames of an effect, once it is drawn.
+  local function tenFrames(id, drawn)
+    local effect = newEffect()
+    effect:Load(id, 2, 0)
+    effect:Play(false)
+    drawn()
+    local started = os.clock()
+    t.frames(10)
+    local took = os.clock() - started
+    expectAt({ 0, 0, "FFFFFF" })
+    effect:Dispose()
+    return took
+  end
+  local bound = tenFrames(503, function() t.frames(6) end)
+  local storm = tenFrames(502, function()
+    t.wait(function() return t.log():find("The particles of storm", 1, true) end, "the bounds")
+  end)
+  t.ok(storm < 3 * bound + 0.5, ("ten frames took %.2f s, and %.2f s with sixteen screens"):format(storm, bound))
   local log = t.log()
   t.ok(log:find("at most 100000 particles a frame, covering at most 16 screens", 1, true) or
     log:find("a particle is at most 4096 wide", 1, true), log)
-  effect:Dispose()
 end)
 
 t.case("a missile flies at its speed, then calls back and resets", function()

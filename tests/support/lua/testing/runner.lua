@@ -17,10 +17,22 @@ local function locate(message)
   return table.concat(lines, "\n")
 end
 
+-- What a case leaves behind goes with it, so that a failed case cannot fail the next one too.
+local function cleanUp(problems)
+  local cleanups = t.cleanups
+  t.cleanups = {}
+  for i = #cleanups, 1, -1 do
+    local succeeded, message = xpcall(cleanups[i], locate)
+    if not succeeded then problems[#problems + 1] = "in a cleanup: " .. message end
+  end
+end
+
 local function run(name, body)
   local succeeded, message = xpcall(body, locate)
-  local problems = t.settleErrors()
-  if not succeeded then table.insert(problems, 1, message) end
+  local problems = {}
+  if not succeeded then problems[1] = message end
+  cleanUp(problems)
+  for _, problem in ipairs(t.settleErrors()) do problems[#problems + 1] = problem end
   t.onUpdate, t.onLogicUpdate, t.onAnyTouch = nil, nil, nil
 
   io.stdout:write(#problems == 0 and "ok      " or "FAILED  ", name, "\n")

@@ -1,5 +1,5 @@
 -- The table that the parts of the library fill, and the line to the driver.
-local t = { cases = {}, startupCases = {} }
+local t = { cases = {}, startupCases = {}, cleanups = {} }
 
 -- Cases run in the order of their declaration, and may wait.
 function t.case(name, body)
@@ -9,6 +9,11 @@ end
 -- These run first, inside GameAppInit, while the engine's log is still captured. They cannot wait.
 function t.startupCase(name, body)
   table.insert(t.startupCases, { name = name, body = body })
+end
+
+-- Runs `action` once the case has ended, whether it passed or not; the last given runs first. It may wait.
+function t.cleanup(action)
+  table.insert(t.cleanups, action)
 end
 
 -- Blocks until the driver has answered.
