@@ -18,6 +18,15 @@ def has_display():
     return bool(os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"))
 
 
+def client_environment():
+    """Without a sound card, the sound library's ALSA and OSS backends fill the terminal with complaints that they
+    cannot open one. Leaving those two out lets a sound server still play, and otherwise the game plays silent."""
+    environment = dict(os.environ)
+    if not any(pathlib.Path("/dev/snd").glob("pcmC*")):
+        environment.setdefault("ALSOFT_DRIVERS", "-alsa,-oss")
+    return environment
+
+
 def main(build, options):
     build = pathlib.Path(build).resolve()
     if "--headless" not in options and not has_display():
@@ -33,7 +42,7 @@ def main(build, options):
         command = [build / "bin" / "lantern", "--package", work / "package", *options]
         if "--data" not in options:
             command += ["--data", work / "data"]
-        return subprocess.run(command).returncode
+        return subprocess.run(command, env=client_environment()).returncode
     except KeyboardInterrupt:
         return 130
     finally:
