@@ -101,6 +101,27 @@ TEST_F(TextGeneratorTest, AnchorsPlaceTheLineBoxOrTheInk) {
   EXPECT_EQ(generator.Vertices()[2].position, Vector2(100, 0));
 }
 
+TEST_F(TextGeneratorTest, ATextThatTheContentBudgetCannotHoldIsLeftOutAndSaidSo) {
+  const std::string text(100000, 'x');
+  settings.verticalOverflow = VerticalOverflow::Overflow;
+  ContentBudget::SetLimit(ContentBudget::Used() + 1000);
+  generator.Populate(text, settings);
+  EXPECT_TRUE(generator.Lines().empty());
+  EXPECT_EQ(generator.Vertices().size(), 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot load a text of 100000 characters")));
+  generator.Populate("short", settings);
+  EXPECT_EQ(generator.GetCharacterCount(), 5);
+  ContentBudget::SetLimit(ContentBudget::kDefaultLimit);
+  generator.Populate(text, settings);
+  EXPECT_EQ(generator.GetCharacterCount(), 100000);
+}
+
+TEST_F(TextGeneratorTest, ATextPastTheLongestIsCutBeforeTheCharacterThatCrossesTheBound) {
+  settings.verticalOverflow = VerticalOverflow::Overflow;
+  generator.Populate(std::string(256 * 1024 - 1, 'x') + "汉", settings);
+  EXPECT_EQ(generator.GetCharacterCount(), 256 * 1024 - 1);
+}
+
 TEST_F(TextGeneratorTest, FontsRejectGarbageAndKnowWhatTheyHaveRendered) {
   EXPECT_THROW(Font::FromBytes("broken", "not a font"), Error);
   Font& font = *Font::GetDefault();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/engine_log.h"
 #include "engine/reflect/describe.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
@@ -180,9 +181,32 @@ void TextGenerator::Populate(std::string_view text, const Settings& settings) {
   if (settings.verticalOverflow == VerticalOverflow::Truncate && !settings.generateOutOfBounds)
     layout.Truncate();
   _fontSizeUsed = layout.GetFontSize();
-  if (!layout.Lines().empty()) Place(layout, settings);
+  if (!layout.Lines().empty() && Reserve(layout.Lines().back().end, layout.Lines().size()))
+    Place(layout, settings);
   _vertices.resize(_vertices.size() + 4);
   _atlasVersion = atlas.GetVersion();
+}
+
+// Room for the results, charged to the content budget. A text that it has no room for is left out, and said
+// so.
+bool TextGenerator::Reserve(size_t characters, size_t lines) {
+  const size_t bytes =
+      (characters + 1) * (4 * sizeof(TextVertex) + sizeof(CharacterInfo)) + lines * sizeof(LineInfo);
+  // What a much longer text took is given back.
+  if (bytes * 2 < _charge.Bytes()) {
+    _vertices = {};
+    _characters = {};
+    _lines = {};
+    _charge.Release();
+  }
+  if (bytes > _charge.Bytes() && !_charge.Resize(bytes)) {
+    EngineLog::Error(ContentBudget::RefusalText(fmt::format("a text of {} characters", characters), bytes));
+    return false;
+  }
+  _vertices.reserve(4 * (characters + 1));
+  _characters.reserve(characters + 1);
+  _lines.reserve(lines);
+  return true;
 }
 
 void TextGenerator::Place(const TextLayout& layout, const Settings& settings) {

@@ -48,7 +48,8 @@ class TextGenerator {
   std::span<const TextVertex> Vertices() const { return _vertices; }
   // One for each character, then one for the end of the text.
   std::span<const CharacterInfo> Characters() const { return _characters; }
-  // At least one, unless there is no font or even the first was truncated.
+  // At least one, unless there is no font, even the first was truncated, or the content budget had no room
+  // for the text.
   std::span<const LineInfo> Lines() const { return _lines; }
   int GetCharacterCount() const { return _characters.empty() ? 0 : static_cast<int>(_characters.size()) - 1; }
   // The font size that was used, in units: best fit chooses it.
@@ -66,6 +67,7 @@ class TextGenerator {
     std::optional<TextGenerationSettings> settings;
   };
 
+  bool Reserve(size_t characters, size_t lines);
   void Place(const TextLayout& layout, const TextGenerationSettings& settings);
 
   Request _drawn;
@@ -75,6 +77,7 @@ class TextGenerator {
   float _height = 0;
   uint32_t _atlasVersion = 0;
   GlyphPins _pins;
+  ContentBudget::Charge _charge;  // for the results
   int _fontSizeUsed = 0;
   std::vector<TextVertex> _vertices;
   std::vector<CharacterInfo> _characters;
