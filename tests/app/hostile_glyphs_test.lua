@@ -19,7 +19,7 @@ local function chatLine()
   return table.concat(characters)
 end
 
--- The longest frame of those, in seconds, stopping at the first that is too long.
+-- The longest of that many frames, in seconds, stopping at the first that is too long.
 local function longestFrame(frames)
   local longest = 0
   for _ = 1, frames do
@@ -34,7 +34,6 @@ end
 views.case("huge characters beside a Chinese label neither stall frames nor take each other's glyphs",
   "Glyphs", function(view)
     view:GetTextByName("Big").text = chatLine()
-    t.frames(2)
     local longest = longestFrame(20)
     t.ok(longest < 0.5, ("a frame took %.2f s"):format(longest))
 
