@@ -101,6 +101,27 @@ TEST_F(TextGeneratorTest, AnchorsPlaceTheLineBoxOrTheInk) {
   EXPECT_EQ(generator.Vertices()[2].position, Vector2(100, 0));
 }
 
+TEST_F(TextGeneratorTest, ATextThatTheContentBudgetCannotHoldIsLeftOutAndSaidSo) {
+  const std::string text(100000, 'x');
+  settings.verticalOverflow = VerticalOverflow::Overflow;
+  ContentBudget::SetLimit(ContentBudget::Used() + 1000);
+  generator.Populate(text, settings);
+  EXPECT_TRUE(generator.Lines().empty());
+  EXPECT_EQ(generator.Vertices().size(), 4);
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("cannot load a text of 100000 characters")));
+  generator.Populate("short", settings);
+  EXPECT_EQ(generator.GetCharacterCount(), 5);
+  ContentBudget::SetLimit(ContentBudget::kDefaultLimit);
+  generator.Populate(text, settings);
+  EXPECT_EQ(generator.GetCharacterCount(), 100000);
+}
+
+TEST_F(TextGeneratorTest, ATextPastTheLongestIsCutBeforeTheCharacterThatCrossesTheBound) {
+  settings.verticalOverflow = VerticalOverflow::Overflow;
+  generator.Populate(std::string(256 * 1024 - 1, 'x') + "汉", settings);
+  EXPECT_EQ(generator.GetCharacterCount(), 256 * 1024 - 1);
+}
+
 TEST_F(TextGeneratorTest, FontsRejectGarbageAndKnowWhatTheyHaveRendered) {
   EXPECT_THROW(Font::FromBytes("broken", "not a font"), Error);
   Font& font = *Font::GetDefault();
@@ -111,7 +132,12 @@ TEST_F(TextGeneratorTest, FontsRejectGarbageAndKnowWhatTheyHaveRendered) {
 
 using TextPixelTest = PixelTest;
 
-TEST_F(TextPixelTest, LabelsSurviveTheAtlasGrowingAndStartingAfresh) {
+// Glyphs at a size that the atlas scales, each drawn once and held by nothing.
+void RenderGlyphs(Font& font, char32_t& next, int count) {
+  for (int i = 0; i < count; ++i) font.GetGlyph(next++, 400, FontStyle::Normal);
+}
+
+TEST_F(TextPixelTest, LabelsKeepTheirGlyphsWhileTheAtlasGrowsAndDropsOthers) {
   Text* label = AddLabel(AddCanvas(), {10, 10, 300, 100}, "灯笼 Lantern", 30);
   RunFrames();
   const Bitmap before = Capture();
@@ -119,16 +145,38 @@ TEST_F(TextPixelTest, LabelsSurviveTheAtlasGrowingAndStartingAfresh) {
   int dirtied = 0;
   label->RegisterDirtyVerticesCallback([&] { ++dirtied; });
 
-  const GlyphAtlas& atlas = GlyphAtlas::Get();
+  Font& font = *label->GetFont();
+  const Texture& texture = GlyphAtlas::Get().GetTexture();
   char32_t next = U'一';
-  for (const auto counter : {&GlyphAtlas::GetVersion, &GlyphAtlas::GetGeneration}) {
-    for (const uint32_t start = (atlas.*counter)(); (atlas.*counter)() == start;) {
-      label->GetFont()->GetGlyph(next++, 400, FontStyle::Normal);
-    }
-    RunFrames();
-    EXPECT_TRUE(Capture().pixels == before.pixels);
-  }
+  while (texture.GetWidth() < 4096 || texture.GetHeight() < 4096) RenderGlyphs(font, next, 100);
+  RunFrames();
+  EXPECT_TRUE(Capture().pixels == before.pixels);
+  // As many again cannot fit beside them: the first go, the label's stay.
+  RenderGlyphs(font, next, static_cast<int>(next - U'一'));
+  RunFrames();
+  EXPECT_TRUE(Capture().pixels == before.pixels);
+  EXPECT_EQ(font.FindGlyph(U'一', 400, FontStyle::Normal).width, 0);
+  EXPECT_GT(font.FindGlyph(U'笼', 30, FontStyle::Normal).width, 20);
   EXPECT_EQ(dirtied, 0);
+
+  // Rendered smaller, and drawn at its size.
+  const Glyph large = font.GetGlyph(U'口', 400, FontStyle::Normal);
+  EXPECT_GT(large.width, 250);
+  EXPECT_LE(large.atlasWidth, Font::kLargestRendered);
+}
+
+TEST_F(TextPixelTest, TheAtlasDropsGlyphsRatherThanPassTheContentBudget) {
+  Font& font = *Font::GetDefault();
+  const Texture& texture = GlyphAtlas::Get().GetTexture();
+  const Vector2 size = texture.GetSize();
+  ContentBudget::SetLimit(ContentBudget::Used());
+  int empty = 0;
+  for (char32_t character = U'\u5E00'; character < U'\u5E00' + 2000; ++character) {
+    empty += font.GetGlyph(character, 400, FontStyle::Normal).width == 0;
+  }
+  ContentBudget::SetLimit(ContentBudget::kDefaultLimit);
+  EXPECT_EQ(empty, 0);
+  EXPECT_EQ(texture.GetSize(), size);
 }
 
 TEST_F(TextPixelTest, AScaledCanvasRendersLargerGlyphsOfTheSameSizeInUnits) {

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
+#include "engine/base/content_limits.h"
 #include "engine/reflect/describe.h"
-#include "engine/text/glyph_atlas.h"
 #include "engine/text/system_fonts.h"
 #include "engine/text/unicode.h"
 
 namespace lantern {
 namespace {
 
-uint64_t GlyphKey(char32_t character, int size, FontStyle style) {
-  const int knownStyles = static_cast<int>(style) & static_cast<int>(FontStyle::BoldAndItalic);
-  return uint64_t{character} << 32 | size << 2 | knownStyles;
+uint32_t NextSerial() {
+  static uint32_t serial = 0;
+  return ++serial;
 }
 
 const Kind& kFontKind =
@@ -41,7 +41,7 @@ Font* Font::GetDefault() {
   return font.Get();
 }
 
-Font::Font(std::shared_ptr<FontFace> face) : _face(std::move(face)) {}
+Font::Font(std::shared_ptr<FontFace> face) : _face(std::move(face)), _serial(NextSerial()) {}
 
 FontFace* Font::GetFace() { return _face ? _face.get() : GetSystemFace(); }
 
@@ -83,29 +83,35 @@ float Font::GetAdvance(char32_t character, int size, FontStyle style) {
                                                        : plain;
 }
 
-std::unordered_map<uint64_t, Glyph>& Font::RenderedGlyphs() {
-  const uint32_t generation = GlyphAtlas::Get().GetGeneration();
-  if (std::exchange(_atlasGeneration, generation) != generation) _glyphs.clear();
-  return _glyphs;
+// Every character that no font has shares one sign, that of the character 0.
+GlyphKey Font::KeyOf(char32_t character, int size, FontStyle style) {
+  const FontStyle knownStyles = FontStyle(int(style) & int(FontStyle::BoldAndItalic));
+  const bool isMissing = FindSource(character).index == 0;
+  return {_serial, isMissing ? 0 : character, ResolveSize(size), knownStyles};
 }
 
-Glyph Font::GetGlyph(char32_t character, int size, FontStyle style) {
-  size = ResolveSize(size);
-  const uint64_t key = GlyphKey(character, size, style);
-  if (const auto found = RenderedGlyphs().find(key); found != _glyphs.end()) return found->second;
+Glyph Font::GetGlyph(char32_t character, int size, FontStyle style, GlyphPins* pins) {
+  const GlyphKey key = KeyOf(character, size, style);
+  std::optional<Glyph> glyph = GlyphAtlas::Get().Find(key);
+  if (!glyph) glyph = Render(key);
+  if (pins && glyph) pins->Hold(key);
+  return glyph.value_or(Glyph());
+}
 
-  const Source& source = FindSource(character);
+Glyph Font::Render(const GlyphKey& key) {
+  const Source& source = FindSource(key.character);
   if (!source.face) return {};
-  // Every character that no font has shares one sign.
-  const Glyph glyph = source.index == 0 && character != 0
-                          ? GetGlyph(0, size, style)
-                          : GlyphAtlas::Get().Add(source.face->Render(source.index, size, style));
-  return RenderedGlyphs()[key] = glyph;
+  for (int size = std::min(key.size, kLargestRendered); size > 0; size /= 2) {
+    const GlyphPicture picture = source.face->Render(source.index, size, key.style);
+    const float scale = static_cast<float>(key.size) / static_cast<float>(size);
+    if (std::optional<Glyph> glyph = GlyphAtlas::Get().Add(key, picture, scale)) return *glyph;
+  }
+  ContentLimits::Report("The glyph atlas is full of glyphs that are shown; a glyph is left out");
+  return {};
 }
 
 Glyph Font::FindGlyph(char32_t character, int size, FontStyle style) {
-  const auto found = RenderedGlyphs().find(GlyphKey(character, ResolveSize(size), style));
-  return found != _glyphs.end() ? found->second : Glyph();
+  return GlyphAtlas::Get().Find(KeyOf(character, size, style)).value_or(Glyph());
 }
 
 void Font::RequestCharacters(std::string_view text, int size, FontStyle style) {

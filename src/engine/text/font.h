@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/render/material.h"
-#include "engine/text/glyph.h"
+#include "engine/text/glyph_atlas.h"
 
 namespace lantern {
 
@@ -18,6 +18,8 @@ class Font final : public Asset {
   static constexpr int kDefaultSize = 16;
   // Larger sizes are drawn at this one.
   static constexpr int kMaxSize = 500;
+  // Larger sizes are rendered at this one and scaled, so that the atlas holds a screenful of them.
+  static constexpr int kLargestRendered = 128;
 
   // From the content of a .ttf, .otf or .ttc file. Throws when it is no scalable font.
   static Ref<Font> FromBytes(std::string name, std::string bytes);
@@ -38,8 +40,9 @@ class Font final : public Asset {
   // Sizes are in pixels, and 0 stands for the font's own size. Measuring renders nothing.
   LineMetrics GetLineMetrics(int size);
   float GetAdvance(char32_t character, int size, FontStyle style);
-  // Renders the glyph when it is not in the atlas yet.
-  Glyph GetGlyph(char32_t character, int size, FontStyle style);
+  // Renders the glyph when it is not in the atlas yet; the pins, if any, keep it there. When the atlas is
+  // full of glyphs that are held, it is rendered smaller, or else comes out empty.
+  Glyph GetGlyph(char32_t character, int size, FontStyle style, GlyphPins* pins = nullptr);
   // An empty glyph for a character that has not been rendered at that size and style.
   Glyph FindGlyph(char32_t character, int size, FontStyle style);
   void RequestCharacters(std::string_view text, int size = 0, FontStyle style = FontStyle::Normal);
@@ -55,12 +58,12 @@ class Font final : public Asset {
   FontFace* GetFace();
   const Source& FindSource(char32_t character);
   int ResolveSize(int size) const;
-  std::unordered_map<uint64_t, Glyph>& RenderedGlyphs();
+  GlyphKey KeyOf(char32_t character, int size, FontStyle style);
+  Glyph Render(const GlyphKey& key);
 
   std::shared_ptr<FontFace> _face;
   std::unordered_map<char32_t, Source> _sources;
-  std::unordered_map<uint64_t, Glyph> _glyphs;
-  uint32_t _atlasGeneration = 0;  // that `_glyphs` belongs to
+  uint32_t _serial;  // that names it in the atlas
   Ref<Material> _material;
   int _fontSize = kDefaultSize;
   bool _dynamic = true;

@@ -1,5 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace lantern {
 namespace {
 
@@ -7,71 +10,150 @@ constexpr int kFirstSize = 512;
 constexpr int kLargestSize = 4096;
 // Keeps filtering from reaching the neighbours.
 constexpr int kGap = 1;
-constexpr int kShelfStep = 4;
+// The pixels, and the device's copy of them.
+constexpr size_t kCopies = 2;
+
+size_t BytesOf(const Texture& texture) {
+  return kCopies * static_cast<size_t>(texture.GetWidth()) * static_cast<size_t>(texture.GetHeight());
+}
+
+int Scaled(int length, float scale) {
+  return static_cast<int>(std::lround(static_cast<float>(length) * scale));
+}
 
 }  // namespace
+
+size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& key) const {
+  const uint64_t low = uint64_t{key.character} << 32 | static_cast<uint32_t>(key.size) << 2 | int(key.style);
+  return std::hash<uint64_t>()(low ^ uint64_t{key.font} * 0x9E3779B97F4A7C15);
+}
 
 GlyphAtlas& GlyphAtlas::Get() {
   static auto& atlas = *new GlyphAtlas;
   return atlas;
 }
 
+// The smallest atlas is made whatever the budget says, since without it no text shows.
 Texture& GlyphAtlas::GetTexture() {
   if (!_texture) {
+    Forget();
     _texture = Texture::CreateCoverage(kFirstSize, kFirstSize, "Font Texture");
-    if (!_shelves.empty()) Clear();
+    _packer.emplace(kFirstSize, kFirstSize, kGap);
+    if (!_charge.Resize(BytesOf(*_texture))) _charge.Release();
   }
   return *_texture;
 }
 
-Glyph GlyphAtlas::Add(const GlyphPicture& picture) {
-  Glyph glyph = picture.glyph;
-  if (picture.coverage.empty()) return {};
-  const int width = glyph.width + kGap;
-  const int height = (glyph.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
-
-  // A face renders nothing that an empty atlas of the largest size could not hold.
-  Shelf* shelf = nullptr;
-  while (!(shelf = FindRoom(width, height))) {
-    if (!Grow()) Clear();
-  }
-  glyph.atlasX = shelf->usedWidth;
-  glyph.atlasY = shelf->y;
-  shelf->usedWidth += width;
-  _texture->WriteCoverage(glyph.atlasX, glyph.atlasY, glyph.width, glyph.height, picture.coverage);
-  return glyph;
+// A texture that was destroyed under the atlas takes its glyphs with it.
+void GlyphAtlas::Forget() {
+  _entries.clear();
+  _droppable = 0;
+  ++_version;
 }
 
-GlyphAtlas::Shelf* GlyphAtlas::FindRoom(int width, int height) {
-  const Texture& texture = GetTexture();
-  for (Shelf& shelf : _shelves) {
-    if (shelf.height == height && shelf.usedWidth + width <= texture.GetWidth()) return &shelf;
+std::optional<Glyph> GlyphAtlas::Find(const GlyphKey& key) {
+  GetTexture();
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return std::nullopt;
+  found->second.lastUse = ++_uses;
+  return found->second.glyph;
+}
+
+std::optional<Glyph> GlyphAtlas::Add(const GlyphKey& key, const GlyphPicture& picture, float scale) {
+  if (std::optional<Glyph> found = Find(key)) return found;
+  const Glyph& drawn = picture.glyph;
+  Entry entry{.lastUse = ++_uses};
+  if (!picture.coverage.empty()) {
+    const std::optional<ShelfPacker::Place> place = FindRoom(drawn.width + kGap, drawn.height + kGap);
+    if (!place) return std::nullopt;
+    // Free room is blank, so the gap around the glyph needs no writing.
+    _texture->WriteCoverage(place->x, place->y, drawn.width, drawn.height, picture.coverage);
+    entry.slotWidth = drawn.width + kGap;
+    entry.slotHeight = place->height;
+    entry.glyph = {Scaled(drawn.width, scale),
+                   Scaled(drawn.height, scale),
+                   Scaled(drawn.left, scale),
+                   Scaled(drawn.top, scale),
+                   place->x,
+                   place->y,
+                   drawn.width,
+                   drawn.height};
+    ++_droppable;
   }
-  const int y = _shelves.empty() ? kGap : _shelves.back().y + _shelves.back().height;
-  if (y + height > texture.GetHeight() || kGap + width > texture.GetWidth()) return nullptr;
-  return &_shelves.emplace_back(Shelf{y, height, kGap});
+  return _entries.emplace(key, entry).first->second.glyph;
+}
+
+std::optional<ShelfPacker::Place> GlyphAtlas::FindRoom(int width, int height) {
+  if (width > kLargestSize - kGap || height > kLargestSize - kGap) return std::nullopt;
+  while (true) {
+    if (std::optional<ShelfPacker::Place> place = _packer->Take(width, height)) return place;
+    if (!Grow() && !DropLeastUsed()) return std::nullopt;
+  }
 }
 
 bool GlyphAtlas::Grow() {
   const int width = _texture->GetWidth();
   const int height = _texture->GetHeight();
-  if (width >= kLargestSize) return false;
-  if (width < height) {
-    _texture->ResizeCoverage(width * 2, height);
-  } else {
-    _texture->ResizeCoverage(width, height * 2);
-  }
+  if (width >= kLargestSize && height >= kLargestSize) return false;
+  const bool wider = width < height;
+  if (!_charge.Resize(_charge.Bytes() + BytesOf(*_texture))) return false;
+  _texture->ResizeCoverage(wider ? width * 2 : width, wider ? height : height * 2);
+  _packer->Grow(_texture->GetWidth(), _texture->GetHeight());
   ++_version;
   return true;
 }
 
-// The texture stays the same object, since materials and renderers hold it.
-void GlyphAtlas::Clear() {
-  _texture->ResizeCoverage(kGap, kGap);
-  _texture->ResizeCoverage(kFirstSize, kFirstSize);
-  _shelves.clear();
-  ++_generation;
-  ++_version;
+// Drops the quarter of the unpinned glyphs that were used least lately, so that a full atlas sorts them
+// rarely.
+bool GlyphAtlas::DropLeastUsed() {
+  if (_droppable == 0) return false;
+  std::vector<std::pair<uint64_t, GlyphKey>> unpinned;
+  unpinned.reserve(_droppable);
+  for (const auto& [key, entry] : _entries) {
+    if (entry.pins == 0 && entry.slotWidth > 0) unpinned.emplace_back(entry.lastUse, key);
+  }
+  const size_t count = std::max<size_t>(1, unpinned.size() / 4);
+  std::ranges::nth_element(unpinned, unpinned.begin() + static_cast<ptrdiff_t>(count - 1), {},
+                           &std::pair<uint64_t, GlyphKey>::first);
+  for (size_t i = 0; i < count; ++i) Drop(_entries.find(unpinned[i].second));
+  return true;
+}
+
+void GlyphAtlas::Drop(std::unordered_map<GlyphKey, Entry, KeyHash>::iterator at) {
+  const Entry& entry = at->second;
+  const std::vector<uint8_t> blank(static_cast<size_t>(entry.slotWidth) * entry.slotHeight);
+  _texture->WriteCoverage(entry.glyph.atlasX, entry.glyph.atlasY, entry.slotWidth, entry.slotHeight, blank);
+  _packer->Give({entry.glyph.atlasX, entry.glyph.atlasY, entry.slotHeight}, entry.slotWidth);
+  _entries.erase(at);
+  --_droppable;
+}
+
+void GlyphAtlas::Pin(const GlyphKey& key) {
+  const auto found = _entries.find(key);
+  if (found == _entries.end()) return;
+  if (found->second.pins++ == 0 && found->second.slotWidth > 0) --_droppable;
+}
+
+void GlyphAtlas::Unpin(const GlyphKey& key) {
+  const auto found = _entries.find(key);
+  if (found == _entries.end() || found->second.pins == 0) return;
+  if (--found->second.pins == 0 && found->second.slotWidth > 0) ++_droppable;
+}
+
+void GlyphPins::Hold(const GlyphKey& key) {
+  if (!_keys.empty() && _keys.back() == key) return;
+  GlyphAtlas::Get().Pin(key);
+  _keys.push_back(key);
+}
+
+void GlyphPins::Hold(const GlyphPins& others) {
+  for (const GlyphKey& key : others._keys) Hold(key);
+}
+
+void GlyphPins::Release() {
+  GlyphAtlas& atlas = GlyphAtlas::Get();
+  for (const GlyphKey& key : _keys) atlas.Unpin(key);
+  _keys.clear();
 }
 
 }  // namespace lantern

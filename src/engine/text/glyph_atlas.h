@@ -1,43 +1,91 @@
 // The one texture that holds the glyphs of every font, so that all text can share a draw call.
 #pragma once
 
+#include <optional>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/base/content_budget.h"
 #include "engine/render/texture.h"
 #include "engine/text/font_face.h"
+#include "engine/text/shelf_packer.h"
 
 namespace lantern {
 
-// It grows as it fills, and starts afresh when it is full. The texel at (0, 0) is always empty.
+// Which picture a glyph is: that of a font's character at a size and style.
+struct GlyphKey {
+  uint32_t font = 0;
+  char32_t character = 0;
+  int size = 0;
+  FontStyle style = FontStyle::Normal;
+
+  bool operator==(const GlyphKey&) const = default;
+};
+
+// It grows as it fills, as far as the content budget lets it, and then makes room by dropping the glyphs that
+// were used least lately, never one that a pin holds. The texel at (0, 0) is always empty.
 class GlyphAtlas {
  public:
   static GlyphAtlas& Get();
 
   Texture& GetTexture();
-  // Gives the glyph with its place filled in.
-  Glyph Add(const GlyphPicture& picture);
+  // The glyph in its place, or nothing when it has not been added or was dropped since.
+  std::optional<Glyph> Find(const GlyphKey& key);
+  // Places a picture that is drawn `scale` times its size. Nothing when even without the glyphs that no pin
+  // holds there would be no room for it.
+  std::optional<Glyph> Add(const GlyphKey& key, const GlyphPicture& picture, float scale);
 
-  // Changes when the glyphs are dropped.
-  uint32_t GetGeneration() const { return _generation; }
-  // Changes then too, and when growing changes the texture coordinates.
+  // Changes when growing changes the texture coordinates, or the texture was made anew.
   uint32_t GetVersion() const { return _version; }
 
  private:
-  // A row of glyphs of about one height.
-  struct Shelf {
-    int y;
-    int height;
-    int usedWidth;
+  friend class GlyphPins;
+
+  struct KeyHash {
+    size_t operator()(const GlyphKey& key) const;
+  };
+  struct Entry {
+    Glyph glyph;
+    // The room that it takes; none for a glyph without a picture.
+    int slotWidth = 0;
+    int slotHeight = 0;
+    uint64_t lastUse = 0;
+    int pins = 0;
   };
 
-  Shelf* FindRoom(int width, int height);
+  void Pin(const GlyphKey& key);
+  void Unpin(const GlyphKey& key);
+  std::optional<ShelfPacker::Place> FindRoom(int width, int height);
   bool Grow();
-  void Clear();
+  bool DropLeastUsed();
+  void Drop(std::unordered_map<GlyphKey, Entry, KeyHash>::iterator at);
+  void Forget();
 
   Ref<Texture> _texture;
-  std::vector<Shelf> _shelves;
-  uint32_t _generation = 0;
+  ContentBudget::Charge _charge;
+  std::optional<ShelfPacker> _packer;
+  std::unordered_map<GlyphKey, Entry, KeyHash> _entries;
+  size_t _droppable = 0;  // glyphs with a picture and no pin
+  uint64_t _uses = 0;
   uint32_t _version = 0;
+};
+
+// The glyphs that a laid-out text draws, which stay in the atlas while it holds them.
+class GlyphPins {
+ public:
+  GlyphPins() = default;
+  GlyphPins(const GlyphPins&) = delete;
+  GlyphPins& operator=(const GlyphPins&) = delete;
+  ~GlyphPins() { Release(); }
+
+  void Hold(const GlyphKey& key);
+  // Also those that the others hold.
+  void Hold(const GlyphPins& others);
+  void Release();
+  void Swap(GlyphPins& other) noexcept { _keys.swap(other._keys); }
+
+ private:
+  std::vector<GlyphKey> _keys;
 };
 
 }  // namespace lantern

@@ -14,6 +14,7 @@ struct StyledCharacter {
     Text,
     Hidden,  // of a tag, or the second half of a surrogate pair
     Box,     // the first of a quad tag
+    Folded,  // a mark past the most that one character carries: it is laid out, but neither shown nor drawn
   };
 
   char32_t code = 0;

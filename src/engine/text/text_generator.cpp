@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/engine_log.h"
 #include "engine/reflect/describe.h"
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/text_layout.h"
@@ -29,29 +30,24 @@ struct Ink {
   Rect texels;
 };
 
-Ink FindInk(Font& font, const StyledCharacter& character, const TextLayout::Cell& cell) {
+Ink FindInk(Font& font, const StyledCharacter& character, const TextLayout::Cell& cell, GlyphPins& pins) {
   if (character.role == StyledCharacter::Role::Box)
     return {{0, 0, cell.advance, static_cast<float>(cell.size)}};
   if (!TextLayout::HasGlyph(character)) return {};
-  const Glyph glyph = font.GetGlyph(character.code, cell.size, character.style);
-  const Vector2 size(glyph.width, glyph.height);
+  const Glyph glyph = font.GetGlyph(character.code, cell.size, character.style, &pins);
   const Vector2 corner(glyph.left, glyph.top - glyph.height);
   const Vector2 texel(glyph.atlasX, glyph.atlasY);
-  return {Rect::FromCorners(corner, corner + size), Rect::FromCorners(texel, texel + size)};
+  return {Rect::FromCorners(corner, corner + Vector2(glyph.width, glyph.height)),
+          Rect::FromCorners(texel, texel + Vector2(glyph.atlasWidth, glyph.atlasHeight))};
 }
 
-std::span<const Ink> RenderInks(Font& font, const TextLayout& layout) {
+// The glyphs of the text stay in the atlas while the pins hold them.
+std::span<const Ink> RenderInks(Font& font, const TextLayout& layout, GlyphPins& pins) {
   static std::vector<Ink> inks;
-  const auto render = [&] {
-    inks.clear();
-    for (size_t i = 0; i < layout.Lines().back().end; ++i) {
-      inks.push_back(FindInk(font, layout.Characters()[i], layout.Cells()[i]));
-    }
-  };
-  const uint32_t generation = GlyphAtlas::Get().GetGeneration();
-  render();
-  // The atlas ran full on the way and dropped the earlier glyphs.
-  if (GlyphAtlas::Get().GetGeneration() != generation) render();
+  inks.clear();
+  for (size_t i = 0; i < layout.Lines().back().end; ++i) {
+    inks.push_back(FindInk(font, layout.Characters()[i], layout.Cells()[i], pins));
+  }
   return inks;
 }
 
@@ -165,6 +161,7 @@ bool TextGenerator::Request::Update(std::string_view newText, const Settings& ne
 
 void TextGenerator::Invalidate() {
   _drawn.settings.reset();
+  _pins.Release();
   _vertices.clear();
   _characters.clear();
   _lines.clear();
@@ -173,6 +170,9 @@ void TextGenerator::Invalidate() {
 void TextGenerator::Populate(std::string_view text, const Settings& settings) {
   GlyphAtlas& atlas = GlyphAtlas::Get();
   if (_atlasVersion == atlas.GetVersion() && _drawn.settings == settings && _drawn.text == text) return;
+  // Held until the new glyphs are, so that laying out the text again never drops the glyphs that it shares.
+  GlyphPins previous;
+  previous.Swap(_pins);
   Invalidate();
   _drawn.Update(text, settings);
   if (!settings.font) return;
@@ -181,13 +181,36 @@ void TextGenerator::Populate(std::string_view text, const Settings& settings) {
   if (settings.verticalOverflow == VerticalOverflow::Truncate && !settings.generateOutOfBounds)
     layout.Truncate();
   _fontSizeUsed = layout.GetFontSize();
-  if (!layout.Lines().empty()) Place(layout, settings);
+  if (!layout.Lines().empty() && Reserve(layout.Lines().back().end, layout.Lines().size()))
+    Place(layout, settings);
   _vertices.resize(_vertices.size() + 4);
   _atlasVersion = atlas.GetVersion();
 }
 
+// Room for the results, charged to the content budget. A text that it has no room for is left out, and said
+// so.
+bool TextGenerator::Reserve(size_t characters, size_t lines) {
+  const size_t bytes =
+      (characters + 1) * (4 * sizeof(TextVertex) + sizeof(CharacterInfo)) + lines * sizeof(LineInfo);
+  // What a much longer text took is given back.
+  if (bytes * 2 < _charge.Bytes()) {
+    _vertices = {};
+    _characters = {};
+    _lines = {};
+    _charge.Release();
+  }
+  if (bytes > _charge.Bytes() && !_charge.Resize(bytes)) {
+    EngineLog::Error(ContentBudget::RefusalText(fmt::format("a text of {} characters", characters), bytes));
+    return false;
+  }
+  _vertices.reserve(4 * (characters + 1));
+  _characters.reserve(characters + 1);
+  _lines.reserve(lines);
+  return true;
+}
+
 void TextGenerator::Place(const TextLayout& layout, const Settings& settings) {
-  const std::span<const Ink> inks = RenderInks(*settings.font, layout);
+  const std::span<const Ink> inks = RenderInks(*settings.font, layout, _pins);
   const Vector2 atlasSize = GlyphAtlas::Get().GetTexture().GetSize();
   const Aligner aligner(layout, inks, settings);
   const float top = aligner.GetTop();
@@ -200,7 +223,9 @@ void TextGenerator::Place(const TextLayout& layout, const Settings& settings) {
     for (size_t i = line.first; i < line.end; ++i) {
       const float advance = layout.Cells()[i].advance;
       _characters.push_back({cursor, advance});
-      AddQuad(_vertices, {cursor.x, top - line.Baseline()}, inks[i], atlasSize, layout.Characters()[i].color);
+      const StyledCharacter& character = layout.Characters()[i];
+      if (character.role != StyledCharacter::Role::Folded)
+        AddQuad(_vertices, {cursor.x, top - line.Baseline()}, inks[i], atlasSize, character.color);
       cursor.x += advance;
     }
   }

@@ -44,14 +44,18 @@ class TextGenerator {
   float GetPreferredHeight(std::string_view text, const TextGenerationSettings& settings);
 
   // Four for each character (top left, top right, bottom right, bottom left), then four that are not drawn.
+  // The marks that a character carries past the most that any script stacks have none.
   std::span<const TextVertex> Vertices() const { return _vertices; }
   // One for each character, then one for the end of the text.
   std::span<const CharacterInfo> Characters() const { return _characters; }
-  // At least one, unless there is no font or even the first was truncated.
+  // At least one, unless there is no font, even the first was truncated, or the content budget had no room
+  // for the text.
   std::span<const LineInfo> Lines() const { return _lines; }
   int GetCharacterCount() const { return _characters.empty() ? 0 : static_cast<int>(_characters.size()) - 1; }
   // The font size that was used, in units: best fit chooses it.
   int GetFontSizeUsed() const { return _fontSizeUsed; }
+  // The glyphs that the vertices draw, which stay in the atlas while it lives.
+  const GlyphPins& GetGlyphs() const { return _pins; }
 
  private:
   // The last question of one sort, so that asking it again costs a comparison.
@@ -63,6 +67,7 @@ class TextGenerator {
     std::optional<TextGenerationSettings> settings;
   };
 
+  bool Reserve(size_t characters, size_t lines);
   void Place(const TextLayout& layout, const TextGenerationSettings& settings);
 
   Request _drawn;
@@ -71,6 +76,8 @@ class TextGenerator {
   float _width = 0;
   float _height = 0;
   uint32_t _atlasVersion = 0;
+  GlyphPins _pins;
+  ContentBudget::Charge _charge;  // for the results
   int _fontSizeUsed = 0;
   std::vector<TextVertex> _vertices;
   std::vector<CharacterInfo> _characters;

@@ -22,7 +22,14 @@ constexpr char32_t kEndOfBreakInput = 0xFFFF;
 constexpr char32_t kUnknownStandIn = 0xFFFD;
 // Far beyond any text that is shown, and short enough that laying it out never stalls a frame.
 constexpr size_t kLongestText = 256 * 1024;
+// Marks stack on the character before them without moving the pen. No script stacks this many on one; the
+// rest are folded, so that a short text cannot pile a glyph of every two bytes onto one place.
+constexpr int kMostMarks = 16;
 constexpr std::u32string_view kClosingMarks = U"，。、；：！？）》」』】”’,.;:!?)";
+
+bool IsShown(const StyledCharacter& character) {
+  return character.role != Role::Hidden && character.role != Role::Folded;
+}
 
 bool IsLineFeed(const StyledCharacter& character) { return character.code == U'\n'; }
 
@@ -45,15 +52,36 @@ bool TextLayout::HasGlyph(const StyledCharacter& character) {
 void TextLayout::Arrange(std::string_view text, const TextGenerationSettings& settings) {
   if (text.size() > kLongestText) {
     ContentLimits::Report(fmt::format("A text is laid out up to its first {} bytes", kLongestText));
-    text = text.substr(0, kLongestText);
+    // At the start of a character, so that the cut leaves no broken one behind.
+    size_t end = kLongestText;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text = text.substr(0, end);
   }
   _settings = settings;
   _font = &*settings.font;
   _scale = settings.GetScale();
   ReadStyledText(text, settings.richText, settings.color, settings.fontStyle, _characters);
+  FoldMarks();
   _mayStartLine.clear();
   const int fontSize = settings.fontSize > 0 ? settings.fontSize : _font->GetFontSize();
   ArrangeAt(settings.resizeTextForBestFit && _font->IsDynamic() ? FindBestFit() : fontSize);
+}
+
+// A mark is a character with a glyph and no advance at any size.
+void TextLayout::FoldMarks() {
+  int stacked = 0;
+  bool folded = false;
+  for (StyledCharacter& character : _characters) {
+    if (!IsShown(character)) continue;
+    const bool isMark =
+        HasGlyph(character) && _font->GetAdvance(character.code, Font::kMaxSize, FontStyle::Normal) == 0;
+    stacked = isMark ? stacked + 1 : 0;
+    if (stacked > kMostMarks) {
+      character.role = Role::Folded;
+      folded = true;
+    }
+  }
+  if (folded) ContentLimits::Report(fmt::format("A character is drawn with its first {} marks", kMostMarks));
 }
 
 int TextLayout::FindBestFit() {
@@ -140,7 +168,7 @@ void TextLayout::FindBreakChances() {
   [[maybe_unused]] static const bool initialized = (init_linebreak(), true);
   _breakInput.clear();
   for (const StyledCharacter& character : _characters) {
-    if (character.role == Role::Hidden) continue;
+    if (!IsShown(character)) continue;
     const char32_t code = character.role == Role::Box ? kBoxStandIn : character.code;
     _breakInput.push_back(code == kEndOfBreakInput ? kUnknownStandIn : code);
   }
@@ -149,7 +177,7 @@ void TextLayout::FindBreakChances() {
 
   size_t shown = 0;
   for (const StyledCharacter& character : _characters) {
-    const bool isShown = character.role != Role::Hidden;
+    const bool isShown = IsShown(character);
     _mayStartLine.push_back(isShown && shown > 0 && _breakOutput[shown - 1] == LINEBREAK_ALLOWBREAK);
     shown += isShown;
   }
@@ -165,7 +193,7 @@ void TextLayout::AddLine(size_t first, size_t end) {
     const StyledCharacter& character = _characters[i];
     _cells[i].x = x;
     x += _cells[i].advance;
-    if (character.role == Role::Hidden) continue;
+    if (!IsShown(character)) continue;
     if (!isWrapped || !IsBreakingSpace(character)) line.width = x;
     int& largest = character.role == Role::Box ? boxSize : textSize;
     largest = std::max(largest, _cells[i].size);

@@ -48,6 +48,7 @@ class TextLayout {
   static bool HasGlyph(const StyledCharacter& character);
 
  private:
+  void FoldMarks();
   int FindBestFit();
   void ArrangeAt(int fontSize);
   int ToPixelSize(float size) const;

@@ -168,6 +168,8 @@ void InlineText::DrawChatVoiceRedImage(int) {
 }
 
 void InlineText::OnPopulateMesh(MeshBuilder& builder) {
+  GlyphPins previous;
+  previous.Swap(_voiceGlyphs);
   builder.Clear();
   if (!GetFont()) return;
   const TextGenerationSettings settings = GetGenerationSettings(GetRectTransform()->GetRect().Size());

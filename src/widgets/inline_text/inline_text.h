@@ -89,6 +89,7 @@ class InlineText final : public Text, public PointerClickHandler {
   std::vector<std::pair<int, std::vector<SpriteTagInfo>>> _DrawSpriteInfo;  // by sheet, in that order
   std::vector<HrefInfo> _ListHrefInfos;
   UiQuad m_TempVerts;
+  GlyphPins _voiceGlyphs;  // of the quads that `FillGlyphQuad` drew
   std::vector<Handle<Image>> _lines;
   std::u16string _GetOutputTextBuilder;
 };

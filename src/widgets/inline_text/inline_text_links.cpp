@@ -78,6 +78,7 @@ bool InlineText::FillGlyphQuad(const HrefInfo& link, std::u16string_view glyph, 
   generator.Populate(ToUtf8(glyph), settings);
   const std::span<const TextVertex> vertices = generator.Vertices();
   if (vertices.size() < 4) return false;
+  _voiceGlyphs.Hold(generator.GetGlyphs());
   const Vector2 p(link.boxes[0].x, link.boxes[0].y);
   const Vector2 corners[] = {{p.x, p.y + height}, {p.x + width, p.y + height}, {p.x + width, p.y}, p};
   for (size_t i = 0; i < 4; ++i) {
