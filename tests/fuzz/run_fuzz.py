@@ -39,6 +39,12 @@ def limits():
     return table
 
 
+def whole_file_limits(name):
+    """The limits for running named files, which libFuzzer would cut to -max_len: seeds may be longer, since
+    the size that fuzzing explores is not the size of every input known to matter."""
+    return [flag for flag in limits().get(name, []) if not flag.startswith("-max_len=")]
+
+
 def environment():
     env = dict(os.environ)
     support = HERE.parent / "support"
@@ -91,9 +97,8 @@ def regress(bin_dir, name, scratch, env):
     files = sorted(path for path in (HERE / "corpus" / name).glob("*") if path.is_file())
     if not files:
         return name, "no seeds", "0", "-", "-", None
-    # Files named one by one run whole, whatever the target's -max_len.
     log_path = scratch / name / "regress.log"
-    code, log = run(bin_dir / f"{name}_fuzz", [*limits().get(name, []), *map(str, files)], log_path, env)
+    code, log = run(bin_dir / f"{name}_fuzz", [*whole_file_limits(name), *map(str, files)], log_path, env)
     return name, "ok" if code == 0 else f"FAILED (log: {log_path})", str(len(files)), "-", "-", log_path
 
 
@@ -123,9 +128,15 @@ def table(title, rows):
     return all(row[1] == "ok" or row[1] == "no seeds" for row in rows)
 
 
+def failure(log):
+    """The part of a log that tells what failed: from the first report of a failure, or else its end."""
+    starts = [found for mark in ("fuzz check failed", "ERROR: ", "ALARM: ") if (found := log.find(mark)) >= 0]
+    return log[min(starts):][:4000] if starts else log[-4000:]
+
+
 def rerun(bin_dir, name, files, env):
     """Runs the files through the target in a network of its own, printing what it says."""
-    command = [*ISOLATION, str(bin_dir / f"{name}_fuzz"), *limits().get(name, []), *map(str, files)]
+    command = [*ISOLATION, str(bin_dir / f"{name}_fuzz"), *whole_file_limits(name), *map(str, files)]
     sys.exit(subprocess.run(command, env=env).returncode)
 
 
@@ -167,7 +178,7 @@ def main():
             ok = table(f"Fuzzing for {seconds} s each", rows) and ok
         if not ok and mode == "ci":
             for log in (row[-1] for row in rows_seen if row[1].startswith("FAILED")):
-                print(f"\n--- {log}\n{log.read_text(errors='replace')[-4000:]}")
+                print(f"\n--- {log}\n{failure(log.read_text(errors='replace'))}")
     sys.exit(0 if ok else 1)
 
 
