@@ -97,7 +97,8 @@ def regress(bin_dir, name, scratch, env):
     files = sorted(path for path in (HERE / "corpus" / name).glob("*") if path.is_file())
     if not files:
         return name, "no seeds", "0", "-", "-", None
-    log_path = scratch / name / "regress.log"
+    # Beside the corpora rather than in one, where libFuzzer would take it for an input.
+    log_path = scratch / "regress" / f"{name}.log"
     code, log = run(bin_dir / f"{name}_fuzz", [*whole_file_limits(name), *map(str, files)], log_path, env)
     return name, "ok" if code == 0 else f"FAILED (log: {log_path})", str(len(files)), "-", "-", log_path
 
