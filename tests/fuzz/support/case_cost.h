@@ -19,8 +19,9 @@ inline constexpr size_t kHeapPerInputByte = 16;
 // the client and once by the renderer or the sound device that it is handed to, and room for the rest.
 inline constexpr size_t kHeapFloor = 2 * kFuzzContentBudget + (size_t{64} << 20);
 // A frame of the client, or a layout pass over the text that a case shows, may take this long under the
-// sanitizers: four times what a player would notice in a release build, and well above any real frame.
-inline constexpr std::chrono::milliseconds kFrameLimit{2000};
+// sanitizers, which slow the client two to three times: about what a player notices in a release build, and
+// four times the slowest frame of real content.
+inline constexpr std::chrono::milliseconds kFrameLimit{1000};
 
 // Judges one case from its construction to its destruction. The heap of every thread counts; the case fails
 // the moment it passes its limit, with a report and the stack of the allocation that passed it. Each case
