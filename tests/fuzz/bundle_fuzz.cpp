@@ -5,6 +5,9 @@
 // The first byte chooses the form. 0: the rest is the archive itself. Otherwise the rest is one entry of the
 // suffix chosen, packed beside a small texture "atlas" and a text, so that a mutation of that format is not
 // lost on the archive's checksums.
+//
+// A case may hold several bundles, parted by kPartSeparator: all are loaded, built and drawn together, so
+// that bundles which each fit the content budget but pass it together show in the heap of the case.
 
 #include <cstdint>
 #include <string>
@@ -20,12 +23,14 @@
 #include "engine/scene/instantiate.h"
 #include "engine/text/font.h"
 #include "engine/text/text_generator.h"
+#include "support/case_cost.h"
 #include "support/fuzz_app.h"
 #include "support/fuzz_input.h"
 
 namespace lantern::fuzz {
 namespace {
 
+constexpr size_t kMostBundles = 6;
 constexpr const char* kSuffixes[] = {".json", ".png", ".jpg", ".ogg", ".wav", ".ttf", ".txt", ".bytes"};
 
 std::string Archive(FuzzInput& input) {
@@ -59,6 +64,7 @@ void LoadSpriteSheet(std::string_view index) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lantern;
   fuzz::FuzzApp& app = fuzz::FuzzApp::Get("");
+  const fuzz::CaseCost cost(size);
   fuzz::FuzzInput input(data, size);
   if (size > 0 && data[0] == 255) {
     input.Byte();
@@ -67,8 +73,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   {
-    const Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory("fuzz.kui", fuzz::Archive(input));
-    if (bundle) {
+    // The bundles of a case are all loaded before any is unloaded, as the views of one screen are.
+    std::vector<Ref<AssetBundle>> bundles;
+    for (const std::string& part : fuzz::SplitParts(input.Rest(), fuzz::kMostBundles)) {
+      if (part.empty()) continue;
+      fuzz::FuzzInput partInput(part);
+      const Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory("fuzz.kui", fuzz::Archive(partInput));
+      if (!bundle) continue;
+      bundles.push_back(bundle);
       // What is built stands at the top of the scene, where Finish destroys it.
       for (Object* asset : bundle->LoadAllAssets()) {
         if (auto* holon = dynamic_cast<Holon*>(asset)) Instantiate(*holon);
@@ -78,9 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
           generator.Populate("Lantern 灯笼 <b>bold</b>", {.font = font, .fontSize = 24, .richText = true});
         }
       }
-      app.Finish(3);
-      bundle->Unload(true);
     }
+    if (!bundles.empty()) app.Finish(3);
+    for (const Ref<AssetBundle>& bundle : bundles) bundle->Unload(true);
   }
   app.Finish(1);
   return 0;

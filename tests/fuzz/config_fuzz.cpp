@@ -15,6 +15,7 @@
 #include "engine/base/files.h"
 #include "engine/host/deployment.h"
 #include "engine/host/text_table.h"
+#include "support/case_cost.h"
 #include "support/fuzz_app.h"
 #include "support/fuzz_input.h"
 #include "world/tables/table_manager.h"
@@ -98,6 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lantern;
   using namespace lantern::fuzz;
   FuzzApp& app = FuzzApp::Get("");
+  const CaseCost cost(size);
   FuzzInput input(data, size);
   switch (input.Choose(7)) {
     case 0: ReadTable(app.GetSandbox(), input.Rest()); break;

@@ -19,28 +19,31 @@ ROOT = HERE.parent.parent
 
 def png(width, height, rgba):
     import zlib
-    rows = b"".join(b"\0" + bytes(rgba) * width for _ in range(height))
+    row = b"\0" + bytes(rgba) * width
+    packer = zlib.compressobj()
+    data = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+            + chunk(b"IDAT", data) + chunk(b"IEND", b""))
 
 
-def wav():
+def wav(width=2, frames=None):
     out = io.BytesIO()
     with wave.open(out, "wb") as file:
         file.setnchannels(1)
-        file.setsampwidth(2)
+        file.setsampwidth(width)
         file.setframerate(8000)
-        file.writeframes(b"".join(struct.pack("<h", (i % 40 - 20) * 800) for i in range(400)))
+        file.writeframes(frames or b"".join(struct.pack("<h", (i % 40 - 20) * 800) for i in range(400)))
     return out.getvalue()
 
 
 def archive(entries, deflate=True):
     out = io.BytesIO()
-    with zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED if deflate else zipfile.ZIP_STORED) as file:
+    with zipfile.ZipFile(out, "w") as file:
         for name, data in entries:
-            file.writestr(zipfile.ZipInfo(name, (2020, 1, 1, 0, 0, 0)), data)
+            file.writestr(zipfile.ZipInfo(name, (2020, 1, 1, 0, 0, 0)), data,
+                          zipfile.ZIP_DEFLATED if deflate else zipfile.ZIP_STORED, 9)
     return out.getvalue()
 
 
@@ -195,6 +198,36 @@ def update_seeds():
     }
 
 
+SEPARATOR = b"\n=====\n"
+MARKS = 500_000
+
+
+def costly_seeds():
+    """Small inputs known to cost far more than their content needs, by target: each must pass the checks of
+    what a case may cost once the client bounds it."""
+    zeros = png(8192, 8192, (0, 0, 0, 0))
+    nearly_budget = png(4000, 4000, (0, 0, 0, 0))
+    long_silence = wav(width=1, frames=b"\x80" * 134_000_000)
+    cjk = "".join(chr(0x4E00 + 37 * i) for i in range(400))
+    # Rich text that overflows both ways, beside a label that also draws CJK.
+    big = bytes([1 | 8 | 16, 20, 0, 0, 0, 1, 1, 0, 0, 0, 0]) + f"<size=500>{cjk}".encode()
+    beside = bytes([1, 20, 0, 0, 0, 1, 1, 0, 0, 0, 0]) + "status line 状态".encode()
+    # "a" and combining acute accents, in labels that wrap in 600 × 40.
+    marks = bytes([8, 20, 0, 0, 0, 1, 1, 88, 2, 40, 0]) + ("a" + "\u0301" * MARKS).encode()
+    return {
+        "bundle": {
+            "two_8192_pngs_of_zeros": b"\0" + archive([("a.png", zeros), ("b.png", zeros)]),
+            "six_bundles_of_a_4000_png_of_zeros": SEPARATOR.join(
+                [b"\0" + archive([(f"{i}.png", nearly_budget)]) for i in range(6)]),
+            "mono_8_bit_wav_of_134_million_samples": b"\0" + archive([("long.wav", long_silence)]),
+        },
+        "text": {
+            "cjk_at_size_500_beside_another_label": big + SEPARATOR + beside,
+            "a_and_500000_combining_marks_in_eight_labels": SEPARATOR.join([marks] * 8),
+        },
+    }
+
+
 def write(target, seeds):
     folder = HERE / "corpus" / target
     folder.mkdir(parents=True, exist_ok=True)
@@ -212,6 +245,8 @@ def main():
     write("reply", reply_seeds())
     write("socket", socket_seeds())
     write("update", update_seeds())
+    for target, seeds in costly_seeds().items():
+        write(target, seeds)
 
 
 if __name__ == "__main__":

@@ -12,6 +12,7 @@
 #include "engine/bundle/zip_archive.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/image_file.h"
+#include "support/case_cost.h"
 #include "support/fuzz_app.h"
 
 namespace lantern::fuzz {
@@ -60,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(started.WaitFor("FuzzReady"), "the view of the markup cases did not open");
     return started;
   }();
+  const fuzz::CaseCost cost(size);
   app.Call("FuzzCase", {reinterpret_cast<const char*>(data), size});
   app.Finish(2);
   return 0;

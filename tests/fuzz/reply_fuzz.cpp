@@ -9,6 +9,7 @@
 
 #include "engine/base/files.h"
 #include "running_app.h"
+#include "support/case_cost.h"
 #include "support/fuzz_app.h"
 #include "support/loopback_server.h"
 
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunningApp::RunScript(fmt::format("FuzzUrl = 'http://127.0.0.1:{}/reply'", server.GetPort()));
     return started;
   }();
+  const fuzz::CaseCost cost(size);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   server.SetReply(bytes.empty() ? bytes : bytes.substr(1));
   app.Call("FuzzCase", bytes);

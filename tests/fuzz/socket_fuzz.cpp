@@ -14,6 +14,7 @@
 #include "engine/base/files.h"
 #include "platform/socket/mailbox.h"
 #include "running_app.h"
+#include "support/case_cost.h"
 #include "support/fuzz_app.h"
 #include "support/loopback_server.h"
 
@@ -43,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RunningApp::RunScript(fmt::format("FuzzPort = {}", server.GetPort()));
     return started;
   }();
+  const fuzz::CaseCost cost(size);
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   const size_t tokenEnd =
       bytes.empty() ? 0 : std::min<size_t>(bytes.size(), 1 + static_cast<uint8_t>(bytes[0]) % 4);

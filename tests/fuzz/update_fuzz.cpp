@@ -12,6 +12,7 @@
 #include "core/game_lua_helper.h"
 #include "engine/base/files.h"
 #include "running_app.h"
+#include "support/case_cost.h"
 #include "support/fuzz_app.h"
 #include "support/fuzz_input.h"
 #include "support/loopback_server.h"
@@ -45,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lantern::fuzz;
   static LoopbackServer server;
   static FuzzApp& app = FuzzApp::Get("");
+  const CaseCost cost(size);
   const std::vector<std::string> parts = SplitParts({reinterpret_cast<const char*>(data), size}, kPartCount);
   server.SetResponder([parts](std::string_view request) { return Answer(request, parts); });
 
@@ -59,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const std::string& pack : kPacks) before.push_back(ReadWholeFile(dataPath + pack));
 
   GameApp::Instance().Reset(std::nullopt);
-  RunningApp::RunFrames();
-  for (int frame = 0; frame < kFramesACase && !GameLuaHelper::Inited(); ++frame) RunningApp::RunFrames();
+  FuzzApp::RunFrames();
+  for (int frame = 0; frame < kFramesACase && !GameLuaHelper::Inited(); ++frame) FuzzApp::RunFrames();
 
   app.GetSandbox().CheckOutsideUntouched();
   for (size_t i = 0; i < kPacks.size(); ++i) {

@@ -7,6 +7,7 @@
 #include "core/lua_manager.h"
 #include "core/services.h"
 #include "script/lua_state.h"
+#include "support/case_cost.h"
 
 namespace lantern::fuzz {
 namespace {
@@ -50,13 +51,20 @@ void FuzzApp::Call(std::string_view function, std::string_view bytes) {
 bool FuzzApp::WaitFor(std::string_view function, int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     if (Require(Services::luaManager).InvokeGlobalFunction<bool>(function)) return true;
-    RunningApp::RunFrames();
+    RunFrames();
   }
   return false;
 }
 
+void FuzzApp::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    const TimedFrame timed;
+    RunningApp::RunFrames();
+  }
+}
+
 void FuzzApp::Finish(int frames) {
-  RunningApp::RunFrames(frames);
+  RunFrames(frames);
   const std::vector<Holon*> roots(Holon::Roots().begin(), Holon::Roots().end());
   for (Holon* root : roots) {
     if (std::ranges::find(_roots, Handle<Holon>(root)) == _roots.end()) DestroyNow(root);

@@ -30,6 +30,8 @@ class FuzzApp {
   void Finish(int frames = 2);
   // Runs frames until the script's global function returns true; false when it never did.
   bool WaitFor(std::string_view function, int frames = 600);
+  // Runs frames of the client, each under the limit of a frame (support/case_cost.h).
+  static void RunFrames(int count = 1);
 
   const Sandbox& GetSandbox() const { return _sandbox; }
 
