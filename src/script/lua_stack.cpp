@@ -1,5 +1,7 @@
 #include "script/lua_stack.h"
 
+#include <algorithm>
+
 #include "script/binding/reference.h"
 #include "script/binding/registry.h"
 #include "script/binding/userdata.h"
@@ -230,24 +232,46 @@ const Value* ReadInstance(lua_State* L, int index, const Type& type) {
   return Holds(userdata, type) && !type.shared ? &userdata->value : nullptr;
 }
 
+std::optional<DirectStep> DirectStepOf(const Type& type) {
+  switch (type.shape) {
+    case Shape::Bool: return DirectStep::Flag;
+    case Shape::Number:
+    case Shape::Integer:
+    case Shape::Enum: return DirectStep::Number;
+    case Shape::Text: return DirectStep::Text;
+    // A kept instance must carry its owner, which only the general way brings along.
+    case Shape::Object:
+    case Shape::Instance:
+      if (type.shared) return std::nullopt;
+      return DirectStep::Instance;
+    default: return std::nullopt;
+  }
+}
+
+bool TakesDirectly(std::span<const Type* const> parameters) {
+  return parameters.size() <= Function::kMaxParameters &&
+         std::ranges::all_of(parameters, [](const Type* type) { return DirectStepOf(*type).has_value(); });
+}
+
 bool ReadDirect(lua_State* L, std::span<const Type* const> parameters, DirectArgument* arguments) {
   for (int i = 0; i < static_cast<int>(parameters.size()); ++i) {
     const Type& type = *parameters[i];
     DirectArgument& argument = arguments[i];
-    switch (type.shape) {
-      case Shape::Bool:
+    const std::optional<DirectStep> step = DirectStepOf(type);
+    if (!step) return false;
+    switch (*step) {
+      case DirectStep::Flag:
         if (!ReadFlag(L, i + 1, argument.flag)) return false;
         break;
-      case Shape::Text:
+      case DirectStep::Number:
+        if (!ReadNumber(L, i + 1, argument.number)) return false;
+        break;
+      case DirectStep::Text:
         if (!ReadText(L, i + 1, argument.text)) return false;
         break;
-      case Shape::Object:
-      case Shape::Instance:
+      case DirectStep::Instance:
         argument.instance = ReadInstance(L, i + 1, type);
         if (!argument.instance) return false;
-        break;
-      default:  // a number, integer or enumeration: no other shape comes this way
-        if (!ReadNumber(L, i + 1, argument.number)) return false;
     }
   }
   return true;
