@@ -16,6 +16,12 @@ constexpr size_t kArenaSize = 2 * 1024 * 1024;
 constexpr size_t kMostIdleArenas = 2;
 constexpr uintptr_t kReachableLimit = uintptr_t(1) << 47;
 constexpr int kMappingAttempts = 32;
+// A process of x86-64 has 47 bits of address, so whatever the system allocator gives fits.
+#if defined(__x86_64__)
+constexpr bool kSystemFits = true;
+#else
+constexpr bool kSystemFits = sizeof(void*) < 8;
+#endif
 
 // Where the kernel puts a mapping of its own choice, and else at hints spread below the line.
 char* MapArena() {
@@ -25,7 +31,13 @@ char* MapArena() {
     void* mapped = mmap(reinterpret_cast<void*>(hint & ~(kArenaSize - 1)), kArenaSize, PROT_READ | PROT_WRITE,
                         MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED) return nullptr;
-    if (LuaHeap::IsReachable(mapped, kArenaSize)) return static_cast<char*>(mapped);
+    if (LuaHeap::IsReachable(mapped, kArenaSize)) {
+#ifdef LANTERN_LEAKS_CHECKED
+      // Host objects that only a script's values hold are reached through here.
+      __lsan_register_root_region(mapped, kArenaSize);
+#endif
+      return static_cast<char*>(mapped);
+    }
     munmap(mapped, kArenaSize);
   }
   return nullptr;
@@ -57,6 +69,9 @@ class IdleArenas {
         return;
       }
     }
+#ifdef LANTERN_LEAKS_CHECKED
+    __lsan_unregister_root_region(arena, kArenaSize);
+#endif
     munmap(arena, kArenaSize);
   }
 
@@ -66,8 +81,8 @@ class IdleArenas {
   size_t _count = 0;
 };
 
-// LuaJIT's allocator, borrowed from a state of its own that is kept for the purpose and never used, and
-// shared by every heap of the program.
+// The system allocator where its addresses fit, and else LuaJIT's allocator, borrowed from a state of its own
+// that is kept for the purpose and never used, and shared by every heap of the program.
 class LargeBlocks {
  public:
   // Never destroyed, since a state may close during the program's exit.
@@ -78,17 +93,23 @@ class LargeBlocks {
 
   // As a lua_Alloc; null for a failure.
   void* Resize(void* block, size_t oldSize, size_t newSize) {
+    if constexpr (kSystemFits) {
+      if (newSize > 0) return std::realloc(block, newSize);
+      std::free(block);
+      return nullptr;
+    }
     if (!_allocate) return nullptr;
     const std::lock_guard lock(_mutex);
     return _allocate(_userData, block, oldSize, newSize);
   }
 
  private:
-  LargeBlocks() : _keeper(luaL_newstate()) {
-    if (_keeper) _allocate = lua_getallocf(_keeper, &_userData);
+  LargeBlocks() {
+    if constexpr (!kSystemFits) {
+      if (lua_State* keeper = luaL_newstate()) _allocate = lua_getallocf(keeper, &_userData);
+    }
   }
 
-  lua_State* _keeper;
   lua_Alloc _allocate = nullptr;
   void* _userData = nullptr;
   std::mutex _mutex;
