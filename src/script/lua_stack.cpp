@@ -253,26 +253,20 @@ bool TakesDirectly(std::span<const Type* const> parameters) {
          std::ranges::all_of(parameters, [](const Type* type) { return DirectStepOf(*type).has_value(); });
 }
 
+bool ReadStep(lua_State* L, int index, DirectStep step, const Type& type, DirectArgument& argument) {
+  switch (step) {
+    case DirectStep::Flag: return ReadFlag(L, index, argument.flag);
+    case DirectStep::Number: return ReadNumber(L, index, argument.number);
+    case DirectStep::Text: return ReadText(L, index, argument.text);
+    case DirectStep::Instance: argument.instance = ReadInstance(L, index, type); return argument.instance;
+  }
+  return false;
+}
+
 bool ReadDirect(lua_State* L, std::span<const Type* const> parameters, DirectArgument* arguments) {
   for (int i = 0; i < static_cast<int>(parameters.size()); ++i) {
-    const Type& type = *parameters[i];
-    DirectArgument& argument = arguments[i];
-    const std::optional<DirectStep> step = DirectStepOf(type);
-    if (!step) return false;
-    switch (*step) {
-      case DirectStep::Flag:
-        if (!ReadFlag(L, i + 1, argument.flag)) return false;
-        break;
-      case DirectStep::Number:
-        if (!ReadNumber(L, i + 1, argument.number)) return false;
-        break;
-      case DirectStep::Text:
-        if (!ReadText(L, i + 1, argument.text)) return false;
-        break;
-      case DirectStep::Instance:
-        argument.instance = ReadInstance(L, i + 1, type);
-        if (!argument.instance) return false;
-    }
+    const std::optional<DirectStep> step = DirectStepOf(*parameters[i]);
+    if (!step || !ReadStep(L, i + 1, *step, *parameters[i], arguments[i])) return false;
   }
   return true;
 }

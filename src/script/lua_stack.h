@@ -40,6 +40,9 @@ std::optional<DirectStep> DirectStepOf(const Type& type);
 // Whether every parameter has a step, so that a function of these parameters may have a direct way.
 bool TakesDirectly(std::span<const Type* const> parameters);
 
+// Reads one argument of a Function's direct way by its parameter's step, and returns false where it is not
+// that simple case.
+bool ReadStep(lua_State* L, int index, DirectStep step, const Type& type, DirectArgument& argument);
 // Reads the arguments of a Function's direct way, from 1 up, and returns false where any is not that simple
 // case.
 bool ReadDirect(lua_State* L, std::span<const Type* const> parameters, DirectArgument* arguments);

@@ -94,9 +94,17 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   return PushResults(L, function(arguments.Data()), *function.result);
 }
 
-// Reads the direct list's arguments by its plan, straight from the slots, as ReadDirect would have read them.
+// Reads the direct list's arguments by its plan, straight from the slots where they may be read in place, as
+// ReadDirect would have read them.
 bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
-  if (!slots::inPlace || !overloads.isPlanned) return ReadDirect(L, overloads.direct->parameters, arguments);
+  if (!overloads.isPlanned) return ReadDirect(L, overloads.direct->parameters, arguments);
+  if (!slots::inPlace) {
+    for (int i = 0; i < overloads.directCount; ++i) {
+      if (!ReadStep(L, i + 1, overloads.directSteps[i], *overloads.direct->parameters[i], arguments[i]))
+        return false;
+    }
+    return true;
+  }
   const uint64_t* slot = slots::Base(L);
   for (int i = 0; i < overloads.directCount; ++i, ++slot) {
     DirectArgument& argument = arguments[i];
