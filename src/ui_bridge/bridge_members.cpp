@@ -140,9 +140,11 @@ int ByNamePlainly(lua_State* L, const Function& function, const DirectArgument* 
   }
 }
 
+// By the direct way's own rule, so that the value comes as the step that the plain way reads.
 bool IsFlagOrNumber(const Type& type, bool& isFlag) {
-  isFlag = type.shape == Shape::Bool;
-  return isFlag || type.shape == Shape::Number || type.shape == Shape::Integer || type.shape == Shape::Enum;
+  const std::optional<lua::DirectStep> step = lua::DirectStepOf(type);
+  isFlag = step == lua::DirectStep::Flag;
+  return isFlag || step == lua::DirectStep::Number;
 }
 
 // Every plain access has its way here, for each shape that its value may have.
