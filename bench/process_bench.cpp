@@ -1,4 +1,5 @@
-// What a start of the application costs a whole process, against a bare window with an OpenGL context.
+// What a start of the application costs a whole process, against a bare window with an OpenGL context, and
+// what the first script state of a process takes.
 //
 // Each figure comes from a fresh process, this program started again in one of its child roles, so that
 // nothing that the benchmarks before it loaded is counted. The application child quits as soon as
@@ -6,6 +7,7 @@
 #include "process_bench.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,7 @@
 #include "engine/base/files.h"
 #include "ratio.h"
 #include "running_app.h"
+#include "script/lua_state.h"
 #include "temporary_folder.h"
 
 extern char** environ;
@@ -33,10 +36,11 @@ namespace {
 
 constexpr std::string_view kBareWindowRole = "--child-bare-window";
 constexpr std::string_view kStartRole = "--child-start=";
+constexpr std::string_view kFirstStateRole = "--child-first-state";
 
 struct ProcessCost {
-  double peakMemory;  // MiB
-  double cpuTime;     // seconds, user and system
+  double reported;  // the child's last line: its peak memory in MiB, or a time of its own in seconds
+  double cpuTime;   // seconds, user and system
 };
 
 // A child's own peak, which it reports itself: the resource usage of a spawned child would also count the
@@ -94,8 +98,17 @@ ProcessCost RunChild(const std::string& role) {
 void Report(benchmark::State& state, const std::string& role) {
   ProcessCost cost{};
   for (auto _ : state) cost = RunChild(role);
-  state.counters["peakMemory"] = cost.peakMemory;
+  state.counters["peakMemory"] = cost.reported;
   state.counters["cpuTime"] = cost.cpuTime;
+}
+
+// The first script state of a process, with everything that a process makes once for its states: the classes'
+// exports, the compiled base script, the check of the stack's layout and the allocator for large blocks.
+int MakeFirstState() {
+  const auto start = std::chrono::steady_clock::now();
+  LuaState::Create();
+  std::printf("%f\n", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  return 0;
 }
 
 // The window that the application opens headless (1 × 1: it draws into a frame buffer of its own), and
@@ -137,6 +150,13 @@ BENCHMARK(BareWindowProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 void StartProcess(benchmark::State& state) { Report(state, std::string(kStartRole) + StartFolder()); }
 BENCHMARK(StartProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+void FirstStateProcess(benchmark::State& state) {
+  double seconds = 0;
+  for (auto _ : state) seconds = RunChild(std::string(kFirstStateRole)).reported;
+  state.counters["seconds"] = seconds;
+}
+BENCHMARK(FirstStateProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 const Ratio kPeakMemory("Peak memory at GameAppInit, against a bare window with an OpenGL context",
                         "StartProcess:peakMemory", "BareWindowProcess:peakMemory", 1.45);
 const Ratio kStartTime("CPU time of a start with a warm cache, against a bare window", "StartProcess:cpuTime",
@@ -148,6 +168,7 @@ std::optional<int> RunChildRole(int argc, char** argv) {
   if (argc != 2) return std::nullopt;
   const std::string_view role = argv[1];
   if (role == kBareWindowRole) return OpenBareWindow();
+  if (role == kFirstStateRole) return MakeFirstState();
   if (role.starts_with(kStartRole)) {
     const RunningApp app = RunningApp::InFolder(std::string(role.substr(kStartRole.size())));
     ReportPeakMemory();

@@ -19,6 +19,10 @@ BENCHMARK(ScriptState)->Unit(benchmark::kMillisecond);
 
 const Ratio kRegistration("A new script state with every class, against a start of the application",
                           "ScriptState", "StartUp", 0.035);
+// Measured in a fresh process, by a child role of its own.
+const Ratio kFirstState(
+    "The first script state of a process, with what a process makes once, against a start",
+    "FirstStateProcess:seconds", "StartUp", 0.05);
 
 }  // namespace
 }  // namespace lantern

@@ -2,8 +2,14 @@
 // class tables), and through LuaJIT's own allocator, allocating them and the pages that they need took over a
 // third of its time. So small blocks come first from an arena of a fixed size, found again by their
 // size, which LuaJIT passes back with every block; everything else, and everything once the arena is full,
-// comes from the system allocator, which merges what is freed. A closed state's arena waits for the next
-// state rather than going back to the system.
+// comes from an allocator that merges what is freed. A closed state's arena waits for the next state rather
+// than going back to the system.
+//
+// A 64-bit LuaJIT keeps an address in the low 47 bits of a value and refuses memory above them, which the
+// system allocator hands out on ARM64 (Linux maps a process high there, and Android tags the top byte). So
+// the arena is mapped below that line, and the larger blocks come from the system allocator only where its
+// addresses fit (x86-64), and elsewhere from the allocator that LuaJIT uses for a state of its own, which
+// keeps below the line too.
 #pragma once
 
 #include <array>
@@ -29,9 +35,12 @@ class LuaHeap {
   // LuaJIT turns into an error of memory.
   static void* Allocate(void* heap, void* block, size_t oldSize, size_t newSize);
 
+  // Whether every byte of the block lies where LuaJIT can hold its address.
+  static bool IsReachable(const void* block, size_t size);
+
  private:
   static constexpr size_t kGrain = 16;
-  // Larger blocks, such as the parts of big tables, stacks and buffers, always come from the system.
+  // Larger blocks, such as the parts of big tables, stacks and buffers, never come from the arena.
   static constexpr size_t kLargestSmall = 512;
 
   struct FreeBlock {

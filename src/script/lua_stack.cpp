@@ -1,5 +1,7 @@
 #include "script/lua_stack.h"
 
+#include <algorithm>
+
 #include "script/binding/reference.h"
 #include "script/binding/registry.h"
 #include "script/binding/userdata.h"
@@ -230,25 +232,41 @@ const Value* ReadInstance(lua_State* L, int index, const Type& type) {
   return Holds(userdata, type) && !type.shared ? &userdata->value : nullptr;
 }
 
+std::optional<DirectStep> DirectStepOf(const Type& type) {
+  switch (type.shape) {
+    case Shape::Bool: return DirectStep::Flag;
+    case Shape::Number:
+    case Shape::Integer:
+    case Shape::Enum: return DirectStep::Number;
+    case Shape::Text: return DirectStep::Text;
+    // A kept instance must carry its owner, which only the general way brings along.
+    case Shape::Object:
+    case Shape::Instance:
+      if (type.shared) return std::nullopt;
+      return DirectStep::Instance;
+    default: return std::nullopt;
+  }
+}
+
+bool TakesDirectly(std::span<const Type* const> parameters) {
+  return parameters.size() <= Function::kMaxParameters &&
+         std::ranges::all_of(parameters, [](const Type* type) { return DirectStepOf(*type).has_value(); });
+}
+
+bool ReadStep(lua_State* L, int index, DirectStep step, const Type& type, DirectArgument& argument) {
+  switch (step) {
+    case DirectStep::Flag: return ReadFlag(L, index, argument.flag);
+    case DirectStep::Number: return ReadNumber(L, index, argument.number);
+    case DirectStep::Text: return ReadText(L, index, argument.text);
+    case DirectStep::Instance: argument.instance = ReadInstance(L, index, type); return argument.instance;
+  }
+  return false;
+}
+
 bool ReadDirect(lua_State* L, std::span<const Type* const> parameters, DirectArgument* arguments) {
   for (int i = 0; i < static_cast<int>(parameters.size()); ++i) {
-    const Type& type = *parameters[i];
-    DirectArgument& argument = arguments[i];
-    switch (type.shape) {
-      case Shape::Bool:
-        if (!ReadFlag(L, i + 1, argument.flag)) return false;
-        break;
-      case Shape::Text:
-        if (!ReadText(L, i + 1, argument.text)) return false;
-        break;
-      case Shape::Object:
-      case Shape::Instance:
-        argument.instance = ReadInstance(L, i + 1, type);
-        if (!argument.instance) return false;
-        break;
-      default:  // a number, integer or enumeration: no other shape comes this way
-        if (!ReadNumber(L, i + 1, argument.number)) return false;
-    }
+    const std::optional<DirectStep> step = DirectStepOf(*parameters[i]);
+    if (!step || !ReadStep(L, i + 1, *step, *parameters[i], arguments[i])) return false;
   }
   return true;
 }

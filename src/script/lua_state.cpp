@@ -1,6 +1,5 @@
 #include "script/lua_state.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -100,47 +99,10 @@ void GuardHostUpvalues(lua_State* L) {
   lua_pop(L, 1);
 }
 
-// LuaJIT does not check bytecode, and a crafted chunk reads and writes memory at will, so scripts load source
-// only: the loaders keep their arguments, with 'b' taken out of the mode that they were given.
-template <int kModeArgument>
-int LoadSourceOnly(lua_State* L) {
-  lua_settop(L, std::max(lua_gettop(L), kModeArgument + 1));
-  {
-    std::string mode = luaL_optstring(L, kModeArgument, "bt");
-    std::erase(mode, 'b');
-    lua_pushlstring(L, mode.data(), mode.size());
-    lua_replace(L, kModeArgument);
-  }
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_insert(L, 1);
-  lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
-  return lua_gettop(L);
-}
-
-int DoFileSourceOnly(lua_State* L) {
-  lua_settop(L, 1);
-  lua_pushvalue(L, lua_upvalueindex(1));
-  lua_pushvalue(L, 1);
-  lua_pushliteral(L, "t");
-  lua_call(L, 2, 2);
-  if (lua_isnil(L, -2)) return lua_error(L);
-  lua_pop(L, 1);
-  lua_call(L, 0, LUA_MULTRET);
-  return lua_gettop(L) - 1;
-}
-
-void RefuseBinaryChunks(lua_State* L) {
-  for (const char* name : {"load", "loadstring"}) {
-    lua_getglobal(L, name);
-    lua_pushcclosure(L, &LoadSourceOnly<3>, 1);
-    lua_setglobal(L, name);
-  }
-  lua_getglobal(L, "loadfile");
-  lua_pushvalue(L, -1);
-  lua_pushcclosure(L, &LoadSourceOnly<2>, 1);
-  lua_setglobal(L, "loadfile");
-  lua_pushcclosure(L, &DoFileSourceOnly, 1);
-  lua_setglobal(L, "dofile");
+// A LuaJIT whose references are 32 bits wide takes no allocator but its own.
+lua_State* NewState(LuaHeap& heap) {
+  if (lua_State* L = lua_newstate(&LuaHeap::Allocate, &heap)) return L;
+  return luaL_newstate();
 }
 
 }  // namespace
@@ -151,7 +113,7 @@ void lua::PushFromBase(lua_State* L, std::string_view name) {
   lua_remove(L, -2);
 }
 
-LuaState::LuaState() : _main(lua_newstate(&LuaHeap::Allocate, &_heap)) {
+LuaState::LuaState() : _main(NewState(_heap)) {
   static uintptr_t lastSerial = 0;
   _serial = ++lastSerial;
   if (!_main) throw Error("not enough memory for a Lua state");
@@ -170,7 +132,6 @@ std::shared_ptr<LuaState> LuaState::Create() {
   lua_gc(L, LUA_GCSTOP, 0);
   luaL_openlibs(L);
   GuardHostUpvalues(L);
-  RefuseBinaryChunks(L);
   lua::slots::Check(L);
   lua::PushAddress(L, state.get());
   lua::Register(L, &stateKey);
@@ -196,10 +157,14 @@ LuaState& LuaState::Of(lua_State* L) {
   return *state;
 }
 
-void LuaState::Run(std::string_view source, std::string_view chunkName) {
+void LuaState::Run(std::string_view source, std::string_view chunkName) { Run(source, chunkName, "t"); }
+
+void LuaState::RunScript(std::string_view chunk, std::string_view chunkName) { Run(chunk, chunkName, "bt"); }
+
+void LuaState::Run(std::string_view chunk, std::string_view chunkName, const char* mode) {
   const auto keep = shared_from_this();
   Reserve(1);
-  if (luaL_loadbufferx(_main, source.data(), source.size(), std::string(chunkName).c_str(), "t") != 0)
+  if (luaL_loadbufferx(_main, chunk.data(), chunk.size(), std::string(chunkName).c_str(), mode) != 0)
     ThrowTop(_main);
   ProtectedCall(0, 0);
 }

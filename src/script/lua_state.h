@@ -35,8 +35,10 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
   // The main thread of the machine.
   lua_State* Raw() const { return _main; }
 
-  // Loads and runs a chunk. Throws LuaError.
+  // Loads and runs a chunk of source. Throws LuaError.
   void Run(std::string_view source, std::string_view chunkName);
+  // The same for a script file, which may be source or LuaJIT's bytecode, as a game may ship its scripts.
+  void RunScript(std::string_view chunk, std::string_view chunkName);
 
   // By a global's name or a dotted path; null when there is none. The last step to a function is a raw read.
   LuaFunction FindFunction(std::string_view path);
@@ -57,6 +59,7 @@ class LuaState : public std::enable_shared_from_this<LuaState> {
 
   // Makes room on the main stack for that many values and the work of converting them.
   void Reserve(int count);
+  void Run(std::string_view chunk, std::string_view chunkName, const char* mode);
   void CallUncounted(int argumentCount, int resultCount);
   lua_State* CallingThread() const;
   Value Find(std::string_view path, const Type& type);

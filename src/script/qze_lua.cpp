@@ -42,7 +42,7 @@ void QZE::ConfigScript(lua_State* L) {
 
 bool QZE::LoadScriptFile(lua_State* L, std::string_view path) {
   const std::optional<std::string> source = LoadFile(path);
-  if (source) LuaState::Of(L).Run(*source, path);
+  if (source) LuaState::Of(L).RunScript(*source, path);
   return source.has_value();
 }
 

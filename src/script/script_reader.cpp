@@ -25,7 +25,7 @@ int LoadModule(lua_State* L) {
   const std::optional<std::string> source = reader.ReadFile(name);
   if (!source) {
     lua::Push(L, reader.PlacesSearched(name));
-  } else if (luaL_loadbufferx(L, source->data(), source->size(), name.c_str(), "t") != 0) {
+  } else if (luaL_loadbuffer(L, source->data(), source->size(), name.c_str()) != 0) {
     throw Error(lua::Read<std::string>(L, -1));
   }
   return 1;
@@ -59,7 +59,7 @@ std::string ScriptReader::PlacesSearched(std::string_view name) const {
 
 void ScriptReader::DoFile(LuaState& state, std::string_view name) const {
   if (const std::optional<std::string> source = ReadFile(name)) {
-    state.Run(*source, name);
+    state.RunScript(*source, name);
   } else if (!QZE::LoadScriptFile(state.Raw(), name)) {
     throw Error("cannot open {}: No such file or directory{}", name, PlacesSearched(name));
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "engine/base/string_map.h"
@@ -67,10 +68,17 @@ class ComponentRegistry {
     // Both are aligned, so their low bits say little.
     return _recent[(address >> 3 ^ address >> 11) % kRecentCount];
   }
-  // Names are short, so comparing them in place beats a call.
+  // Names are short, so comparing them in place, eight characters at a time, beats a call.
   static bool AreEqual(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
+    size_t i = 0;
+    for (; i + sizeof(uint64_t) <= a.size(); i += sizeof(uint64_t)) {
+      uint64_t left, right;
+      std::memcpy(&left, a.data() + i, sizeof(left));
+      std::memcpy(&right, b.data() + i, sizeof(right));
+      if (left != right) return false;
+    }
+    for (; i < a.size(); ++i) {
       if (a[i] != b[i]) return false;
     }
     return true;

@@ -5,7 +5,6 @@
 
 #include "engine/reflect/make_function.h"
 #include "script/binding/overloads.h"
-#include "script/binding/userdata.h"
 #include "ui/view_script.h"
 
 namespace lantern {
@@ -86,85 +85,31 @@ Value CallUnaddressed(const Function& function, const Value* arguments) {
   return member.access(member, {}, arguments);
 }
 
-// Whether the arguments can all come the direct way, as a DirectArgument each.
-constexpr size_t kMaxDirect = 8;
-
-bool TakesDirectly(std::span<const Type* const> parameters) {
-  return parameters.size() <= kMaxDirect && std::ranges::all_of(parameters, [](const Type* type) {
-           switch (type->shape) {
-             case Shape::Bool:
-             case Shape::Number:
-             case Shape::Integer:
-             case Shape::Enum:
-             case Shape::Text: return true;
-             case Shape::Object:
-             case Shape::Instance: return !type->shared;
-             default: return false;
-           }
-         });
-}
-
-// Direct arguments as the values that the general way would have read. Only as many are made as there are.
-class DirectValues {
- public:
-  DirectValues(std::span<const Type* const> types, const DirectArgument* arguments) : _count(types.size()) {
-    for (size_t i = 0; i < _count; ++i) new (&_values[i]) Value(ValueOf(*types[i], arguments[i]));
-  }
-  ~DirectValues() { std::destroy_n(_values, _count); }
-  DirectValues(const DirectValues&) = delete;
-  DirectValues& operator=(const DirectValues&) = delete;
-
-  const Value* Data() const { return _values; }
-
- private:
-  static Value ValueOf(const Type& type, const DirectArgument& argument) {
-    switch (type.shape) {
-      case Shape::Bool: return Value::Bool(argument.flag);
-      case Shape::Text: return Value::BorrowedText(argument.text);
-      case Shape::Object:
-      case Shape::Instance: return argument.instance->Borrow();
-      default: return Value::Number(argument.number);
-    }
-  }
-
-  union {
-    Value _values[kMaxDirect];
-  };
-  size_t _count;
-};
-
 // The ways in for simple arguments, which skip choosing and converting but give what `invoke` gives.
 template <Form kForm>
 Value CallAddressedDirectly(const Function& function, const DirectArgument* direct) {
   constexpr size_t kRest = 1 + kTextCount<kForm>;
   std::array<std::string_view, kTextCount<kForm>> texts;
   for (size_t i = 0; i < texts.size(); ++i) texts[i] = direct[1 + i].text;
-  const DirectValues arguments(function.parameters.subspan(kRest), direct + kRest);
+  const lua::CallValues arguments(function.parameters.subspan(kRest), direct + kRest);
   return Reach<kForm>(*detail::TargetOf<const Entry*>(function), Unpack<ViewScript>(*direct[0].instance),
                       texts.data(), arguments.Data());
 }
 
-// The ways by name of the plain members whose values are flags and numbers. Each reads the view, the name and
-// the value from their slots, and hands the component that the view's recent hits give straight to the
-// accessor, so that the component's handle is looked up once and no value is made. They give what the
-// planned way gives for the same arguments, and leave the rest to it.
-enum class PlainWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
+// The ways by name of the plain members whose values are flags and numbers. Each takes the view, the name and
+// the value as the direct way read them, and hands the component that the view's recent hits give straight
+// to the accessor, so that the component's handle is looked up once and no value is made. They give what the
+// direct way gives for the same arguments.
+enum class NamedWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
 
-template <PlainWay kWay>
-int ByNameOnSlots(lua_State* L, const Function& function) {
-  constexpr bool kSets = kWay >= PlainWay::SetFlag;
-  const uint64_t* slot = lua::slots::Base(L);
-  const Value* viewValue = lua::InstanceIn(slot[0], KindOf<ViewScript>());
-  const auto* view =
-      viewValue ? static_cast<ViewScript*>(viewValue->GetInstance(KindOf<ViewScript>())) : nullptr;
-  std::string_view name;
-  if (!view || !lua::slots::TextIn(slot[1], name)) return -1;
+template <NamedWay kWay>
+int ByNamePlainly(lua_State* L, const Function& function, const DirectArgument* arguments) {
+  constexpr bool kSets = kWay >= NamedWay::SetFlag;
+  const auto* view = static_cast<ViewScript*>(arguments[0].instance->GetInstance(KindOf<ViewScript>()));
+  if (!view) return -1;
+  const std::string_view name = arguments[1].text;
   DirectArgument value;
-  if constexpr (kWay == PlainWay::SetFlag) {
-    if (!lua::slots::FlagIn(slot[2], value.flag)) return -1;
-  } else if constexpr (kSets) {
-    if (!lua::slots::NumberIn(slot[2], value.number)) return -1;
-  }
+  if constexpr (kSets) value = arguments[2];
 
   const Entry& entry = *detail::TargetOf<const Entry*>(function);
   const BridgeMember& member = entry.member;
@@ -174,7 +119,7 @@ int ByNameOnSlots(lua_State* L, const Function& function) {
     lua::Push(L, MissOf(*member.result));
     return 1;
   }
-  if constexpr (kWay == PlainWay::SetAxis) {
+  if constexpr (kWay == NamedWay::SetAxis) {
     Value::Floats floats = member.function->directGet(*member.function, *component).floats;
     floats[member.axis] = static_cast<float>(value.number);
     value.floats = floats;
@@ -184,9 +129,9 @@ int ByNameOnSlots(lua_State* L, const Function& function) {
     return 0;
   } else {
     const DirectArgument result = member.function->directGet(*member.function, *component);
-    if constexpr (kWay == PlainWay::GetFlag) {
+    if constexpr (kWay == NamedWay::GetFlag) {
       lua_pushboolean(L, result.flag);
-    } else if constexpr (kWay == PlainWay::GetAxis) {
+    } else if constexpr (kWay == NamedWay::GetAxis) {
       lua_pushnumber(L, result.floats[member.axis]);
     } else {
       lua_pushnumber(L, result.number);
@@ -195,12 +140,15 @@ int ByNameOnSlots(lua_State* L, const Function& function) {
   }
 }
 
+// By the direct way's own rule, so that the value comes as the step that the plain way reads.
 bool IsFlagOrNumber(const Type& type, bool& isFlag) {
-  isFlag = type.shape == Shape::Bool;
-  return isFlag || type.shape == Shape::Number || type.shape == Shape::Integer || type.shape == Shape::Enum;
+  const std::optional<lua::DirectStep> step = lua::DirectStepOf(type);
+  isFlag = step == lua::DirectStep::Flag;
+  return isFlag || step == lua::DirectStep::Number;
 }
 
-lua::SlotWay FindByNameOnSlots(const Function& function) {
+// Every plain access has its way here, for each shape that its value may have.
+lua::PlainWay FindByNamePlainly(const Function& function) {
   const BridgeMember& member = detail::TargetOf<const Entry*>(function)->member;
   const bool gets = member.function && member.function->directGet;
   const bool sets = member.setter && member.setter->directSet;
@@ -208,20 +156,21 @@ lua::SlotWay FindByNameOnSlots(const Function& function) {
   switch (member.plain) {
     case BridgeMember::Plain::Get:
       if (!gets || !IsFlagOrNumber(*member.result, isFlag)) return nullptr;
-      return isFlag ? &ByNameOnSlots<PlainWay::GetFlag> : &ByNameOnSlots<PlainWay::GetNumber>;
-    case BridgeMember::Plain::GetAxis: return gets ? &ByNameOnSlots<PlainWay::GetAxis> : nullptr;
+      return isFlag ? &ByNamePlainly<NamedWay::GetFlag> : &ByNamePlainly<NamedWay::GetNumber>;
+    case BridgeMember::Plain::GetAxis: return gets ? &ByNamePlainly<NamedWay::GetAxis> : nullptr;
     case BridgeMember::Plain::Set:
       if (!sets || !IsFlagOrNumber(*member.parameters[0], isFlag)) return nullptr;
-      return isFlag ? &ByNameOnSlots<PlainWay::SetFlag> : &ByNameOnSlots<PlainWay::SetNumber>;
-    case BridgeMember::Plain::SetAxis: return gets && sets ? &ByNameOnSlots<PlainWay::SetAxis> : nullptr;
-    default: return nullptr;
+      return isFlag ? &ByNamePlainly<NamedWay::SetFlag> : &ByNamePlainly<NamedWay::SetNumber>;
+    case BridgeMember::Plain::SetAxis: return gets && sets ? &ByNamePlainly<NamedWay::SetAxis> : nullptr;
+    case BridgeMember::Plain::None: return nullptr;
   }
+  return nullptr;
 }
 
-const lua::SlotWays kByNameOnSlots(&CallAddressedDirectly<Form::Name>, &FindByNameOnSlots);
+const lua::PlainWays kByNamePlainly(&CallAddressedDirectly<Form::Name>, &FindByNamePlainly);
 
 Value CallUnaddressedDirectly(const Function& function, const DirectArgument* direct) {
-  const DirectValues arguments(function.parameters, direct);
+  const lua::CallValues arguments(function.parameters, direct);
   return CallUnaddressed(function, arguments.Data());
 }
 
@@ -240,7 +189,7 @@ Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_v
                         std::span<const Type* const> parameters,
                         Value (*invoke)(const Function&, const Value*), decltype(Function::direct) direct) {
   Function function = MakeEntryPoint(entry, name, suffix, parameters, invoke);
-  if (TakesDirectly(parameters)) function.direct = direct;
+  if (lua::TakesDirectly(parameters)) function.direct = direct;
   return function;
 }
 

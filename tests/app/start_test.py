@@ -1,6 +1,7 @@
 """Start-up: the order of the calls, the resolution, cfg.txt, and scripts that fail."""
 import subprocess
 
+from game import BOOT_PRELUDE
 from harness import ClientTest, main
 
 
@@ -76,6 +77,35 @@ class Start(ClientTest):
                 client.quit()
                 self.assertIn(message, client.stderr)
                 self.assertEqual((client.code, client.lines), (0, []))
+
+    def test_starts_and_plays_from_a_pack_of_compiled_scripts(self):
+        sources = {
+            "GameApp.lua": BOOT_PRELUDE + """
+                local counter = require "util.counter"
+                function GameAppInit() print("init", counter.name, GameApp.TimerManager:GetName()) end
+                function GameAppUpdate()
+                  if counter.Step() == 30 then print("played", counter.count) Quit() end
+                end""",
+            "util/counter.lua": """
+                local counter = { name = "counter", count = 0 }
+                function counter.Step() counter.count = counter.count + 1 return counter.count end
+                return counter"""}
+        # Compiled by the client's own LuaJIT, as a studio's build would compile them.
+        listed = "".join(f"[{name!r}] = [==[{source}]==], " for name, source in sources.items())
+        self.game.boot(f"""
+            for name, source in pairs {{ {listed} }} do
+              local compiled = string.dump(assert(loadstring(source, "@" .. name)))
+              print(name, (compiled:gsub(".", function(c) return string.format("%02x", c:byte()) end)))
+            end
+            Quit()""")
+        compiled = dict(line.split("\t") for line in self.game.run().lines)
+        self.assertEqual(compiled.keys(), sources.keys())
+        self.game.scripts = {name: bytes.fromhex(hexed) for name, hexed in compiled.items()}
+        self.assertTrue(all(script.startswith(b"\x1bLJ") for script in self.game.scripts.values()))
+        self.game.forget_packs()
+        run = self.game.run()
+        self.assertClean(run)
+        self.assertEqual(run.lines, ["init\tcounter\tTimerManager", "played\t30"])
 
     def test_goes_on_without_a_manifest_and_deletes_loose_scripts(self):
         self.game.resources.clear()

@@ -61,31 +61,29 @@ t.case("finds modules in the loose folder, then in the pack", function()
   t.equal(require "shadowed", "disk")
 end)
 
-t.case("loads source only: bytecode is refused wherever a chunk comes in", function()
+t.case("takes LuaJIT's bytecode wherever a script comes in, and LoadString takes source only", function()
   local compiled = string.dump(function() return "compiled" end)
   local refused = "attempt to load chunk with wrong mode"
   for name, loader in pairs { load = load, loadstring = loadstring } do
-    for _, mode in ipairs { false, "b", "bt" } do
-      local chunk, message = loader(compiled, "chunk", mode or nil)
-      t.equal(chunk, nil, name)
-      t.contains(message, refused)
-    end
+    t.equal(loader(compiled, "chunk")(), "compiled", name)
     t.equal(loader("return 'source'")(), "source")
+    t.contains(select(2, loader(compiled, "chunk", "t")), refused, "a mode that is given still holds")
   end
-  t.contains(select(2, load(function() local part = compiled; compiled = nil; return part end)), refused)
+  local parts = { compiled:sub(1, 5), compiled:sub(6) }
+  t.equal(load(function() return table.remove(parts, 1) end)(), "compiled")
 
   local folder = t.dataDir .. "android/lua/"
-  for name, content in pairs { compiled = string.dump(function() return "compiled" end), plain = "return 'plain'" } do
+  for name, content in pairs { compiled = compiled, plain = "return 'plain'" } do
     local file = assert(io.open(folder .. name .. ".lua", "wb"))
     file:write(content)
     file:close()
   end
-  t.contains(select(2, loadfile(folder .. "compiled.lua", "b")), refused)
-  t.raises(refused, dofile, folder .. "compiled.lua")
-  t.raises(refused, require, "compiled")
+  t.equal(loadfile(folder .. "compiled.lua")(), "compiled")
+  t.equal(dofile(folder .. "compiled.lua"), "compiled")
+  t.equal(require "compiled", "compiled")
   t.equal(loadfile(folder .. "plain.lua")(), "plain")
   t.equal(dofile(folder .. "plain.lua"), "plain")
-  t.raises(refused, GameApp.LuaManager.LoadString, GameApp.LuaManager, string.dump(function() end), "chunk")
+  t.raises(refused, GameApp.LuaManager.LoadString, GameApp.LuaManager, compiled, "chunk")
 end)
 
 t.case("the 10,001st call of a frame fails, and the next frame works", function()

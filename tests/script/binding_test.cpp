@@ -4,6 +4,7 @@
 
 #include "engine/reflect/describe.h"
 #include "engine/scene/rect_transform.h"
+#include "script/binding/stack_slots.h"
 #include "script/lua_state.h"
 #include "support/engine_test.h"
 
@@ -136,6 +137,33 @@ TEST_F(Binding, HostFunctionsKeepTheirUpvalues) {
     local up = 1
     local function read() return up end
     assert(debug.setupvalue(read, 1, 2) == "up" and read() == 2))");
+}
+
+// The descriptions behind host functions lie in the host's memory, whose layout scripts never see.
+TEST_F(Binding, HostFunctionsShowNoAddressInTheirUpvalues) {
+  Run(R"(
+    local seen = 0
+    for className, class in pairs(_G) do
+      for name, value in pairs(type(class) == "table" and class or {}) do
+        if type(value) == "function" and debug.getinfo(value, "S").what == "C" then
+          for i = 1, math.huge do
+            local upName, upvalue = debug.getupvalue(value, i)
+            if upName == nil then break end
+            seen = seen + 1
+            local where = className .. "." .. name
+            assert(type(upvalue) ~= "number", where)
+            -- A full userdata has an environment; a light one, a bare address, has none.
+            assert(type(upvalue) ~= "userdata" or debug.getfenv(upvalue) ~= nil, where)
+          end
+        end
+      end
+    end
+    assert(seen > 20, seen))");
+}
+
+TEST_F(Binding, ArgumentsAreReadInPlaceUnlessTheApiIsAskedFor) {
+  const char* way = std::getenv("LANTERN_SCRIPT_SLOTS");
+  EXPECT_EQ(lua::slots::inPlace, !(way && std::string_view(way) == "api"));
 }
 
 TEST_F(Binding, InstancesKeepTheirIdentityAndOutliveTheirClassTable) {

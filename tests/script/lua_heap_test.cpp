@@ -31,7 +31,8 @@ void Mark(Block& block, size_t from) {
 }
 
 // Sizes on both sides of every size class and of the edge between slabs and the system, grown and shrunk at
-// random: a block that overlapped another, or lost its bytes when it moved, would lose its mark.
+// random: a block that overlapped another, or lost its bytes when it moved, would lose its mark. Every block
+// lies where LuaJIT can hold its address, whatever the system allocator's addresses are.
 TEST(LuaHeap, BlocksKeepTheirBytesAcrossEveryResize) {
   std::mt19937 random(18);
   std::uniform_int_distribution<size_t> sizes(1, 1200);
@@ -45,6 +46,7 @@ TEST(LuaHeap, BlocksKeepTheirBytesAcrossEveryResize) {
         Block block{nullptr, sizes(random), static_cast<unsigned char>(id)};
         block.bytes = static_cast<unsigned char*>(LuaHeap::Allocate(&heap, nullptr, 0, block.size));
         ASSERT_NE(block.bytes, nullptr);
+        EXPECT_TRUE(LuaHeap::IsReachable(block.bytes, block.size));
         Mark(block, 0);
         live.emplace(id, block);
       } else if (random() % 3 == 0) {
@@ -57,6 +59,7 @@ TEST(LuaHeap, BlocksKeepTheirBytesAcrossEveryResize) {
         const size_t newSize = random() % 2 ? sizes(random) : block.size + random() % 40;
         block.bytes = static_cast<unsigned char*>(LuaHeap::Allocate(&heap, block.bytes, block.size, newSize));
         ASSERT_NE(block.bytes, nullptr);
+        EXPECT_TRUE(LuaHeap::IsReachable(block.bytes, newSize));
         const size_t kept = std::min(block.size, newSize);
         block.size = newSize;
         Mark(block, kept);

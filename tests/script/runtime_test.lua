@@ -90,3 +90,27 @@ t.case("print reaches the log", function()
   print("one", 2, nil, setmetatable({}, { __tostring = function() return "{0}" end }))
   t.contains(t.log(), "one\t2\tnil\t{0}\n")
 end)
+
+t.case("no host function shows an address of the host through its upvalues", function()
+  local seen, visited = 0, {}
+  local function check(where, value)
+    if type(value) == "table" and not visited[value] then
+      visited[value] = true
+      for key, member in pairs(value) do check(where .. "." .. tostring(key), member) end
+    elseif type(value) == "function" and not visited[value] and debug.getinfo(value, "S").what == "C" then
+      visited[value] = true
+      for i = 1, math.huge do
+        local name, upvalue = debug.getupvalue(value, i)
+        if name == nil then break end
+        seen = seen + 1
+        -- Small numbers, such as the places of arguments, say nothing of the host's memory.
+        t.ok(type(upvalue) ~= "number" or math.abs(upvalue) < 2 ^ 16, where)
+        -- A full userdata has an environment; a light one, a bare address, has none.
+        t.ok(type(upvalue) ~= "userdata" or debug.getfenv(upvalue) ~= nil, where)
+      end
+    end
+  end
+  check("_G", _G)
+  check("loaders", package.loaders)
+  t.ok(seen > 1000, seen)
+end)

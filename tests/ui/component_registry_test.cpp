@@ -11,7 +11,8 @@ namespace {
 class Registry : public EngineTest {
  protected:
   Registry() {
-    for (const char* name : {"Title", "Panel"}) Holon::CreateRect(name, _root->GetTransform());
+    for (const char* name : {"Title", "Panel", "element_17", "element_18", "elenent_17"})
+      Holon::CreateRect(name, _root->GetTransform());
     _registry.Fill(*_root);
   }
   ~Registry() override { DestroyNow(_root); }
@@ -33,6 +34,11 @@ TEST_F(Registry, NamesAtAnAddressUsedAgainFindTheirOwnElement) {
   EXPECT_EQ(Find(name), Element("Panel"));
   name.replace(0, name.size(), "Pane");
   EXPECT_EQ(Find(name), nullptr);
+  // Longer names differ within their first eight characters, or after them.
+  for (const char* other : {"element_17", "element_18", "elenent_17", "element_19"}) {
+    name.replace(0, name.size(), other);
+    EXPECT_EQ(Find(name), std::string_view(other) == "element_19" ? nullptr : Element(other)) << other;
+  }
 }
 
 TEST_F(Registry, NamesAskedForAgainFollowChangesToTheFiling) {

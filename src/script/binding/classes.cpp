@@ -5,6 +5,7 @@
 
 #include "script/binding/overloads.h"
 #include "script/binding/registry.h"
+#include "script/binding/stack_slots.h"
 
 namespace lantern::lua {
 namespace {
@@ -157,7 +158,7 @@ class Members {
 
 int CallRaw(lua_State* L) {
   ++LuaCounters::LCallCount;
-  return Protect(L, static_cast<const RawEntry*>(lua_touserdata(L, lua_upvalueindex(1)))->body);
+  return Protect(L, static_cast<const RawEntry*>(slots::FirstUpvalue(L))->body);
 }
 
 void PushFunctions(lua_State* L, const Members& members) {
@@ -167,7 +168,7 @@ void PushFunctions(lua_State* L, const Members& members) {
     if (entry.overloads) {
       PushFunction(L, *entry.overloads);
     } else {
-      PushAddress(L, entry.raw);
+      slots::PushAddressUpvalue(L, entry.raw);
       lua_pushcclosure(L, &CallRaw, 1);
     }
     lua_rawset(L, -3);

@@ -9,41 +9,19 @@
 namespace lantern::lua {
 namespace {
 
-struct SlotWaySource {
+struct PlainWaySource {
   decltype(Function::direct) direct;
-  SlotWay (*find)(const Function&);
+  PlainWay (*find)(const Function&);
 };
 
-constinit std::vector<SlotWaySource> slotWaySources;
+constinit std::vector<PlainWaySource> plainWaySources;
 
-SlotWay FindSlotWay(const Function& function) {
-  for (const SlotWaySource& source : slotWaySources) {
+PlainWay FindPlainWay(const Function& function) {
+  for (const PlainWaySource& source : plainWaySources) {
     if (source.direct == function.direct) return source.find(function);
   }
   return nullptr;
 }
-
-// Room for a call's values that costs nothing until it is used.
-class Arguments {
- public:
-  Arguments() {}
-  ~Arguments() { std::destroy_n(_values, _count); }
-
-  int Count() const { return _count; }
-  const Value* Data() const { return _values; }
-
-  template <class Make>
-  void Add(Make make) {
-    new (&_values[_count]) Value(make());
-    ++_count;
-  }
-
- private:
-  union {
-    Value _values[Function::kMaxParameters];
-  };
-  int _count = 0;
-};
 
 int ParameterCount(const Function& function) { return static_cast<int>(function.parameters.size()); }
 int RequiredCount(const Function& function) {
@@ -103,7 +81,7 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   const bool isPlain = overloads.lists.size() == 1 && count == ParameterCount(first);
   const Function& function = isPlain ? first : Choose(L, overloads, count);
 
-  Arguments arguments;
+  CallValues arguments;
   try {
     for (int i = 0; i < count; ++i) arguments.Add([&] { return Read(L, i + 1, *function.parameters[i]); });
   } catch (const TypeMismatch& mismatch) {
@@ -116,19 +94,17 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   return PushResults(L, function(arguments.Data()), *function.result);
 }
 
-DirectStep StepOf(const Type& type) {
-  switch (type.shape) {
-    case Shape::Bool: return DirectStep::Flag;
-    case Shape::Text: return DirectStep::Text;
-    case Shape::Object:
-    case Shape::Instance: return DirectStep::Instance;
-    default: return DirectStep::Number;  // a number, integer or enumeration: no other shape comes this way
-  }
-}
-
-// Reads the direct list's arguments by its plan, straight from the slots, as ReadDirect would have read them.
+// Reads the direct list's arguments by its plan, straight from the slots where they may be read in place, as
+// ReadDirect would have read them.
 bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
-  if (!slots::inPlace || !overloads.isPlanned) return ReadDirect(L, overloads.direct->parameters, arguments);
+  if (!overloads.isPlanned) return ReadDirect(L, overloads.direct->parameters, arguments);
+  if (!slots::inPlace) {
+    for (int i = 0; i < overloads.directCount; ++i) {
+      if (!ReadStep(L, i + 1, overloads.directSteps[i], *overloads.direct->parameters[i], arguments[i]))
+        return false;
+    }
+    return true;
+  }
   const uint64_t* slot = slots::Base(L);
   for (int i = 0; i < overloads.directCount; ++i, ++slot) {
     DirectArgument& argument = arguments[i];
@@ -150,16 +126,19 @@ bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* argum
   return true;
 }
 
+// Reads the direct list's arguments, or leaves the call to the general way.
+bool ReadDirectly(lua_State* L, const Overloads& overloads, int count, DirectArgument* arguments) {
+  return count == overloads.directCount && ReadPlanned(L, overloads, arguments);
+}
+
 // A call whose one argument list takes exactly these simple arguments goes straight through.
 int CallPlanned(lua_State* L, const Overloads& overloads) {
   const int count = slots::Count(L);
-  if (count == overloads.directCount) {
-    std::array<DirectArgument, Function::kMaxParameters> arguments;
-    if (ReadPlanned(L, overloads, arguments.data())) {
-      const Function& function = *overloads.direct;
-      const Value result = function.direct(function, arguments.data());
-      return overloads.directIsResultless ? 0 : PushResults(L, result, *function.result);
-    }
+  std::array<DirectArgument, Function::kMaxParameters> arguments;
+  if (ReadDirectly(L, overloads, count, arguments.data())) {
+    const Function& function = *overloads.direct;
+    const Value result = function.direct(function, arguments.data());
+    return overloads.directIsResultless ? 0 : PushResults(L, result, *function.result);
   }
   return CallGenerally(L, overloads, count);
 }
@@ -169,20 +148,37 @@ int Call(lua_State* L) {
   return CallPlanned(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
 }
 
-int CallOnSlots(lua_State* L) {
+int CallPlainly(lua_State* L) {
   ++LuaCounters::LCallCount;
   const auto& overloads = *static_cast<const Overloads*>(slots::FirstUpvalue(L));
-  if (slots::inPlace && slots::Count(L) == overloads.directCount) {
-    const int results = overloads.slotWay(L, *overloads.direct);
+  const int count = slots::Count(L);
+  std::array<DirectArgument, Function::kMaxParameters> arguments;
+  if (ReadDirectly(L, overloads, count, arguments.data())) {
+    const int results = overloads.plainWay(L, *overloads.direct, arguments.data());
     if (results >= 0) return results;
   }
-  return CallPlanned(L, overloads);
+  return CallGenerally(L, overloads, count);
 }
 
 }  // namespace
 
-SlotWays::SlotWays(decltype(Function::direct) direct, SlotWay (*find)(const Function&)) {
-  slotWaySources.push_back({direct, find});
+CallValues::CallValues(std::span<const Type* const> types, const DirectArgument* arguments) {
+  for (size_t i = 0; i < types.size(); ++i) {
+    const DirectArgument& argument = arguments[i];
+    Add([&] {
+      switch (*DirectStepOf(*types[i])) {
+        case DirectStep::Flag: return Value::Bool(argument.flag);
+        case DirectStep::Number: return Value::Number(argument.number);
+        case DirectStep::Text: return Value::BorrowedText(argument.text);
+        case DirectStep::Instance: return argument.instance->Borrow();
+      }
+      return Value();
+    });
+  }
+}
+
+PlainWays::PlainWays(decltype(Function::direct) direct, PlainWay (*find)(const Function&)) {
+  plainWaySources.push_back({direct, find});
 }
 
 Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
@@ -191,12 +187,14 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
   if (lists.size() != 1 || !first.direct) return;
   direct = &first;
   directCount = static_cast<int>(first.parameters.size());
-  slotWay = FindSlotWay(first);
+  plainWay = FindPlainWay(first);
   directIsResultless = first.result->shape == Shape::Nil;
   if (directCount > kMaxPlanned) return;
   for (int i = 0; i < directCount; ++i) {
     const Type& type = *first.parameters[i];
-    directSteps[i] = StepOf(type);
+    const std::optional<DirectStep> step = DirectStepOf(type);
+    if (!step) return;
+    directSteps[i] = *step;
     directKinds[i] = type.kind;
     // What Holds compares for a type without a kind is not worth a step of its own.
     if (directSteps[i] == DirectStep::Instance && !type.kind) return;
@@ -206,7 +204,7 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
 
 void PushFunction(lua_State* L, const Overloads& overloads) {
   slots::PushAddressUpvalue(L, &overloads);
-  lua_pushcclosure(L, overloads.slotWay ? &Protected<&CallOnSlots> : &Protected<&Call>, 1);
+  lua_pushcclosure(L, overloads.plainWay ? &Protected<&CallPlainly> : &Protected<&Call>, 1);
 }
 
 }  // namespace lantern::lua

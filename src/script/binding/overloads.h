@@ -5,20 +5,42 @@
 
 namespace lantern::lua {
 
-// How a call reads each of its simple arguments, from the shape of its parameter.
-enum class DirectStep : uint8_t { Flag, Number, Text, Instance };
+// Room for a call's values that costs nothing until it is used.
+class CallValues {
+ public:
+  CallValues() {}
+  // The direct arguments of these types, as the values that the general way would have read.
+  CallValues(std::span<const Type* const> types, const DirectArgument* arguments);
+  ~CallValues() { std::destroy_n(_values, _count); }
+  CallValues(const CallValues&) = delete;
+  CallValues& operator=(const CallValues&) = delete;
 
-// A way for the calls of one function that reads its arguments from their slots itself and makes no values,
-// for functions whose work is smaller than the planned way's. With the slots in place and as many arguments
-// as the function has parameters, it returns its count of results; where any argument is not its simple case
-// it returns -1 before it has changed anything, and the call goes the planned or general way, which converts
-// and explains.
-using SlotWay = int (*)(lua_State* L, const Function& function);
+  int Count() const { return _count; }
+  const Value* Data() const { return _values; }
 
-// Declare one at namespace scope: `find` gives the slot way of a function of one argument list whose direct
+  template <class Make>
+  void Add(Make make) {
+    new (&_values[_count]) Value(make());
+    ++_count;
+  }
+
+ private:
+  union {
+    Value _values[Function::kMaxParameters];
+  };
+  int _count = 0;
+};
+
+// A way for the calls of one function that takes its direct arguments as the direct way read them and pushes
+// its results itself, making no values, for functions whose work is smaller than making them. It returns its
+// count of results; where it cannot serve the arguments it returns -1 before it has changed anything, and the
+// call goes the general way, which converts and explains.
+using PlainWay = int (*)(lua_State* L, const Function& function, const DirectArgument* arguments);
+
+// Declare one at namespace scope: `find` gives the plain way of a function of one argument list whose direct
 // way is `direct`, or null. It runs once for each such function, as its class is exported.
-struct SlotWays {
-  SlotWays(decltype(Function::direct) direct, SlotWay (*find)(const Function&));
+struct PlainWays {
+  PlainWays(decltype(Function::direct) direct, PlainWay (*find)(const Function&));
 };
 
 // The argument lists that share a name, in the order in which they are tried.
@@ -39,7 +61,7 @@ struct Overloads {
   bool isPlanned = false;
   std::array<DirectStep, kMaxPlanned> directSteps{};
   std::array<const Kind*, kMaxPlanned> directKinds{};
-  SlotWay slotWay = nullptr;
+  PlainWay plainWay = nullptr;
 
   std::string_view GetName() const { return name; }
 };

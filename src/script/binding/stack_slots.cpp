@@ -1,6 +1,7 @@
 #include "script/binding/stack_slots.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace lantern::lua::slots {
 namespace {
@@ -8,6 +9,15 @@ namespace {
 constexpr std::string_view kProbeText{"in\0place", 8};
 constexpr size_t kProbeLengths[] = {0, 24, 72};
 constexpr std::array<double, 4> kProbeNumbers{1.5, -2.25, 0, 1e300};
+
+// Calls the probe with numbers as the VM itself makes them, whole ones from a loop, arithmetic, a length and
+// a library, which a build may keep apart from doubles; then with the values on the stack after it.
+constexpr std::string_view kProbeCall = R"(
+  local probe = ...
+  local sum, list = 0, { 10, 20, 30 }
+  for i = 1, #list do sum = sum + list[i] * i end
+  return probe(probe, sum, -sum, #list, sum * 2 - 281, string.byte("A"), 2 ^ 31, select(2, ...))
+)";
 
 // Reads each argument both ways. It runs with `inPlace` set, so every pointer is compared with the C API's
 // before anything behind it is read.
@@ -20,16 +30,20 @@ bool Agrees(lua_State* L) {
   lua_pop(L, 1);
   if (!countAgrees || !topMoves) return false;
   // The probe is its own first argument, and has one upvalue.
-  if (RunningFunction(L) != lua_topointer(L, 1) || FirstUpvalue(L) != &inPlace) return false;
+  if (RunningFunction(L) != lua_topointer(L, 1)) return false;
+  const auto upvalue =
+      Field<uint64_t>(static_cast<const char*>(RunningFunction(L)), layout::kClosureUpvalues);
+  if (TagOf(upvalue) != layout::kUserdata ||
+      AddressOf(upvalue) + layout::kUserdataPayload != lua_touserdata(L, lua_upvalueindex(1)) ||
+      FirstUpvalue(L) != &inPlace)
+    return false;
 
   for (int index = 1; index <= count; ++index) {
     const uint64_t slot = *SlotOf(L, index);
     const int type = lua_type(L, index);
     if (type == LUA_TNUMBER) {
-      if (TagOf(slot) >= layout::kFirstTag) return false;
       double number = 0;
-      std::memcpy(&number, &slot, sizeof(number));
-      if (number != lua_tonumber(L, index)) return false;
+      if (!NumberIn(slot, number) || number != lua_tonumber(L, index)) return false;
     } else if (type == LUA_TBOOLEAN) {
       if (TagOf(slot) != (lua_toboolean(L, index) ? layout::kTrue : layout::kFalse)) return false;
     } else if (type == LUA_TSTRING) {
@@ -43,7 +57,7 @@ bool Agrees(lua_State* L) {
           AddressOf(slot) + layout::kUserdataPayload != lua_touserdata(L, index) ||
           Field<uint32_t>(AddressOf(slot), layout::kUserdataLength) != lua_objlen(L, index))
         return false;
-    } else if (TagOf(slot) < layout::kFirstTag || TagOf(slot) == layout::kString ||
+    } else if (TagOf(slot) <= layout::kInteger || TagOf(slot) == layout::kString ||
                TagOf(slot) == layout::kUserdata || TagOf(slot) == layout::kTrue ||
                TagOf(slot) == layout::kFalse) {
       return false;
@@ -61,9 +75,12 @@ int Probe(lua_State* L) {
 
 bool ProbeAgrees(lua_State* L) {
   const int top = lua_gettop(L);
+  if (luaL_loadbuffer(L, kProbeCall.data(), kProbeCall.size(), "=probe") != 0) {
+    lua_settop(L, top);
+    return false;
+  }
   PushAddressUpvalue(L, &inPlace);
   lua_pushcclosure(L, &Probe, 1);
-  lua_pushvalue(L, -1);
   for (const double number : kProbeNumbers) lua_pushnumber(L, number);
   lua_pushboolean(L, true);
   lua_pushboolean(L, false);
@@ -78,12 +95,17 @@ bool ProbeAgrees(lua_State* L) {
   return agrees;
 }
 
+bool IsApiForced() {
+  const char* way = std::getenv("LANTERN_SCRIPT_SLOTS");
+  return way && std::string_view(way) == "api";
+}
+
 }  // namespace
 
 void Check(lua_State* L) {
   // Once for the program, before any state can be used, so that nothing reads `inPlace` while it changes.
   [[maybe_unused]] static const bool checked = [&] {
-    inPlace = sizeof(void*) == 8 && ProbeAgrees(L);
+    inPlace = sizeof(void*) == 8 && !IsApiForced() && ProbeAgrees(L);
     return true;
   }();
 }

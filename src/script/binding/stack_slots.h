@@ -1,7 +1,8 @@
 // The arguments of a call from Lua, read in place from LuaJIT's stack. A call into the C API costs about as
 // much as a host setter's own work, so the reads that every call makes look at the slots themselves. They
 // assume the layout of a 64-bit build with 64-bit references, and the first state checks that assumption
-// against the C API; where it does not hold, every read goes through the C API instead.
+// against the C API; where it does not hold, or LANTERN_SCRIPT_SLOTS=api asks for it, every read goes through
+// the C API instead.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +15,14 @@ namespace lantern::lua::slots {
 
 namespace layout {
 
-// A slot holds a double, or a tag in its top 17 bits and an address in the rest.
+// A slot holds a double, or a tag in its top 17 bits and an address or an integer in the rest.
 constexpr int kTagShift = 47;
 constexpr uint64_t kAddressMask = (uint64_t(1) << kTagShift) - 1;
 constexpr uint32_t kFalse = ~1u, kTrue = ~2u, kString = ~4u, kUserdata = ~12u;
-// Every tag lies above the numbers.
-constexpr uint32_t kFirstTag = ~13u;
+// Where the VM keeps numbers that are whole apart from doubles (ARM64 does), they are 32-bit integers in the
+// low half under this tag, the first of all tags.
+constexpr uint32_t kInteger = ~13u;
+constexpr uint32_t kFirstTag = kInteger;
 
 // Where the state keeps its stack, and where strings and userdata keep their lengths and contents.
 constexpr size_t kBase = 32, kTop = 40;
@@ -35,7 +38,9 @@ constexpr size_t kClosureUpvalues = 48;
 inline bool inPlace = false;
 
 // Decides whether the reads below may look at the slots, by comparing what they read with what the C API says
-// on a stack of every kind of value that they read.
+// on a stack of every kind of value that they read, numbers made by the VM among them. The environment
+// variable LANTERN_SCRIPT_SLOTS=api keeps every read on the C API, so that the way that builds with another
+// layout take can be tested on any build.
 void Check(lua_State* L);
 
 inline const uint64_t* Base(lua_State* L) {
@@ -78,21 +83,22 @@ inline const uint64_t* SlotOf(lua_State* L, int index) {
 // The running C function itself.
 inline const void* RunningFunction(lua_State* L) { return AddressOf(Base(L)[layout::kFunctionSlot]); }
 
-// A host address as a number, which a slot holds as it is, where a light userdata may be encoded. Addresses
-// of this layout have 47 bits, which a double holds exactly.
+// A host address for a C closure to find as its first upvalue, inside a userdata of its own: a script that
+// reads the upvalue gets a userdata like any other, never the address as a number or a light userdata.
 inline void PushAddressUpvalue(lua_State* L, const void* address) {
-  lua_pushnumber(L, static_cast<double>(reinterpret_cast<uintptr_t>(address)));
+  std::memcpy(lua_newuserdata(L, sizeof(address)), &address, sizeof(address));
 }
 
 // The address that PushAddressUpvalue left as the first upvalue of the running C function.
 inline void* FirstUpvalue(lua_State* L) {
-  double number = 0;
+  const void* box = nullptr;
   if (inPlace) {
-    number = Field<double>(static_cast<const char*>(RunningFunction(L)), layout::kClosureUpvalues);
+    const auto slot = Field<uint64_t>(static_cast<const char*>(RunningFunction(L)), layout::kClosureUpvalues);
+    box = AddressOf(slot) + layout::kUserdataPayload;
   } else {
-    number = lua_tonumber(L, lua_upvalueindex(1));
+    box = lua_touserdata(L, lua_upvalueindex(1));
   }
-  return reinterpret_cast<void*>(static_cast<uintptr_t>(number));
+  return Field<void*>(static_cast<const char*>(box), 0);
 }
 
 // The reads of one slot, for a caller that has found the slots itself.
@@ -104,8 +110,13 @@ inline void* UserdataIn(uint64_t slot, size_t& length) {
 }
 
 inline bool NumberIn(uint64_t slot, double& number) {
-  if (TagOf(slot) >= layout::kFirstTag) return false;
-  std::memcpy(&number, &slot, sizeof(number));
+  const uint32_t tag = TagOf(slot);
+  if (tag < layout::kFirstTag) {
+    std::memcpy(&number, &slot, sizeof(number));
+    return true;
+  }
+  if (tag != layout::kInteger) return false;
+  number = static_cast<int32_t>(static_cast<uint32_t>(slot));
   return true;
 }
 
