@@ -54,7 +54,8 @@ std::optional<std::string> KFileHelper::ResolveDataPath(std::string_view path) {
   if (isFull) name = name.substr(std::min(name.find_first_not_of('/', root.size()), name.size()));
   // An empty name would stand for the whole directory.
   if ((!isFull && name.empty()) || !StaysInsideFolder(name)) return std::nullopt;
-  return isFull ? std::string(path) : root + std::string(name);
+  // One spelling a file, so that the queue knows a file however it was named.
+  return root + std::string(name);
 }
 
 namespace {
@@ -111,7 +112,10 @@ std::string KFileHelper::GetDownloadUrl(std::string_view path, int version) {
 
 std::string KFileHelper::GetUrlByPath(std::string_view path) { return fmt::format("file://{}", path); }
 
-bool KFileHelper::ExistsFile(const std::string& path) { return FileExists(path); }
+bool KFileHelper::ExistsFile(const std::string& path) {
+  const std::optional<std::string> resolved = ResolveDataPath(path);
+  return resolved && FileExists(*resolved);
+}
 
 bool KFileHelper::DirectWriteFile(const std::string& path, std::optional<std::string_view> bytes) {
   try {
@@ -143,8 +147,10 @@ std::shared_ptr<KFileWriter> KFileHelper::WriteFile(std::string path, int data) 
 }
 
 std::optional<std::string> KFileHelper::ReadFile(const std::string& path) {
-  const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(path);
-  return pending ? pending->GetBytes() : ReadWholeFile(path);
+  const std::optional<std::string> resolved = ResolveDataPath(path);
+  if (!resolved) return std::nullopt;
+  const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(*resolved);
+  return pending ? pending->GetBytes() : ReadWholeFile(*resolved);
 }
 
 std::optional<std::string> KFileHelper::ReadTextFile(const std::string& path) {
