@@ -161,7 +161,7 @@ function GameAppInit()
     for _, path in ipairs(PATHS) do
       local answers = {}
       KVantaWebRequestHelper.Get(SERVER .. path, function(request)
-        answers[#answers + 1] = { request.status, request.isNetworkError, request.isHttpError, #request.text }
+        answers[#answers + 1] = { request.status, request.isNetworkError, request.isHttpError, #request.bytes }
       end)
       while #answers == 0 do Tasklet.WaitFrames(1) end
       Tasklet.WaitFrames(2)
