@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "assets/asset_platform.h"
+#include "assets/size_limits.h"
 #include "assets/write_queue.h"
 #include "core/api_request.h"
 #include "core/date_time.h"
@@ -153,6 +154,17 @@ std::optional<std::string> KFileHelper::ReadFile(const std::string& path) {
   return pending ? pending->GetBytes() : ReadWholeFile(*resolved);
 }
 
+std::optional<std::string> KFileHelper::ReadFileWithin(const std::string& path, size_t limit) {
+  const std::optional<std::string> resolved = ResolveDataPath(path);
+  if (!resolved) return std::nullopt;
+  const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(*resolved);
+  // One byte more tells a file that passes the limit from one that fills it.
+  std::optional<std::string> bytes = pending ? pending->GetBytes() : ReadWholeFile(*resolved, limit + 1);
+  if (!bytes || bytes->size() <= limit) return bytes;
+  Logger::Error("Read file failed: ", RefusalOfSize(*resolved, limit));
+  return std::nullopt;
+}
+
 std::optional<std::string> KFileHelper::ReadTextFile(const std::string& path) {
   return AsText(ReadFile(path));
 }
@@ -179,10 +191,16 @@ bool KFileHelper::MoveFile(const std::string& from, const std::string& to) {
   });
 }
 
+// A pack may be large, so one on disk is read in pieces.
 bool KFileHelper::CheckFileCRC(const std::string& file, uint32_t crc) {
   if (crc == 0) return true;
-  const std::optional<std::string> bytes = ReadFile(file);
-  return bytes && Crc32(*bytes) == crc;
+  const std::optional<std::string> resolved = ResolveDataPath(file);
+  if (!resolved) return false;
+  if (const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(*resolved)) {
+    const std::optional<std::string> bytes = pending->GetBytes();
+    return bytes && Crc32(*bytes) == crc;
+  }
+  return Crc32OfFile(*resolved) == crc;
 }
 
 void KFileHelper::WaitWritingFiles(const KWaitWrittingFilesCallback& callback) {

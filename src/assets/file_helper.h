@@ -78,6 +78,8 @@ class KFileHelper {
   static std::shared_ptr<KFileWriter> WriteFile(std::string path, int data);
   static std::optional<std::string> ReadFile(const std::string& path);
   static std::optional<std::string> ReadTextFile(const std::string& path);
+  // As ReadFile, reading no further than the limit. A larger file reads as nothing, with a logged error.
+  static std::optional<std::string> ReadFileWithin(const std::string& path, size_t limit);
   static void DeleteFile(const std::string& path);
   // Puts a file of the data directory in the place of another there, dropping the queued writes of the
   // target.

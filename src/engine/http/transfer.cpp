@@ -103,7 +103,8 @@ Transfer::Transfer(WebRequest& request)
       _headers(nullptr, &curl_slist_free_all),
       _easy(nullptr, &curl_easy_cleanup),
       _file(nullptr, &std::fclose),
-      _limit(request.GetDestination().empty() ? kMaxHeldReply : kMaxStreamedReply),
+      _limit(std::min(request.GetDestination().empty() ? kMaxHeldReply : kMaxStreamedReply,
+                      request.GetSizeLimit())),
       _sendsBody(request.GetMethod() == HttpMethod::Post || request.GetMethod() == HttpMethod::Put) {
   if (!Pool::shared) Pool::shared = std::make_shared<Pool>();
   _pool = Pool::shared;
@@ -254,7 +255,9 @@ void Transfer::PollAll() {
 
 std::string Transfer::DescribeFailure(int result) const {
   if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-    return fmt::format("The reply is larger than {} MiB, so it was refused", _limit >> 20);
+    return _limit >= (1 << 20)
+               ? fmt::format("The reply is larger than {} MiB, so it was refused", _limit >> 20)
+               : fmt::format("The reply is larger than {} bytes, so it was refused", _limit);
   }
   if (_fileFailed) return fmt::format("Cannot write the reply to {}", _request.GetDestination());
   return curl_easy_strerror(CURLcode(result));
@@ -333,7 +336,8 @@ void Transfer::Finish(int result) {
   if (whole && status == 0) status = 200;  // a file has no status
   if (_tooLarge) std::string().swap(_reply);
   _request.Finish(static_cast<int>(status), std::move(_reasonPhrase), std::move(_reply),
-                  whole ? "" : DescribeFailure(result));
+                  whole ? "" : DescribeFailure(result),
+                  !whole && (_tooLarge || result == CURLE_FILESIZE_EXCEEDED));
 }
 
 }  // namespace lantern
