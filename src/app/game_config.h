@@ -10,7 +10,7 @@ namespace lantern {
 // The settings outlive a restart: reading the file again changes only those that it names.
 class GameConfig {
  public:
-  static inline const std::string CONFIG_FILE = kConfigFilePath;
+  static inline const std::string CONFIG_FILE{kConfigFilePath};
 
   // For the scripts, which may also write them.
   static inline std::string defaultServerIP;

@@ -18,8 +18,8 @@ inline constexpr size_t kMaxFileMapSize = size_t{4} << 20;
 // key=value settings.
 inline constexpr size_t kMaxConfigFileSize = size_t{1} << 20;
 
-inline const std::string kFileListPath = "android/files.txt";
-inline const std::string kConfigFilePath = "cfg.txt";
+inline constexpr std::string_view kFileListPath = "android/files.txt";
+inline constexpr std::string_view kConfigFilePath = "cfg.txt";
 
 // The limit of a file that the loader fetches, by its path; nothing for a file of content.
 std::optional<size_t> SizeLimitOf(std::string_view path);
