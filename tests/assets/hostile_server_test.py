@@ -384,10 +384,13 @@ end""")
 
         self.server.route("/version", Reply(b"7"))
         cached_table.write_bytes(plain_table(7) + comments * 24)
+        (self.game.data / "cfg.txt").write_bytes(b"Padding=x\n" * 120_000)
         mended = run()
         self.assertEqual(mended.lines, ["running v1.0.29307 r7", "still drawing"])
         self.assertIn(f"{TABLE} is larger than 8 MiB, so it was refused", mended.log)
         self.assertEqual(cached_table.read_bytes(), served)
+        self.assertIn("cfg.txt is larger than 1 MiB, so it was refused", mended.log)
+        self.assertFalse((self.game.data / "cfg.txt").exists())
 
         self.publish(8)
         self.server.route("/android/files.txt.8", Reply(b"lua.pk\n", padding=comments))
