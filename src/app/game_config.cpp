@@ -1,12 +1,15 @@
 #include "app/game_config.h"
 
 #include "assets/file_helper.h"
+#include "assets/size_limits.h"
 #include "assets/updater.h"
+#include "assets/version_table.h"
 #include "core/api_request.h"
 #include "core/logger.h"
 #include "core/services.h"
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
+#include "engine/text/unicode.h"
 
 namespace lantern {
 namespace {
@@ -50,13 +53,20 @@ void ApplyLine(std::string_view line) {
   }
 }
 
+// A cached file that passes the limit goes, with its version, so that the next update fetches it again.
 std::optional<std::string> ReadConfigText() {
   Logger::Info("try load config from persistentDataPath");
-  if (auto text = KFileHelper::ReadTextFile(KFileHelper::GetPersistentDataPath() + GameConfig::CONFIG_FILE)) {
-    return text;
+  const std::string cached = KFileHelper::GetPersistentDataPath() + GameConfig::CONFIG_FILE;
+  if (auto bytes = KFileHelper::ReadFileWithin(cached, kMaxConfigFileSize)) return ToValidUtf8(*bytes);
+  if (KFileHelper::ExistsFile(cached)) {
+    KFileHelper::DeleteFile(CompanionOf(cached));
+    KFileHelper::DeleteFile(cached);
   }
   Logger::Info("try load config from streamingAssetPath");
-  return KFileHelper::ReadTextStreamingAssetFile(GameConfig::CONFIG_FILE);
+  std::optional<std::string> text = KFileHelper::ReadTextStreamingAssetFile(GameConfig::CONFIG_FILE);
+  if (!text || text->size() <= kMaxConfigFileSize) return text;
+  Logger::Error("load config failed: ", RefusalOfSize(GameConfig::CONFIG_FILE, kMaxConfigFileSize));
+  return std::nullopt;
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <string>
 
+#include "assets/size_limits.h"
+
 namespace lantern {
 
 // The settings outlive a restart: reading the file again changes only those that it names.
 class GameConfig {
  public:
-  static inline const std::string CONFIG_FILE = "cfg.txt";
+  static inline const std::string CONFIG_FILE{kConfigFilePath};
 
   // For the scripts, which may also write them.
   static inline std::string defaultServerIP;

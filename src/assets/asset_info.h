@@ -35,6 +35,10 @@ class KAssetInfo : public std::enable_shared_from_this<KAssetInfo> {
 
   // Ends the load without a result.
   void Fail() { error = completed = true; }
+  // A preload fetched the file of these kinds into the cache and left it unread.
+  bool IsUnread() const {
+    return completed && !error && (type == KAssetType::Bytes || type == KAssetType::Text) && !bytes && !text;
+  }
 
   // Calls the destroy hooks, then releases everything. An error of theirs is passed on afterwards.
   void Destory();
@@ -53,6 +57,7 @@ class KAssetInfo : public std::enable_shared_from_this<KAssetInfo> {
 
   bool preload;  // the file is only to be fetched, so callbacks get no handle
   bool error = false;
+  bool tooLarge = false;  // the server's file passed the limit of its kind, so no retry can load it
   bool completed = false;
   bool destroyed = false;
 

@@ -27,7 +27,11 @@ KAssetLoader::Record KAssetLoader::LoadAsset(KAssetType type, std::string_view p
     ++_requestAssetTotal;
   }
   info->preload &= preload;
-  if (info->type != type || (info->completed && info->error)) Reload(info, type, priority);
+  if (info->type != type || (info->completed && info->error)) {
+    Reload(info, type, priority);
+  } else if (!preload && info->IsUnread()) {
+    Restart(info, priority);
+  }
 
   if (info->completed && immediately) {
     info->InvokeCallback(callback);
@@ -41,7 +45,11 @@ KAssetLoader::Record KAssetLoader::LoadAsset(KAssetType type, std::string_view p
 void KAssetLoader::Reload(const Record& info, KAssetType type, int priority) {
   Logger::Warn("reload file ", info->path, " by type ", ToString(type), " error ", info->error);
   info->type = type;
-  info->completed = info->error = info->started = false;
+  Restart(info, priority);
+}
+
+void KAssetLoader::Restart(const Record& info, int priority) {
+  info->completed = info->error = info->tooLarge = info->started = false;
   // A load that is still running would answer the new request with the old type.
   info->loadingTasklet.Stop();
   Enqueue(info->path, priority);

@@ -44,7 +44,8 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   void RemoveAsset(Record info);
   void AddLoadingTask(int priority, std::string path);
 
-  // Loads the versions file of that main version into the table, trying until it succeeds.
+  // Loads the versions file of that main version into the table, trying until it succeeds. A file that passes
+  // its size limit is not tried again: the callback gets no asset, and the cached table stays.
   void LoadVersionInfo(int targetVersion, KLoadingCallback callback);
   std::optional<KVersionInfo> GetVersionInfo(std::string_view path) const;
   // The version of the local copy, or 0. The flag tells that it is the packaged copy's.
@@ -72,6 +73,7 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   // Scheduling.
   void Enqueue(const std::string& path, int priority);
   void Reload(const Record& info, KAssetType type, int priority);
+  void Restart(const Record& info, int priority);
   Record TakeWaiting(std::deque<std::string>& paths);
   void StartLocalLoads();
   void StartQueuedLoads();

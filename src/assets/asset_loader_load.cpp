@@ -4,12 +4,14 @@
 #include "assets/asset_loader.h"
 #include "assets/file_helper.h"
 #include "assets/file_writer.h"
+#include "assets/size_limits.h"
 #include "core/logger.h"
 #include "engine/base/compression.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
 #include "engine/base/scope_exit.h"
 #include "engine/http/web_request.h"
+#include "engine/text/unicode.h"
 
 namespace lantern {
 namespace {
@@ -42,14 +44,25 @@ Tasklet LoadBundle(KAssetLoader::Record info, bool packaged) {
   info->error = !info->bundle;
 }
 
+// A list or a setting larger than its kind allows is refused, and a cached one is read no further than that.
+std::optional<std::string> ReadLocalCopy(const KAssetInfo& info, bool packaged) {
+  const std::optional<size_t> limit = SizeLimitOf(info.path);
+  if (!packaged) {
+    return limit ? KFileHelper::ReadFileWithin(CachePathOf(info), *limit)
+                 : KFileHelper::ReadFile(CachePathOf(info));
+  }
+  std::optional<std::string> bytes = KFileHelper::ReadStreamingAssetFile(info.path);
+  if (!bytes || !limit || bytes->size() <= *limit) return bytes;
+  Logger::Error("Read streaming asset file failed: ", RefusalOfSize(info.path, *limit));
+  return std::nullopt;
+}
+
 void LoadPlainFile(KAssetInfo& info, bool packaged) {
   if (info.type == KAssetType::Bytes) {
-    info.bytes =
-        packaged ? KFileHelper::ReadStreamingAssetFile(info.path) : KFileHelper::ReadFile(CachePathOf(info));
+    info.bytes = ReadLocalCopy(info, packaged);
     info.error = !info.bytes;
   } else if (info.type == KAssetType::Text) {
-    info.text = packaged ? KFileHelper::ReadTextStreamingAssetFile(info.path)
-                         : KFileHelper::ReadTextFile(CachePathOf(info));
+    if (std::optional<std::string> bytes = ReadLocalCopy(info, packaged)) info.text = ToValidUtf8(*bytes);
     info.error = !info.text;
   } else {
     Logger::Error("Asset load file with error type ", ToString(info.type));
@@ -146,6 +159,7 @@ Tasklet KAssetLoader::DownloadAsset(Record info) {
     const auto request = info->www = std::make_shared<WebRequest>(url);
     request->SetTimeout(timeout);
     request->SetDestination(part);
+    if (const std::optional<size_t> limit = SizeLimitOf(info->path)) request->SetSizeLimit(*limit);
     request->Send();
     co_await request;
     info->www = nullptr;
@@ -158,7 +172,10 @@ Tasklet KAssetLoader::DownloadAsset(Record info) {
       co_return;
     }
 
-    const bool isFinal = attempt + 1 == MAX_RETRY_TIMES || request->GetStatus() == kHttpNotFound;
+    // The same file would be refused again.
+    info->tooLarge = request->IsTooLarge();
+    const bool isFinal =
+        attempt + 1 == MAX_RETRY_TIMES || request->GetStatus() == kHttpNotFound || info->tooLarge;
     Logger::WriteLog(isFinal ? LogLevelType::Error : LogLevelType::Warning, "Load file failed ", url,
                      " retry times ", attempt, ", ", *fault, " code ", request->GetStatus(), " timeout ",
                      timeout);
@@ -179,7 +196,10 @@ Tasklet KAssetLoader::CacheAndLoad(Record info, std::string part, int64_t size) 
   }
 
   SetCachedFileVersion(info->path, info->ver.version);
-  if (!info->destroyed) co_await LoadFile(info, false);
+  // Its CRC was checked as it streamed in, and nobody takes its content; a later request reads it.
+  const bool unread = info->preload && (info->type == KAssetType::Bytes || info->type == KAssetType::Text);
+  if (unread) info->completed = true;
+  if (!info->destroyed && !unread) co_await LoadFile(info, false);
 }
 
 }  // namespace lantern

@@ -1,6 +1,7 @@
 // The table of current versions, and the versions of the local copies.
 #include "assets/asset_loader.h"
 #include "assets/file_helper.h"
+#include "assets/size_limits.h"
 #include "core/logger.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
@@ -40,7 +41,15 @@ void KAssetLoader::OnVersionsLoaded(int targetVersion, const KLoadingCallback& c
     return;
   }
 
-  RemoveAsset(GetAssetInfo(path));
+  const Record failed = GetAssetInfo(path);
+  RemoveAsset(failed);
+  // Retrying could only fetch the same refusal. The cached table, if any, was never touched.
+  if (failed && failed->tooLarge) {
+    Logger::Error("load versions failed, the versions file of version ", targetVersion, " is larger than ",
+                  kMaxVersionsFileSize >> 20, " MiB");
+    if (callback) Logger::Guard("Load version failed", [&] { callback(path, nullptr); });
+    return;
+  }
   // Version 0 asks for no companion, so a bad copy would be read again for ever.
   if (asset) DeleteCachedFile(path);
   SetCachedFileVersion(path, 0);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "assets/asset_platform.h"
+#include "assets/size_limits.h"
 #include "assets/write_queue.h"
 #include "core/api_request.h"
 #include "core/date_time.h"
@@ -54,7 +55,8 @@ std::optional<std::string> KFileHelper::ResolveDataPath(std::string_view path) {
   if (isFull) name = name.substr(std::min(name.find_first_not_of('/', root.size()), name.size()));
   // An empty name would stand for the whole directory.
   if ((!isFull && name.empty()) || !StaysInsideFolder(name)) return std::nullopt;
-  return isFull ? std::string(path) : root + std::string(name);
+  // One spelling a file, so that the queue knows a file however it was named.
+  return root + std::string(name);
 }
 
 namespace {
@@ -111,7 +113,10 @@ std::string KFileHelper::GetDownloadUrl(std::string_view path, int version) {
 
 std::string KFileHelper::GetUrlByPath(std::string_view path) { return fmt::format("file://{}", path); }
 
-bool KFileHelper::ExistsFile(const std::string& path) { return FileExists(path); }
+bool KFileHelper::ExistsFile(const std::string& path) {
+  const std::optional<std::string> resolved = ResolveDataPath(path);
+  return resolved && FileExists(*resolved);
+}
 
 bool KFileHelper::DirectWriteFile(const std::string& path, std::optional<std::string_view> bytes) {
   try {
@@ -143,8 +148,21 @@ std::shared_ptr<KFileWriter> KFileHelper::WriteFile(std::string path, int data) 
 }
 
 std::optional<std::string> KFileHelper::ReadFile(const std::string& path) {
-  const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(path);
-  return pending ? pending->GetBytes() : ReadWholeFile(path);
+  const std::optional<std::string> resolved = ResolveDataPath(path);
+  if (!resolved) return std::nullopt;
+  const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(*resolved);
+  return pending ? pending->GetBytes() : ReadWholeFile(*resolved);
+}
+
+std::optional<std::string> KFileHelper::ReadFileWithin(const std::string& path, size_t limit) {
+  const std::optional<std::string> resolved = ResolveDataPath(path);
+  if (!resolved) return std::nullopt;
+  const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(*resolved);
+  // One byte more tells a file that passes the limit from one that fills it.
+  std::optional<std::string> bytes = pending ? pending->GetBytes() : ReadWholeFile(*resolved, limit + 1);
+  if (!bytes || bytes->size() <= limit) return bytes;
+  Logger::Error("Read file failed: ", RefusalOfSize(*resolved, limit));
+  return std::nullopt;
 }
 
 std::optional<std::string> KFileHelper::ReadTextFile(const std::string& path) {
@@ -173,10 +191,16 @@ bool KFileHelper::MoveFile(const std::string& from, const std::string& to) {
   });
 }
 
+// A pack may be large, so one on disk is read in pieces.
 bool KFileHelper::CheckFileCRC(const std::string& file, uint32_t crc) {
   if (crc == 0) return true;
-  const std::optional<std::string> bytes = ReadFile(file);
-  return bytes && Crc32(*bytes) == crc;
+  const std::optional<std::string> resolved = ResolveDataPath(file);
+  if (!resolved) return false;
+  if (const std::shared_ptr<KFileWriter> pending = WriteQueue::Get().FindNewest(*resolved)) {
+    const std::optional<std::string> bytes = pending->GetBytes();
+    return bytes && Crc32(*bytes) == crc;
+  }
+  return Crc32OfFile(*resolved) == crc;
 }
 
 void KFileHelper::WaitWritingFiles(const KWaitWrittingFilesCallback& callback) {

@@ -42,7 +42,8 @@ class KFileHelper {
 
   // The one way to a file of the data directory for a name or a path from outside: a full path below the data
   // directory, or a name relative to it, which must not be empty; either must pass StaysInsideFolder. Nothing
-  // when it would leave it. Every write and delete here goes through it.
+  // when it would leave it. Every read, write and delete here goes through it, so a path outside the data
+  // directory reads as missing.
   static std::optional<std::string> ResolveDataPath(std::string_view path);
 
   // Every run of '/' and '\' becomes one '/', and a trailing run is dropped.
@@ -65,16 +66,20 @@ class KFileHelper {
   static std::optional<std::string> ReadTextStreamingAssetFile(const std::string& file);
   static void CopyStreamingAssetFile(const std::string& file, const std::string& targetPath);
 
-  // Files by full path, on the calling thread and regardless of the queue.
+  // Files of the data directory, by a full path or a relative name, on the calling thread and regardless of
+  // the queue.
   static bool ExistsFile(const std::string& path);
   static bool DirectWriteFile(const std::string& path, std::optional<std::string_view> bytes);
   static void DeleteDir(const std::string& path);
 
-  // Files by full path, through the write queue: a queued file reads back with its new content.
+  // Files of the data directory, by a full path or a relative name, through the write queue: a queued file
+  // reads back with its new content.
   static std::shared_ptr<KFileWriter> WriteFile(std::string path, std::optional<std::string> bytes);
   static std::shared_ptr<KFileWriter> WriteFile(std::string path, int data);
   static std::optional<std::string> ReadFile(const std::string& path);
   static std::optional<std::string> ReadTextFile(const std::string& path);
+  // As ReadFile, reading no further than the limit. A larger file reads as nothing, with a logged error.
+  static std::optional<std::string> ReadFileWithin(const std::string& path, size_t limit);
   static void DeleteFile(const std::string& path);
   // Puts a file of the data directory in the place of another there, dropping the queued writes of the
   // target.

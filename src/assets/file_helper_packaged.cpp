@@ -2,6 +2,7 @@
 #include "assets/asset_platform.h"
 #include "assets/file_helper.h"
 #include "assets/file_map.h"
+#include "assets/size_limits.h"
 #include "core/logger.h"
 #include "engine/host/deployment.h"
 
@@ -17,6 +18,9 @@ void KFileHelper::LoadFileMap() {
   if (!ExistStreamingAssetFile(FileMap::kFileName)) return;
   std::optional<std::string> bytes = ReadStreamingAssetFile(FileMap::kFileName);
   if (!bytes) return;
+  if (bytes->size() > kMaxFileMapSize) {
+    return Logger::Error("Load file mapping failed: ", RefusalOfSize(FileMap::kFileName, kMaxFileMapSize));
+  }
   fileMapping = FileMap::Decode(std::move(*bytes), Deployment::GetFileMapKey());
   if (!fileMapping->FindStoredName(FileMap::kKeyName)) Logger::Error("Load file mapping failed: no skey");
 }

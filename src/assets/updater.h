@@ -61,6 +61,7 @@ class KUpdater : public std::enable_shared_from_this<KUpdater> {
 
   void LoadVersions();
   void OnVersionsLoaded(const std::string& path, const std::shared_ptr<KAsset>& asset);
+  void KeepRunningVersion();
   void LoadFileList();
   void OnFileListLoaded(const std::string& path, const std::shared_ptr<KAsset>& asset);
   void FetchFiles();

@@ -3,6 +3,7 @@
 
 #include "assets/asset_platform.h"
 #include "assets/file_helper.h"
+#include "assets/size_limits.h"
 #include "assets/updater.h"
 #include "assets/write_queue.h"
 #include "core/logger.h"
@@ -44,7 +45,8 @@ void KUpdater::ShowProgressOfRequests() {
   };
 }
 
-void KUpdater::OnVersionsLoaded(const std::string&, const std::shared_ptr<KAsset>&) {
+void KUpdater::OnVersionsLoaded(const std::string&, const std::shared_ptr<KAsset>& asset) {
+  if (!asset) return KeepRunningVersion();
   if (_announcedVersion == _currentMainVersion && !KFileHelper::ExistsFile(UnfinishedMarkerPath())) {
     Logger::Info("Exit update with same main version");
     return OnUpdateCompleted();
@@ -54,10 +56,17 @@ void KUpdater::OnVersionsLoaded(const std::string&, const std::shared_ptr<KAsset
   LoadFileList();
 }
 
+// The server's table was refused: the client goes on with the table of the version that it has, if any.
+void KUpdater::KeepRunningVersion() {
+  if (_announcedVersion == _currentMainVersion || _currentMainVersion == 0) return OnUpdateCompleted();
+  Logger::Error("keep main version ", _currentMainVersion, " rather than ", _announcedVersion);
+  _announcedVersion = _currentMainVersion;
+  LoadVersions();
+}
+
 void KUpdater::LoadFileList() {
   _loadingTips = "更新资源列表 ... ";
-  _loader->LoadAsset(KAssetType::Text, KFileHelper::GetOsDir() + "/files.txt",
-                     {this, &KUpdater::OnFileListLoaded});
+  _loader->LoadAsset(KAssetType::Text, kFileListPath, {this, &KUpdater::OnFileListLoaded});
   ShowProgressOfRequests();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "assets/size_limits.h"
 #include "engine/base/compression.h"
 #include "engine/base/error.h"
 #include "engine/base/number_text.h"
@@ -9,8 +10,6 @@
 
 namespace lantern {
 namespace {
-
-constexpr uint32_t kMaxTextSize = 64 << 20;
 
 // A gzip stream ends with the length of its content, in four little-endian bytes.
 uint32_t AnnouncedLength(std::string_view stream) {
@@ -23,7 +22,8 @@ uint32_t AnnouncedLength(std::string_view stream) {
 
 std::string Inflate(std::string_view stream) {
   const uint32_t length = AnnouncedLength(stream);
-  if (length < 1 || length > kMaxTextSize) throw Error("the versions file claims a length of {}", length);
+  if (length < 1 || length > kMaxVersionsFileSize)
+    throw Error("the versions file claims a length of {}", length);
   std::optional<std::string> text = Gunzip(stream, length);
   if (!text || text->size() != length) throw Error("the versions file is damaged");
   return std::move(*text);
@@ -50,6 +50,8 @@ VersionTable ParseText(std::string_view text) {
 }  // namespace
 
 VersionTable ParseVersionsFile(std::string_view bytes) {
+  if (bytes.size() > kMaxVersionsFileSize)
+    throw Error("the versions file is larger than {} MiB", kMaxVersionsFileSize >> 20);
   return IsPlainVersionsFile(bytes) ? ParseText(bytes) : ParseText(Inflate(bytes));
 }
 

@@ -161,7 +161,7 @@ function GameAppInit()
     for _, path in ipairs(PATHS) do
       local answers = {}
       KVantaWebRequestHelper.Get(SERVER .. path, function(request)
-        answers[#answers + 1] = { request.status, request.isNetworkError, request.isHttpError, #request.text }
+        answers[#answers + 1] = { request.status, request.isNetworkError, request.isHttpError, #request.bytes }
       end)
       while #answers == 0 do Tasklet.WaitFrames(1) end
       Tasklet.WaitFrames(2)
@@ -344,6 +344,59 @@ end""")
         run = client.quit()
         self.assertEqual(run.code, 0, run.report())
         self.assertLess(peak, 1 << 20, "kB at the peak, far below what an endless reply held would take")
+
+    def test_lists_beyond_their_limits_are_refused_and_the_running_version_stays(self):
+        """A table or a file list followed by endless comments, and a huge table that an older client cached."""
+        self.game.boot("""
+            function GameAppInit() print("running " .. GameApp.Version) end
+            local frames = 0
+            function GameAppUpdate() frames = frames + 1 if frames == 30 then print("still drawing") Quit() end end""")
+        self.files["lua.pk"] = self.game.packs()["lua.pk"]
+        comments = b"# a comment that goes on\n" * 40_000
+        cached_table = self.game.data / TABLE
+
+        def run():
+            client = self.game.start(step=0.1)
+            client.wait_for("still drawing")
+            status = pathlib.Path(f"/proc/{client.process.pid}/status").read_text()
+            run = client.finish()
+            self.assertEqual(run.code, 0, run.report())
+            self.assertEqual(run.uncaught, [])
+            largest = max(path.stat().st_size for path in self.game.data.rglob("*") if path.is_file())
+            self.assertLess(largest, 8 << 20, "bytes of the largest file in the data directory")
+            self.assertLess(int(re.search(r"VmHWM:\s*(\d+) kB", status).group(1)), 700 << 10, "kB at the peak")
+            return run
+
+        def plain_table(version):
+            files = {"android/files.txt": "".join(f"{path}\n" for path in self.files).encode(), **self.files}
+            rows = "".join(f"{path}\t{version}\t{len(body)}\t{zlib.crc32(body)}\n" for path, body in files.items())
+            return f"url\tversion\tsize\tcrc\n{rows}".encode()
+
+        served = self.publish(7)[f"/{TABLE}.7"]
+        self.assertEqual(run().lines, ["running v1.0.29307 r7", "still drawing"])
+
+        self.publish(8)
+        self.server.route(f"/{TABLE}.8", Reply(plain_table(8), padding=comments))
+        refused = run()
+        self.assertEqual(refused.lines, ["running v1.0.29307 r7", "still drawing"])
+        self.assertIn(f"{TABLE}.8 retry times 0, The reply is larger than 8 MiB", refused.log)
+        self.assertIn("keep main version 7 rather than 8", refused.errors)
+
+        self.server.route("/version", Reply(b"7"))
+        cached_table.write_bytes(plain_table(7) + comments * 24)
+        (self.game.data / "cfg.txt").write_bytes(b"Padding=x\n" * 120_000)
+        mended = run()
+        self.assertEqual(mended.lines, ["running v1.0.29307 r7", "still drawing"])
+        self.assertIn(f"{TABLE} is larger than 8 MiB, so it was refused", mended.log)
+        self.assertEqual(cached_table.read_bytes(), served)
+        self.assertIn("cfg.txt is larger than 1 MiB, so it was refused", mended.log)
+        self.assertFalse((self.game.data / "cfg.txt").exists())
+
+        self.publish(8)
+        self.server.route("/android/files.txt.8", Reply(b"lua.pk\n", padding=comments))
+        listless = run()
+        self.assertIn("load file list failed, check for update stopped!", listless.errors)
+        self.assertIn("android/files.txt.8 retry times 0, The reply is larger than 4 MiB", listless.log)
 
     def test_a_pack_that_inflates_beyond_all_bounds(self):
         self.files["lua.pk"] = zip_bomb("lua/GameApp.lua")

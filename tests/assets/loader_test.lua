@@ -13,6 +13,7 @@ t.route("/broken.txt", { status = 500 })
 t.route("/empty.txt", { body = "" })
 t.route("/preload.txt", { body = "early" })
 t.route("/retyped.txt", { body = "text" })
+t.route("/fetched.bytes", { body = "fetched" })
 for i = 1, 10 do t.route("/slow" .. i, { stall = true, body = "slow" }) end
 for _, name in ipairs { "low", "nine", "eight" } do t.route("/" .. name, { body = name }) end
 
@@ -121,6 +122,16 @@ t.case("three loads run at once, and the rest wait by priority", function()
   t.ok(log:find("load asset slow10") < log:find("load asset nine") and log:find("load asset nine") < log:find("load asset eight"))
   -- The sweep has passed the waiting preload several times.
   t.wait(function() return Framework.KFileHelper.ReadFile(Framework.KFileHelper.persistentDataPath .. "preload.txt") end, "the preload")
+end)
+
+t.case("a preload caches its file without holding it, and a later request reads it", function()
+  local loader = GameApp.loader
+  local info
+  t.equal(answer(function(callback) info = loader:LoadAsset(Framework.KAssetType.Bytes, "fetched.bytes", callback, 5, true) end), nil)
+  t.deep({ info.completed, info.error, info.bytes }, { true, false, nil })
+  t.equal(Framework.KFileHelper.ReadFile("fetched.bytes"), "fetched")
+  t.equal(load("Bytes", "fetched.bytes").bytes, "fetched")
+  t.equal(#t.requests("/fetched.bytes"), 1)
 end)
 
 t.case("a corrupt cached bundle is deleted, downloaded and delivered in one load", function()

@@ -8,6 +8,7 @@ t.route("/bare", { status = 503, reason = "" })
 t.route("/odd", { status = 599 })
 t.route("/garbled", { status = 503, reason = "\255" })
 t.route("/redirected", { status = 307, headers = { Location = "/missing" } })
+t.route("/not-utf8", { body = "\xEF\xBB\xBFa\xFFb\xC3" })
 t.packaged("a b.png", t.png(4, 2, "FF0000"))
 t.packaged("tone.wav", t.tone(0.5, 440))
 
@@ -132,9 +133,23 @@ t.case("WebManager posts in the named encoding", function()
   local info = post(t.url("/echo"), "中a")
   t.deep({ info.Response, info.Timeout, info.Error }, { "中a", 60000 })
   t.equal(lastRequest().headers["cache-control"], "no-cache")
-  t.equal(post(t.url("/echo"), "中a", 5000, "GB2312").Response, "\xD6\xD0a")
-  t.equal(post(t.url("/echo"), "中a", 5000, "utf-16").Response, "\x2D\x4Ea\0")
-  t.equal(post(t.url("/echo"), ("a中"):rep(3000), 5000, "us-ascii").Response, ("a?"):rep(3000))
+  for _, case in ipairs {
+    { "GB2312", "中a", "\xD6\xD0a" }, { "utf-16", "中a", "\x2D\x4Ea\0" }, { "us-ascii", ("a中"):rep(3000), ("a?"):rep(3000) },
+  } do
+    post(t.url("/echo"), case[2], 5000, case[1])
+    t.equal(lastRequest().body, case[3], case[1])
+  end
+end)
+
+t.case("reply texts are read as UTF-8, and bytes stay as they came", function()
+  local decoded = "a\u{FFFD}b\u{FFFD}"
+  local reply = fetch("Get", t.url("/not-utf8"))
+  t.equal(reply.text, decoded)
+  local raw
+  KVantaWebRequestHelper.Get(t.url("/not-utf8"), function(request) raw = request.bytes end)
+  t.equal(t.wait(function() return raw end, "the bytes"), "\xEF\xBB\xBFa\xFFb\xC3")
+  t.equal(post(t.url("/not-utf8"), "x").Response, decoded)
+  t.equal(post(t.url("/echo"), "中a", 5000, "GB2312").Response, "\u{FFFD}\u{FFFD}a")
 end)
 
 t.case("every failure of WebManager ends in one record with an error", function()

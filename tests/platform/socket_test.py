@@ -165,6 +165,24 @@ class Socket(ClientTest):
         peer.close()
         self.assertClean(client.finish(), "socket recv thread: ", "HandleMessage, threadException")
 
+    def test_a_peer_that_closes_before_the_first_poll_was_still_connected(self):
+        """The script holds the main thread until the peer has sent a header and gone, so no poll saw it up."""
+        gone = self.game.root / "peer gone"
+        client = self.start(f"""
+            function Run()
+              Connect()
+              while not io.open([[{gone}]]) do end
+              local deadline = os.clock() + 0.2
+              while os.clock() < deadline do end
+              Await(2)
+            end""")
+        peer = self.accept()
+        peer.sendall(struct.pack("<H", 5))
+        peer.close()
+        gone.write_text("")
+        self.assertClean(client.finish(), LOST)
+        self.assertEqual(said(client), [*CONNECTED, "OnDisconnect game 2"])
+
     def test_the_boot_script_may_connect(self):
         client = self.start("Connect() function Run() Await(1) end").finish()
         self.assertClean(client)

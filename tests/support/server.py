@@ -29,6 +29,7 @@ class Reply:
     corrupt: bool = False  # changes the byte in the middle
     drip: float = 0  # seconds between single bytes of the body
     endless: bool = False  # announces no length and sends the body again and again until the client goes
+    padding: bytes = None  # announces no length, sends the body once, then these again and again until the client goes
 
     def wire_body(self):
         body = bytearray(to_bytes(self.body))
@@ -55,12 +56,16 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.server.closed.wait(reply.delay)
         body = reply.wire_body()
         self.send_response(reply.status, reply.reason)
-        length = {} if reply.endless else {"Content-Length": len(body)}
+        endless = reply.endless or reply.padding is not None
+        length = {} if endless else {"Content-Length": len(body)}
         for name, value in {**length, **reply.headers}.items():
             self.send_header(name, value)
         self.end_headers()
-        if reply.endless:
+        if endless:
             self.close_connection = True
+            if reply.padding is not None and self.command != "HEAD":
+                self.wfile.write(body)
+                body = reply.padding
             while self.command != "HEAD" and not self.server.closed.is_set():
                 self.wfile.write(body)
         elif self.command != "HEAD" and reply.drip:

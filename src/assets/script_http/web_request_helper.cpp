@@ -8,6 +8,7 @@
 #include "engine/reflect/script_value.h"
 #include "engine/render/image_file.h"
 #include "engine/render/texture.h"
+#include "engine/text/unicode.h"
 
 namespace lantern {
 namespace {
@@ -72,7 +73,7 @@ std::string GetReplyText(const WebRequest& request) {
   std::string_view text = request.GetReply();
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-  return std::string(text);
+  return ToValidUtf8(text);
 }
 
 Request KVantaWebRequestHelper::Get(std::string uri, WebRequestCompletion callback, bool send) {

@@ -16,7 +16,7 @@ namespace lantern {
 // Runs after success and failure alike. It must read what it needs, because the request is disposed next.
 using WebRequestCompletion = Callback<void(WebRequest&)>;
 
-// The reply without its byte-order mark.
+// The reply read as UTF-8 without its byte-order mark; a sequence that is not UTF-8 becomes U+FFFD.
 std::string GetReplyText(const WebRequest& request);
 
 // A request that is made with `send` false is the caller's to send. Main thread only.

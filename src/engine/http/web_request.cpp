@@ -44,6 +44,11 @@ void WebRequest::SetDestination(std::string path) {
   _destination = std::move(path);
 }
 
+void WebRequest::SetSizeLimit(int64_t bytes) {
+  RequireUnsent();
+  _sizeLimit = bytes;
+}
+
 void WebRequest::Send() {
   RequireUnsent();
   _transfer = std::make_unique<Transfer>(*this);
@@ -73,8 +78,10 @@ void WebRequest::RequireUnsent() const {
   if (_transfer || _done) throw Error("The web request has already been sent");
 }
 
-void WebRequest::Finish(int status, std::string reasonPhrase, std::string reply, std::string failure) {
+void WebRequest::Finish(int status, std::string reasonPhrase, std::string reply, std::string failure,
+                        bool tooLarge) {
   _receivedBytes = _transfer ? _transfer->GetReceivedBytes() : std::ssize(reply);
+  _tooLarge = tooLarge;
   _transfer.reset();
   _done = true;
   _status = status;

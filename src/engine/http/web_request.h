@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // The body goes to this file, made anew, rather than to the reply, which stays empty; a failed exchange
   // leaves no file. A held reply is refused beyond 64 MiB, a reply to a file beyond 4 GiB.
   void SetDestination(std::string path);
+  // A lower limit than those, for a reply whose kind never needs more.
+  void SetSizeLimit(int64_t bytes);
+  int64_t GetSizeLimit() const { return _sizeLimit; }
 
   // Once only. A bad URL does not throw: the request fails.
   void Send();
@@ -63,6 +67,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // A whole answer with status 400 or above.
   bool IsHttpError() const { return _done && !_networkError && _status >= 400; }
   bool HasFailed() const { return IsNetworkError() || IsHttpError(); }
+  // The reply passed its limit, and was refused.
+  bool IsTooLarge() const { return _tooLarge; }
   // Empty unless the request has failed. For a status, its code and reason phrase: "503 Service Unavailable".
   const std::string& GetError() const { return _error; }
 
@@ -82,7 +88,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
 
   void RequireUnsent() const;
   // An empty `failure` means that the whole answer arrived. `reasonPhrase` is the one of the status line.
-  void Finish(int status, std::string reasonPhrase, std::string reply, std::string failure);
+  void Finish(int status, std::string reasonPhrase, std::string reply, std::string failure,
+              bool tooLarge = false);
 
   std::string _url;
   HttpMethod _method;
@@ -90,11 +97,13 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   Headers _headers;
   float _timeout = 0;
   std::string _destination;
+  int64_t _sizeLimit = std::numeric_limits<int64_t>::max();
 
   std::unique_ptr<Transfer> _transfer;
   bool _done = false;
   bool _disposed = false;
   bool _networkError = false;
+  bool _tooLarge = false;
   int _status = 0;
   int64_t _receivedBytes = 0;
   std::string _reply;

@@ -167,7 +167,13 @@ void LuaSocketClient::HandleMessage() {
   }
 }
 
+// The connection was made even when it ended before a poll saw it, so the script hears of both, in order.
 void LuaSocketClient::OnDisconnect(std::string_view reason) {
+  const auto self = shared_from_this();
+  const unsigned closeCount = _closeCount;
+  SetSocketState(SocketState::connected);
+  // The handler has closed this connection, and perhaps made another.
+  if (_closeCount != closeCount) return;
   Logger::Error("HandleMessage, ", reason);
   Close();
   SetSocketState(SocketState::disconnected);
