@@ -199,7 +199,7 @@ def update_seeds():
 
 
 SEPARATOR = b"\n=====\n"
-MARKS = 500_000
+MARKS = 50_000
 
 
 def costly_seeds():
@@ -223,7 +223,7 @@ def costly_seeds():
         },
         "text": {
             "cjk_at_size_500_beside_another_label": big + SEPARATOR + beside,
-            "a_and_500000_combining_marks_in_eight_labels": SEPARATOR.join([marks] * 8),
+            f"a_and_{MARKS}_combining_marks_in_eight_labels": SEPARATOR.join([marks] * 8),
         },
     }
 

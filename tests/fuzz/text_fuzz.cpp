@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,8 @@ struct Label {
   TextGenerator generator;
 };
 
-Label MakeLabel(std::string_view part) {
+// A generator holds the glyphs that it shows, so a label is filled where it stays.
+void FillLabel(Label& label, std::string_view part) {
   FuzzInput input(part);
   const uint8_t flags = input.Byte();
   const TextGenerationSettings settings{
@@ -49,7 +51,8 @@ Label MakeLabel(std::string_view part) {
       .generationExtents = {float(input.Short() % 2048), float(input.Short() % 2048)},
       .pivot = {0, 1},
       .generateOutOfBounds = (flags & 32) != 0};
-  return {settings, std::string(input.Rest()), {}};
+  label.settings = settings;
+  label.text = std::string(input.Rest());
 }
 
 void CheckLayout(Label& label) {
@@ -74,9 +77,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace lantern::fuzz;
   FuzzApp& app = FuzzApp::Get("");
   const CaseCost cost(size);
-  std::vector<Label> labels;
+  std::deque<Label> labels;
   for (const std::string& part : SplitParts({reinterpret_cast<const char*>(data), size}, kMostTexts)) {
-    if (!part.empty() || labels.empty()) labels.push_back(MakeLabel(part));
+    if (!part.empty() || labels.empty()) FillLabel(labels.emplace_back(), part);
   }
   for (int frame = 0; frame < kFrames; ++frame) {
     const TimedFrame timed;
