@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/sanitizers.h"
+
 namespace lantern {
 namespace {
 
 TEST(BlockPools, BlocksOfOneSizeMadeInTurnLieSideBySideAndFreedOnesAreTakenAgain) {
-  if (!BlockPools::kPooling) GTEST_SKIP() << "the sanitizers take every block from the C library";
   // A size of its own, which nothing else in the tests takes.
   constexpr size_t kSize = 2000;
   std::vector<void*> blocks;
@@ -24,7 +25,17 @@ TEST(BlockPools, BlocksOfOneSizeMadeInTurnLieSideBySideAndFreedOnesAreTakenAgain
   EXPECT_GE(adjacent, 6);
 
   BlockPools::Free(blocks[3], kSize);
+#if LANTERN_ADDRESS_SANITIZER
+  // A freed block, and the rest of the run beyond the last block made, are out of bounds until made again.
+  EXPECT_TRUE(__asan_address_is_poisoned(blocks[3]));
+  EXPECT_TRUE(__asan_address_is_poisoned(static_cast<char*>(blocks[3]) + kSize - 1));
+  EXPECT_TRUE(__asan_address_is_poisoned(static_cast<char*>(blocks.back()) + kSize));
+  EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(blocks[4]) + kSize - 1));
+#endif
   EXPECT_EQ(BlockPools::Allocate(kSize), blocks[3]);
+#if LANTERN_ADDRESS_SANITIZER
+  EXPECT_FALSE(__asan_address_is_poisoned(static_cast<char*>(blocks[3]) + kSize - 1));
+#endif
 
   // Larger blocks come from the C library, and go back to it.
   void* large = BlockPools::Allocate(100'000);
