@@ -1,6 +1,9 @@
 #include "engine/base/block_pools.h"
 
 #include <cstdint>
+#include <cstring>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +45,37 @@ TEST(BlockPools, BlocksOfOneSizeMadeInTurnLieSideBySideAndFreedOnesAreTakenAgain
   static_cast<char*>(large)[99'999] = 1;
   BlockPools::Free(large, 100'000);
   for (void* block : blocks) BlockPools::Free(block, kSize);
+}
+
+// Objects made on one thread are often let go of on another, and their blocks serve the next object wherever
+// it is made. Each block carries the mark of the thread that filled it, and must hold all of it when read.
+TEST(BlockPoolsAcrossThreads, BlocksFreedOnOneThreadServeAnother) {
+  constexpr size_t kSize = 48;
+  constexpr int kThreads = 4, kRounds = 20000;
+  std::mutex handOver;
+  std::vector<unsigned char*> passed;
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < kThreads; ++thread)
+    threads.emplace_back([&, mark = static_cast<unsigned char>(thread + 1)] {
+      for (int round = 0; round < kRounds; ++round) {
+        auto* block = static_cast<unsigned char*>(BlockPools::Allocate(kSize));
+        std::memset(block, mark, kSize);
+        unsigned char* taken = nullptr;
+        {
+          const std::scoped_lock lock(handOver);
+          passed.push_back(block);
+          if (passed.size() > 8) {
+            taken = passed.front();
+            passed.erase(passed.begin());
+          }
+        }
+        if (!taken) continue;
+        for (size_t i = 1; i < kSize; ++i) ASSERT_EQ(taken[i], taken[0]);
+        BlockPools::Free(taken, kSize);
+      }
+    });
+  threads.clear();
+  for (unsigned char* block : passed) BlockPools::Free(block, kSize);
 }
 
 }  // namespace
