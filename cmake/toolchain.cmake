@@ -8,7 +8,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Relative paths let checkouts in different folders share one cache.
 set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 ccache)
-add_link_options(-fuse-ld=mold -Wl,--as-needed)
+if(CMAKE_CROSSCOMPILING)
+  # A cross compiler looks for the linker under its target's prefix; mold's folder holds it as plain "ld".
+  add_link_options(-B/usr/libexec/mold -Wl,--as-needed)
+else()
+  add_link_options(-fuse-ld=mold -Wl,--as-needed)
+endif()
 
 # Scripts see single-precision results, so a multiply and an add must never be fused.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -ffp-contract=off)

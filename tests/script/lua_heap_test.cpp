@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/sanitizers.h"
 #include "script/lua_state.h"
 #include "support/engine_test.h"
 
@@ -74,7 +75,7 @@ TEST(LuaHeap, BlocksKeepTheirBytesAcrossEveryResize) {
 
 // A game's small objects change their sizes as it goes on, and memory freed at one size must serve the next.
 TEST(LuaHeap, MemoryFreedAtOneSizeServesAnother) {
-#if defined(__SANITIZE_ADDRESS__)
+#if LANTERN_ADDRESS_SANITIZER
   GTEST_SKIP() << "the address sanitizer holds freed memory back";
 #endif
   constexpr size_t kCount = 20000, kPage = 4096;
@@ -107,7 +108,7 @@ TEST(LuaHeap, AClosingHeapDropsFreedBlocksOnlyUpToABound) {
   heap.BeginClosing();
   EXPECT_NE(churn(), churn());
   for (int i = 0; i < 1024 * 1024; ++i) churn();
-#if !defined(__SANITIZE_ADDRESS__)
+#if !LANTERN_ADDRESS_SANITIZER
   // Past the arena the system's memory is used again, which the address sanitizer's quarantine holds back.
   EXPECT_EQ(churn(), churn());
 #endif

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <new>
 
+#include "engine/base/sanitizers.h"
+
 namespace lantern {
 namespace {
 
@@ -16,8 +18,15 @@ struct FreeBlock {
   FreeBlock* next;
 };
 
+// The head of each run, which keeps the runs of a size in a chain that the leak checker can follow.
+struct Run {
+  Run* previous;
+};
+constexpr size_t kRunHead = (sizeof(Run) + kStep - 1) / kStep * kStep;
+
 struct SizeClass {
   FreeBlock* free = nullptr;
+  Run* runs = nullptr;
   std::byte* next = nullptr;  // the rest of the current run
   std::byte* end = nullptr;
 };
@@ -27,9 +36,10 @@ std::array<SizeClass, kLargest / kStep + 1>& Classes() {
   return classes;
 }
 
-size_t ClassOf(size_t size) { return (size + kStep - 1) / kStep; }
+size_t ClassOf(size_t size) { return (std::max<size_t>(size, 1) + kStep - 1) / kStep; }
 
-// Shared objects may let go of their last hold on another thread.
+// Shared objects may let go of their last hold on another thread. The lock also orders, for the thread
+// sanitizer, everything done with a block before it was freed before everything done with it next.
 std::mutex& Guard() {
   static std::mutex guard;
   return guard;
@@ -38,31 +48,38 @@ std::mutex& Guard() {
 }  // namespace
 
 void* BlockPools::Allocate(size_t size) {
-  if (!kPooling || size > kLargest) return ::operator new(size);
-  const size_t index = ClassOf(std::max<size_t>(size, 1));
+  if (size > kLargest) return ::operator new(size);
+  const size_t index = ClassOf(size);
+  const size_t bytes = index * kStep;
   const std::scoped_lock lock(Guard());
   SizeClass& sizeClass = Classes()[index];
   if (FreeBlock* block = sizeClass.free) {
+    LANTERN_UNPOISON(block, bytes);
     sizeClass.free = block->next;
     return block;
   }
-  const size_t bytes = index * kStep;
   if (sizeClass.next + bytes > sizeClass.end || !sizeClass.next) {
     // Never given back: the runs live as long as the program, like the table's slots.
-    sizeClass.next = static_cast<std::byte*>(::operator new(kRunBytes));
-    sizeClass.end = sizeClass.next + kRunBytes / bytes * bytes;
+    auto* run = static_cast<std::byte*>(::operator new(kRunBytes));
+    sizeClass.runs = new (run) Run{sizeClass.runs};
+    sizeClass.next = run + kRunHead;
+    sizeClass.end = sizeClass.next + (kRunBytes - kRunHead) / bytes * bytes;
+    LANTERN_POISON(sizeClass.next, run + kRunBytes - sizeClass.next);
   }
   void* block = sizeClass.next;
   sizeClass.next += bytes;
+  LANTERN_UNPOISON(block, bytes);
   return block;
 }
 
 void BlockPools::Free(void* block, size_t size) {
   if (!block) return;
-  if (!kPooling || size > kLargest) return ::operator delete(block);
+  if (size > kLargest) return ::operator delete(block);
+  const size_t index = ClassOf(size);
   const std::scoped_lock lock(Guard());
-  SizeClass& sizeClass = Classes()[ClassOf(size)];
+  SizeClass& sizeClass = Classes()[index];
   sizeClass.free = new (block) FreeBlock{sizeClass.free};
+  LANTERN_POISON(block, index * kStep);
 }
 
 }  // namespace lantern

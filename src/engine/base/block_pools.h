@@ -10,21 +10,10 @@ namespace lantern {
 // Blocks of one size each, carved in order from large runs: the objects of one kind that a pass visits one
 // after another, made one after another, so lie side by side, and not each between everything else that was
 // made with it. Freed blocks wait for the next object of their size; the runs stay until the process ends.
+// Under the address sanitizer free blocks and the unused rest of each run are poisoned, so that a read of a
+// freed object is reported as it would be in memory from the C library.
 class BlockPools {
  public:
-  // The sanitizers find reads of freed objects only in memory that comes from the C library.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  static constexpr bool kPooling = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-  static constexpr bool kPooling = false;
-#else
-  static constexpr bool kPooling = true;
-#endif
-#else
-  static constexpr bool kPooling = true;
-#endif
-
   static void* Allocate(size_t size);
   static void Free(void* block, size_t size);
 };

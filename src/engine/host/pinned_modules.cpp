@@ -1,6 +1,8 @@
 #include "engine/host/pinned_modules.h"
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "engine/base/sanitizers.h"
+
+#if LANTERN_ADDRESS_SANITIZER
 #include <dlfcn.h>
 #include <link.h>
 #endif
@@ -8,7 +10,7 @@
 namespace lantern {
 
 void PinLoadedModules() {
-#if defined(__SANITIZE_ADDRESS__)
+#if LANTERN_ADDRESS_SANITIZER
   dl_iterate_phdr(
       [](dl_phdr_info* module, size_t, void*) {
         // Opening a loaded module again with RTLD_NODELETE makes every later dlclose of it keep it mapped.
