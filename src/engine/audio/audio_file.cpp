@@ -20,6 +20,8 @@ constexpr size_t kMaxDecodedBytes = size_t{256} << 20;
 // A WAV file of 32-bit samples that decodes to that.
 constexpr size_t kMaxWavBytes = 2 * kMaxDecodedBytes;
 constexpr long kMaxFrequency = 384000;
+// Even, so that no piece splits a frame of two channels.
+constexpr size_t kConversionSamples = 1 << 16;
 
 AudioSamples WithFormat(int channels, long frequency) {
   if (channels < 1 || channels > 2 || frequency < 1 || frequency > kMaxFrequency) {
@@ -62,27 +64,33 @@ AudioSamples DecodeWav(std::string wav, std::string_view name) {
   const ScopeExit release([&] { SDL_FreeWAV(data); });
   std::string().swap(wav);  // SDL holds the samples now
   AudioSamples samples = WithFormat(format.channels, format.freq);
-  const size_t count = size / (SDL_AUDIO_BITSIZE(format.format) / CHAR_BIT);
+  const size_t sampleSize = SDL_AUDIO_BITSIZE(format.format) / CHAR_BIT;
+  const size_t count = size / sampleSize;
   CheckSize(count * sizeof(int16_t));
   if (count == 0) return samples;
 
-  // The conversion works in place, and may need more room than its result.
   SDL_AudioCVT conversion;
   if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
                         format.channels, format.freq) < 0) {
     throw Error("cannot convert the WAV sound: {}", SDL_GetError());
   }
-  const size_t room = static_cast<size_t>(size) * conversion.len_mult / sizeof(int16_t) + 1;
-  samples.charge = ContentBudget::Require(name, room * sizeof(int16_t));
-  samples.values.resize(room);
-  conversion.buf = reinterpret_cast<Uint8*>(samples.values.data());
-  conversion.len = static_cast<int>(size);
-  std::copy_n(data, size, conversion.buf);
-  SDL_ConvertAudio(&conversion);
+  samples.charge = ContentBudget::Require(name, count * sizeof(int16_t));
   samples.values.resize(count);
-  // Wider samples leave room behind that would be held for as long as the sound.
-  if (samples.values.capacity() > count + count / 4) samples.values.shrink_to_fit();
-  samples.charge.Resize(samples.values.capacity() * sizeof(int16_t));
+  // The conversion works in place and may need several times the room of its result, so it goes a piece at a
+  // time through a small buffer.
+  const size_t pieceSize = kConversionSamples * sampleSize;
+  std::vector<Uint8> piece(pieceSize * conversion.len_mult);
+  auto* to = reinterpret_cast<Uint8*>(samples.values.data());
+  for (size_t done = 0; done < count * sampleSize; done += pieceSize) {
+    const size_t length = std::min(pieceSize, count * sampleSize - done);
+    std::copy_n(data + done, length, piece.data());
+    conversion.buf = piece.data();
+    conversion.len = static_cast<int>(length);
+    SDL_ConvertAudio(&conversion);
+    const size_t converted =
+        std::min(static_cast<size_t>(conversion.len_cvt), length / sampleSize * sizeof(int16_t));
+    to = std::copy_n(piece.data(), converted, to);
+  }
   return samples;
 }
 
