@@ -1,9 +1,8 @@
 """Small files that decode to a great deal: a long sound and pictures of 8192 x 8192. The client holds what the
-content budget allows, refuses the rest by the file's name, and goes on drawing frames."""
+content budget allows, refuses the rest by the file's name, and goes on drawing frames without a long one."""
 import pathlib
 import re
 import struct
-import time
 import zipfile
 import zlib
 import io
@@ -42,12 +41,56 @@ def black_png(side):
     return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", pixels) + png_chunk(b"IEND", b"")
 
 
+class Bits:
+    """Entropy-coded bits, with the zero byte that must follow each 0xFF."""
+
+    def __init__(self):
+        self.bytes, self.value, self.count = bytearray(), 0, 0
+
+    def put(self, value, length):
+        for shift in range(length - 1, -1, -1):
+            self.value, self.count = self.value << 1 | (value >> shift & 1), self.count + 1
+            if self.count == 8:
+                self.bytes += b"\xff\x00" if self.value == 0xFF else bytes([self.value])
+                self.value, self.count = 0, 0
+
+    def finish(self):
+        if self.count:
+            self.put((1 << (8 - self.count)) - 1, 8 - self.count)
+        return bytes(self.bytes)
+
+
+def segment(marker, body):
+    return bytes([0xFF, marker]) + struct.pack(">H", len(body) + 2) + body
+
+
+def progressive_grey_jpeg(side):
+    """Two scans over side x side grey: the first coefficient of each block, then the rest as runs of empty
+    blocks. libjpeg holds every coefficient of such a file while it decodes."""
+    blocks = (side // 8) ** 2
+    first = Bits()
+    for _ in range(blocks):
+        first.put(0, 1)  # no change from the block before
+    rest, left = Bits(), blocks
+    while left >= 32767:
+        rest.put(0, 1), rest.put(32767 - 16384, 14)  # a run of 16384 and more
+        left -= 32767
+    assert left == 32, left
+    rest.put(0b10, 2), rest.put(0, 5)  # a run of 32
+    scan = bytes([1, 1, 0x00])
+    return (b"\xff\xd8" + segment(0xDB, b"\x00" + bytes([1] * 64)) +
+            segment(0xC2, struct.pack(">BHHB", 8, side, side, 1) + b"\x01\x11\x00") +
+            segment(0xC4, b"\x00" + bytes([1] + [0] * 15) + b"\x00") +
+            segment(0xC4, b"\x10" + bytes([1, 1] + [0] * 14) + b"\xe0\x50") +
+            segment(0xDA, scan + bytes([0, 0, 0])) + first.finish() +
+            segment(0xDA, scan + bytes([1, 63, 0])) + rest.finish() + b"\xff\xd9")
+
+
 class DecodedMemory(ClientTest):
     def start_watched(self, script):
-        """Starts the script on the wall clock, and counts how long each frame took, by its printed line."""
+        """Starts the script on the wall clock, and has each frame print when it began."""
         self.game.boot(script + """
-local frame = 0
-function GameAppUpdate() frame = frame + 1 print("frame " .. frame) end""")
+function GameAppUpdate() print("frame " .. Clock.realTime) end""")
         client = self.game.start(size="128x72", step=None)
         return client
 
@@ -58,7 +101,7 @@ function GameAppUpdate() frame = frame + 1 print("frame " .. frame) end""")
             if line is None:
                 self.fail(f"the client ended\n{client.finish().report()}")
             if line.startswith("frame "):
-                times.append(time.monotonic())
+                times.append(float(line.split()[1]))
                 if seen_at is not None and len(times) - seen_at >= frames_after:
                     break
             elif until in line and seen_at is None:
@@ -112,12 +155,38 @@ function GameAppInit()
     end
   end)
 end""")
-        peak, _ = self.watch(client, "answered")
+        self.assertWithinTheBudget(client, "cannot load first.png: it needs 256.0 MiB", 5)
+
+    def test_textures_fetched_at_once_stay_within_the_budget(self):
+        picture = progressive_grey_jpeg(8192)
+        for index in range(8):
+            self.game.server.route(f"/picture{index}.jpg", Reply(picture))
+        client = self.start_watched(f"""
+SERVER = "{self.game.server.url}"
+HELD = {{}}
+function GameAppInit()
+  GameApp.CreateTasklet(function()
+    Tasklet.WaitFrames(10)
+    local answered = 0
+    for index = 0, 7 do
+      KVantaWebRequestHelper.GetTexture(SERVER .. "picture" .. index .. ".jpg", function(request)
+        HELD[index] = request.texture
+        answered = answered + 1
+        if answered == 8 then print("answered") end
+      end)
+    end
+  end)
+end""")
+        self.assertWithinTheBudget(client, "needs 384.0 MiB of memory", 7)
+
+    def assertWithinTheBudget(self, client, refusal, refusals):
+        peak, longest = self.watch(client, "answered")
         run = client.quit()
         self.assertEqual(run.code, 0, run.report())
         self.assertLess(peak, PEAK_LIMIT_KB, "kB at the peak")
-        refusals = [error for error in run.errors + run.uncaught if "cannot load first.png: it needs 256.0 MiB" in error]
-        self.assertGreaterEqual(len(refusals), 5, run.report())
+        self.assertLess(longest, LONGEST_FRAME, "seconds of the longest frame")
+        self.assertGreaterEqual(len([error for error in run.errors + run.uncaught if refusal in error]), refusals,
+                                run.report())
 
 
 if __name__ == "__main__":
