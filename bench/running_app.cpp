@@ -8,9 +8,9 @@
 #include "core/game_lua_helper.h"
 #include "core/lua_manager.h"
 #include "core/services.h"
+#include "engine/base/background_work.h"
 #include "engine/base/files.h"
 #include "engine/base/frame.h"
-#include "engine/bundle/requests.h"
 #include "script/lua_state.h"
 
 namespace lantern {
@@ -66,7 +66,7 @@ RunningApp::RunningApp(const std::string& package, std::string folder)
 
 void RunningApp::Start(const std::string& package) {
   _host = std::make_unique<Host>(Options{.package = package, .data = _folder + "/data", .headless = true});
-  BundleRequest::SetLockstep(true);
+  BackgroundWork::SetLockstep(true);
   GameApp::Launch();
   for (int frame = 0; !GameLuaHelper::Inited(); ++frame) {
     if (frame == kLongestStart) throw Error("the application did not start; its log is in {}/data", _folder);

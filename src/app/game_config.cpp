@@ -7,6 +7,7 @@
 #include "core/api_request.h"
 #include "core/logger.h"
 #include "core/services.h"
+#include "engine/base/content_budget.h"
 #include "engine/base/number_text.h"
 #include "engine/base/text_util.h"
 #include "engine/text/unicode.h"
@@ -20,6 +21,12 @@ int ReadInteger(std::string_view value) {
   const std::optional<int> number = ParseInt(value);
   if (!number) throw Error("'{}' is not a whole number", value);
   return *number;
+}
+
+void SetContentMemory(std::string value) {
+  const int mebibytes = ReadInteger(value);
+  if (mebibytes < 1) throw Error("the content's memory must be 1 MiB or more, not {}", value);
+  ContentBudget::SetLimit(size_t(mebibytes) << 20);
 }
 
 struct Setting {
@@ -38,6 +45,7 @@ constexpr Setting kSettings[] = {
     {"ApiHost", [](std::string value) { ApiRequest::apiHost = value; }},
     {"ApiLogHost", [](std::string value) { ApiRequest::apiLogHost = value; }},
     {kSecretKey, [](std::string value) { ApiRequest::apiToken = value; }},
+    {"ContentMemoryMiB", &SetContentMemory},
 };
 
 void ApplyLine(std::string_view line) {
@@ -72,6 +80,7 @@ std::optional<std::string> ReadConfigText() {
 }  // namespace
 
 void GameConfig::Load() {
+  ContentBudget::SetLimit(ContentBudget::kDefaultLimit);
   std::optional<std::string> text;
   Logger::Guard("load config", [&] { text = ReadConfigText(); });
   if (!text) return;

@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "app/game_app.h"
-#include "engine/bundle/requests.h"
+#include "engine/base/background_work.h"
 #include "engine/host/host.h"
 
 int main(int argc, char** argv) {
@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     if (!options) return 0;
 
     Host host(*options);
-    BundleRequest::SetLockstep(options->fixedStep.has_value());
+    BackgroundWork::SetLockstep(options->fixedStep.has_value());
     const Handle<GameApp> app = GameApp::Launch();
     host.Run();
     // First, so that the scripts' last call still finds the scene.

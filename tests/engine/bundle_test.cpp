@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/background_work.h"
 #include "engine/base/compression.h"
 #include "engine/bundle/asset_bundle.h"
 #include "engine/bundle/manifest.h"
@@ -210,7 +211,7 @@ TEST_F(BundleTest, DamageNeverCrashes) {
 }
 
 TEST_F(BundleTest, AnAsynchronousOpenAnswersInALaterFrame) {
-  BundleRequest::SetLockstep(true);
+  BackgroundWork::SetLockstep(true);
   const auto good = AssetBundle::LoadFromMemoryAsync("atlas.kui", MakeZip(Atlas()));
   const auto missing = AssetBundle::LoadFromFileAsync("/no/such.kui");
   EXPECT_FALSE(good->IsDone());

@@ -3,6 +3,8 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/compression.h"
+#include "engine/base/content_budget.h"
+#include "engine/base/scope_exit.h"
 #include "engine/render/image_file.h"
 #include "support/pixel_test.h"
 
@@ -69,8 +71,9 @@ TEST(ImageFileTest, RefusesAHugeImageBeforeAllocatingIt) {
 }
 
 TEST(ImageFileTest, SurvivesDamage) {
-  DecodeDamagedCopies(EncodePng(Bitmap(5, 5, {9, 8, 7, 6})), DecodeImage);
-  DecodeDamagedCopies(ReadTestFile("engine/data/red_over_blue.jpg"), DecodeImage);
+  const auto decode = [](const std::string& bytes) { DecodeImage(bytes); };
+  DecodeDamagedCopies(EncodePng(Bitmap(5, 5, {9, 8, 7, 6})), decode);
+  DecodeDamagedCopies(ReadTestFile("engine/data/red_over_blue.jpg"), decode);
 }
 
 TEST(AudioFileTest, ReadsWavAndOgg) {
@@ -90,8 +93,31 @@ TEST(AudioFileTest, ReadsWavAndOgg) {
 }
 
 TEST(AudioFileTest, SurvivesDamage) {
-  DecodeDamagedCopies(Wav(2, 16, std::string(32, 'x')), DecodeAudio);
-  DecodeDamagedCopies(ReadTestFile("engine/data/tone.ogg"), DecodeAudio);
+  const auto decode = [](const std::string& bytes) { DecodeAudio(bytes); };
+  DecodeDamagedCopies(Wav(2, 16, std::string(32, 'x')), decode);
+  DecodeDamagedCopies(ReadTestFile("engine/data/tone.ogg"), decode);
+}
+
+// What a decode holds is charged to the budget for as long as it is held, and a decode that the budget cannot
+// hold is refused by the file's name before it takes the memory.
+TEST(MediaBudgetTest, DecodesAreChargedAndRefusedByName) {
+  const size_t before = ContentBudget::Used();
+  const ScopeExit restore([] { ContentBudget::SetLimit(ContentBudget::kDefaultLimit); });
+  {
+    const Bitmap picture = DecodeImage(EncodePng(Bitmap(64, 64)), "face.png");
+    EXPECT_EQ(ContentBudget::Used(), before + 64 * 64 * 4);
+    const Bitmap copy = picture;  // the program's own
+    EXPECT_EQ(ContentBudget::Used(), before + 64 * 64 * 4);
+    const AudioSamples sound = DecodeAudio(Wav(1, 8, std::string(11000, '\xC0')), "step.wav");
+    EXPECT_EQ(ContentBudget::Used(), before + 64 * 64 * 4 + 22000);
+
+    ContentBudget::SetLimit(ContentBudget::Used() + 1000);
+    EXPECT_THAT([] { DecodeImage(EncodePng(Bitmap(64, 64)), "second.png"); },
+                ThrowsMessage<Error>(HasSubstr("cannot load second.png: it needs 16 KiB of memory")));
+    EXPECT_THAT([] { DecodeAudio(ReadTestFile("engine/data/tone.ogg"), "tone.ogg"); },
+                ThrowsMessage<Error>(HasSubstr("cannot load tone.ogg")));
+  }
+  EXPECT_EQ(ContentBudget::Used(), before);
 }
 
 }  // namespace

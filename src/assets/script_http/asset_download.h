@@ -11,8 +11,10 @@ namespace lantern {
 
 class AssetDownload final : public WebRequest {
  public:
-  // Throws for bytes that it cannot read, which fails the request.
-  using Decoder = std::function<Ref<Asset>(const std::string& fileName, const std::string& bytes)>;
+  // Makes the asset on the main thread, from what the decoder read.
+  using Maker = std::function<Ref<Asset>()>;
+  // May run on another thread. Either throws for bytes that it cannot read, which fails the request.
+  using Decoder = std::function<Maker(const std::string& fileName, const std::string& bytes)>;
 
   AssetDownload(std::string url, Decoder decode) : WebRequest(std::move(url)), _decode(std::move(decode)) {}
 
@@ -25,9 +27,13 @@ class AssetDownload final : public WebRequest {
   }
 
  private:
+  // Every reply decodes on another thread, whatever its size: a zip of 2 KiB can hold pictures of 512 MiB.
   void OnReply() override {
     const std::string_view path = std::string_view(GetUrl()).substr(0, GetUrl().find_first_of("?#"));
-    _asset = _decode(std::string(FileNameOf(path)), GetReply());
+    DecodeInBackground(
+        [this, decode = _decode, fileName = std::string(FileNameOf(path)), bytes = GetReply()] {
+          return Finishing([this, make = decode(fileName, bytes)] { _asset = make(); });
+        });
   }
 
   Decoder _decode;

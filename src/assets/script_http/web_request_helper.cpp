@@ -5,6 +5,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/base/frame.h"
 #include "engine/bundle/asset_bundle.h"
+#include "engine/bundle/bundle_contents.h"
 #include "engine/reflect/script_value.h"
 #include "engine/render/image_file.h"
 #include "engine/render/texture.h"
@@ -141,10 +142,21 @@ void KVantaWebRequestHelper::PostBody(std::string uri, std::string body, std::st
 
 Request KVantaWebRequestHelper::GetAssetBundle(std::string uri, uint32_t crc, WebRequestCompletion callback,
                                                bool send) {
-  const auto decode = [crc](const std::string& fileName, const std::string& bytes) -> Ref<Asset> {
-    Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory(fileName, bytes, crc);
-    if (!bundle) throw Error("The reply is no bundle, or fails its CRC");
-    return bundle;
+  const auto decode = [crc](const std::string& fileName, const std::string& bytes) -> AssetDownload::Maker {
+    // What the reading throws is logged as the bundle is opened, on the main thread.
+    std::function<BundleContents()> read;
+    try {
+      read = [contents = std::make_shared<BundleContents>(BundleContents::Read(fileName, bytes, crc))] {
+        return std::move(*contents);
+      };
+    } catch (const std::exception&) {
+      read = [error = std::current_exception()]() -> BundleContents { std::rethrow_exception(error); };
+    }
+    return [fileName, read = std::move(read)]() -> Ref<Asset> {
+      Ref<AssetBundle> bundle = AssetBundle::Open(fileName, read);
+      if (!bundle) throw Error("The reply is no bundle, or fails its CRC");
+      return bundle;
+    };
   };
   return Download(std::move(uri), decode, std::move(callback), send);
 }
@@ -160,15 +172,19 @@ Request KVantaWebRequestHelper::GetAssetBundle_Hash(std::string uri, std::string
 }
 
 Request KVantaWebRequestHelper::GetAudioClip(std::string uri, int, WebRequestCompletion callback, bool send) {
-  const auto decode = [](const std::string& fileName, const std::string& bytes) -> Ref<Asset> {
-    return AudioClip::Create(DecodeAudio(bytes), fileName);
+  const auto decode = [](const std::string& fileName, const std::string& bytes) -> AssetDownload::Maker {
+    return [fileName, samples = std::make_shared<AudioSamples>(DecodeAudio(bytes, fileName))] {
+      return AudioClip::Create(std::move(*samples), fileName);
+    };
   };
   return Download(std::move(uri), decode, std::move(callback), send);
 }
 
 Request KVantaWebRequestHelper::GetTexture(std::string uri, WebRequestCompletion callback, bool send) {
-  const auto decode = [](const std::string& fileName, const std::string& bytes) -> Ref<Asset> {
-    return Texture::Create(DecodeImage(bytes), fileName);
+  const auto decode = [](const std::string& fileName, const std::string& bytes) -> AssetDownload::Maker {
+    return [fileName, bitmap = std::make_shared<Bitmap>(DecodeImage(bytes, fileName))] {
+      return Texture::Create(std::move(*bitmap), fileName);
+    };
   };
   return Download(std::move(uri), decode, std::move(callback), send);
 }

@@ -3,22 +3,30 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/asset.h"
+#include "engine/base/content_budget.h"
 
 namespace lantern {
 
 struct AudioSamples {
+  size_t SizeInBytes() const { return values.size() * sizeof(int16_t); }
+
   int channels = 1;  // 1 or 2, interleaved
   int frequency = 44100;
   std::vector<int16_t> values;
+  // Samples decoded from content hold their size against the budget, as long as they or the device's copy
+  // live.
+  ContentBudget::Charge charge;
 };
 
-// Reads a WAV or an Ogg Vorbis file, told apart by its bytes. Throws for a damaged or oversized one. Any
-// thread may call this.
-AudioSamples DecodeAudio(std::string_view bytes);
+// Reads a WAV or an Ogg Vorbis file, told apart by its bytes, which it frees once it has read them. Throws
+// for a damaged or oversized one, and for one that the content budget cannot hold; `name` is the file's, for
+// that error. Any thread may call this.
+AudioSamples DecodeAudio(std::string bytes, std::string_view name = "a sound");
 
 class AudioBuffer;
 
@@ -34,7 +42,7 @@ class AudioClip final : public Asset {
   // In seconds.
   float GetLength() const { return static_cast<float>(_sampleCount) / _samples.frequency; }
 
-  // For audio sources: the device's copy, made at the first call.
+  // For audio sources: the device's copy, made at the first call. It takes over the samples' charge.
   std::shared_ptr<AudioBuffer> GetBuffer();
 
   explicit AudioClip(AudioSamples samples);

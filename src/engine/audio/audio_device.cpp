@@ -18,6 +18,10 @@
 namespace lantern {
 namespace {
 
+// A mono voice reaches each of two speakers 4.5 dB down, where it is panned to the centre; this brings it to
+// its own level on both, as a stereo voice of the same samples would be.
+constexpr float kMonoLevel = 1.6788f;
+
 // After a long stall nobody could hear the rest, and mixing it would stall again.
 constexpr double kMaxLoopbackSeconds = 10;
 
@@ -115,16 +119,12 @@ std::shared_ptr<AudioBuffer> AudioBuffer::Create(const AudioSamples& samples) {
 
 AudioBuffer::AudioBuffer(std::shared_ptr<AudioDevice> device, const AudioSamples& samples)
     : _device(std::move(device)) {
-  // Mono is doubled, since only stereo reaches both speakers at its own level.
-  std::vector<int16_t> doubled;
-  if (samples.channels == 1) {
-    doubled.resize(samples.values.size() * 2);
-    for (size_t i = 0; i < doubled.size(); ++i) doubled[i] = samples.values[i / 2];
-  }
-  const std::span<const int16_t> stereo = samples.channels == 1 ? doubled : samples.values;
   alGenBuffers(1, &_name);
-  alBufferData(_name, AL_FORMAT_STEREO16, stereo.data(),
-               static_cast<ALsizei>(stereo.size() / 2 * 2 * sizeof(int16_t)), samples.frequency);
+  alBufferData(
+      _name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
+      static_cast<ALsizei>(samples.values.size() / samples.channels * samples.channels * sizeof(int16_t)),
+      samples.frequency);
+  _isMono = samples.channels == 1;
 }
 
 AudioBuffer::~AudioBuffer() { alDeleteBuffers(1, &_name); }
@@ -135,6 +135,7 @@ AudioVoice::AudioVoice(std::shared_ptr<AudioBuffer> buffer, float gain, bool loo
   alGenSources(1, &_name);
   alSourcei(_name, AL_BUFFER, static_cast<ALint>(_buffer->_name));
   alSourcei(_name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  alSourcef(_name, AL_MAX_GAIN, kMonoLevel);
   Adjust(gain, loops);
   alSourcePlay(_name);
 }
@@ -142,7 +143,7 @@ AudioVoice::AudioVoice(std::shared_ptr<AudioBuffer> buffer, float gain, bool loo
 AudioVoice::~AudioVoice() { alDeleteSources(1, &_name); }
 
 void AudioVoice::Adjust(float gain, bool loops) {
-  alSourcef(_name, AL_GAIN, gain);
+  alSourcef(_name, AL_GAIN, _buffer->_isMono ? gain * kMonoLevel : gain);
   alSourcei(_name, AL_LOOPING, loops);
 }
 

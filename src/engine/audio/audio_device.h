@@ -31,7 +31,7 @@ class AudioDevice {
   std::unique_ptr<Handles> _handles;
 };
 
-// The device's copy of a clip.
+// The device's copy of a clip, in the clip's own channels, so that it takes no more memory than the clip.
 class AudioBuffer {
  public:
   // Null without a device.
@@ -46,6 +46,7 @@ class AudioBuffer {
 
   std::shared_ptr<AudioDevice> _device;
   unsigned _name = 0;
+  bool _isMono = false;
 };
 
 // Plays a buffer from its start, for as long as it lives.

@@ -2,6 +2,8 @@
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL_audio.h>
 #define OV_EXCLUDE_STATIC_CALLBACKS
@@ -13,9 +15,13 @@
 namespace lantern {
 namespace {
 
-// About 25 minutes of stereo sound.
-constexpr size_t kMaxValues = 128 << 20;
+// About 25 minutes of stereo sound at 44.1 kHz, counted as it is held: 16 bits a sample.
+constexpr size_t kMaxDecodedBytes = size_t{256} << 20;
+// A WAV file of 32-bit samples that decodes to that.
+constexpr size_t kMaxWavBytes = 2 * kMaxDecodedBytes;
 constexpr long kMaxFrequency = 384000;
+// Even, so that no piece splits a frame of two channels.
+constexpr size_t kConversionSamples = 1 << 16;
 
 AudioSamples WithFormat(int channels, long frequency) {
   if (channels < 1 || channels > 2 || frequency < 1 || frequency > kMaxFrequency) {
@@ -24,14 +30,13 @@ AudioSamples WithFormat(int channels, long frequency) {
   return {channels, static_cast<int>(frequency)};
 }
 
-void CheckLength(size_t values) {
-  if (values > kMaxValues) throw Error("the sound is too long");
+void CheckSize(size_t bytes, size_t most = kMaxDecodedBytes) {
+  if (bytes > most) throw Error("the sound is too long");
 }
 
 // SDL reserves what a chunk claims before it reads, so a file of a few bytes could ask for gigabytes. A claim
 // is cut to what the file holds, which is all that SDL would read of it anyway.
-std::string WithHonestChunkSizes(std::string_view bytes) {
-  std::string wav(bytes);
+void MakeChunkSizesHonest(std::string& wav) {
   constexpr size_t kHeaderSize = 12;  // "RIFF", its size, "WAVE"
   constexpr size_t kChunkHeaderSize = 8;
   for (size_t at = kHeaderSize; at + kChunkHeaderSize <= wav.size();) {
@@ -44,37 +49,48 @@ std::string WithHonestChunkSizes(std::string_view bytes) {
     }
     at += kChunkHeaderSize + claimed + (claimed & 1);
   }
-  return wav;
 }
 
-AudioSamples DecodeWav(std::string_view bytes) {
+AudioSamples DecodeWav(std::string wav, std::string_view name) {
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 size = 0;
-  CheckLength(bytes.size() / sizeof(float));
-  const std::string wav = WithHonestChunkSizes(bytes);
+  CheckSize(wav.size(), kMaxWavBytes);
+  MakeChunkSizesHonest(wav);
   if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &data,
                       &size)) {
     throw Error("damaged WAV sound: {}", SDL_GetError());
   }
   const ScopeExit release([&] { SDL_FreeWAV(data); });
+  std::string().swap(wav);  // SDL holds the samples now
   AudioSamples samples = WithFormat(format.channels, format.freq);
-  const size_t count = size / (SDL_AUDIO_BITSIZE(format.format) / CHAR_BIT);
-  CheckLength(count);
+  const size_t sampleSize = SDL_AUDIO_BITSIZE(format.format) / CHAR_BIT;
+  const size_t count = size / sampleSize;
+  CheckSize(count * sizeof(int16_t));
   if (count == 0) return samples;
 
-  // The conversion works in place, and may need more room than its result.
   SDL_AudioCVT conversion;
   if (SDL_BuildAudioCVT(&conversion, format.format, format.channels, format.freq, AUDIO_S16SYS,
                         format.channels, format.freq) < 0) {
     throw Error("cannot convert the WAV sound: {}", SDL_GetError());
   }
-  samples.values.resize(static_cast<size_t>(size) * conversion.len_mult / sizeof(int16_t) + 1);
-  conversion.buf = reinterpret_cast<Uint8*>(samples.values.data());
-  conversion.len = static_cast<int>(size);
-  std::copy_n(data, size, conversion.buf);
-  SDL_ConvertAudio(&conversion);
+  samples.charge = ContentBudget::Require(name, count * sizeof(int16_t));
   samples.values.resize(count);
+  // The conversion works in place and may need several times the room of its result, so it goes a piece at a
+  // time through a small buffer.
+  const size_t pieceSize = kConversionSamples * sampleSize;
+  std::vector<Uint8> piece(pieceSize * conversion.len_mult);
+  auto* to = reinterpret_cast<Uint8*>(samples.values.data());
+  for (size_t done = 0; done < count * sampleSize; done += pieceSize) {
+    const size_t length = std::min(pieceSize, count * sampleSize - done);
+    std::copy_n(data + done, length, piece.data());
+    conversion.buf = piece.data();
+    conversion.len = static_cast<int>(length);
+    SDL_ConvertAudio(&conversion);
+    const size_t converted =
+        std::min(static_cast<size_t>(conversion.len_cvt), length / sampleSize * sizeof(int16_t));
+    to = std::copy_n(piece.data(), converted, to);
+  }
   return samples;
 }
 
@@ -87,7 +103,7 @@ size_t ReadFromView(void* to, size_t size, size_t count, void* source) {
   return copied / size;
 }
 
-AudioSamples DecodeOgg(std::string_view bytes) {
+AudioSamples DecodeOgg(std::string_view bytes, std::string_view name) {
   OggVorbis_File file;
   if (ov_open_callbacks(&bytes, &file, nullptr, 0, {.read_func = &ReadFromView}) != 0) {
     throw Error("damaged Ogg Vorbis sound");
@@ -98,17 +114,26 @@ AudioSamples DecodeOgg(std::string_view bytes) {
   while (const long size = ov_read(&file, reinterpret_cast<char*>(chunk), sizeof chunk,
                                    SDL_BYTEORDER == SDL_BIG_ENDIAN, sizeof(int16_t), 1, nullptr)) {
     if (size < 0 || ov_info(&file, -1)->channels != samples.channels) throw Error("damaged Ogg Vorbis sound");
-    samples.values.insert(samples.values.end(), chunk, chunk + size / sizeof(int16_t));
-    CheckLength(samples.values.size());
+    const size_t count = size / sizeof(int16_t);
+    std::vector<int16_t>& values = samples.values;
+    if (values.size() + count > values.capacity()) {
+      const size_t most = kMaxDecodedBytes / sizeof(int16_t);
+      const size_t room = std::max(std::min(values.capacity() * 2, most), values.size() + count);
+      CheckSize(room * sizeof(int16_t));
+      if (!samples.charge.Resize(room * sizeof(int16_t)))
+        throw Error("{}", ContentBudget::RefusalText(name, room * sizeof(int16_t)));
+      values.reserve(room);
+    }
+    values.insert(values.end(), chunk, chunk + count);
   }
   return samples;
 }
 
 }  // namespace
 
-AudioSamples DecodeAudio(std::string_view bytes) {
-  if (bytes.starts_with("RIFF")) return DecodeWav(bytes);
-  if (bytes.starts_with("OggS")) return DecodeOgg(bytes);
+AudioSamples DecodeAudio(std::string bytes, std::string_view name) {
+  if (bytes.starts_with("RIFF")) return DecodeWav(std::move(bytes), name);
+  if (bytes.starts_with("OggS")) return DecodeOgg(bytes, name);
   throw Error("neither a WAV nor an Ogg Vorbis sound");
 }
 

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/error.h"
+
 namespace lantern {
 namespace {
 
@@ -22,7 +24,11 @@ bool Take(size_t bytes) {
 
 void Give(size_t bytes) { used.fetch_sub(bytes, std::memory_order_relaxed); }
 
-double Mebibytes(size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+std::string SizeText(size_t bytes) {
+  constexpr size_t kMebibyte = 1 << 20;
+  if (bytes < kMebibyte) return fmt::format("{} KiB", (bytes + 1023) / 1024);
+  return fmt::format("{:.1f} MiB", static_cast<double>(bytes) / kMebibyte);
+}
 
 }  // namespace
 
@@ -55,16 +61,19 @@ std::optional<ContentBudget::Charge> ContentBudget::TryCharge(size_t bytes) {
   return Charge(bytes);
 }
 
+ContentBudget::Charge ContentBudget::Require(std::string_view name, size_t bytes) {
+  if (!Take(bytes)) throw Error("{}", RefusalText(name, bytes));
+  return Charge(bytes);
+}
+
 void ContentBudget::SetLimit(size_t bytes) { limit.store(bytes, std::memory_order_relaxed); }
 size_t ContentBudget::Limit() { return limit.load(std::memory_order_relaxed); }
 size_t ContentBudget::Used() { return used.load(std::memory_order_relaxed); }
 
-std::string ContentBudget::RefusalText(const std::string& name, size_t bytes) {
+std::string ContentBudget::RefusalText(std::string_view name, size_t bytes) {
   size_t free = Limit() > Used() ? Limit() - Used() : 0;
-  return fmt::format(
-      "cannot load {}: it needs {:.1f} MiB of memory and {:.1f} MiB of the content budget of {:.0f} MiB are "
-      "free",
-      name, Mebibytes(bytes), Mebibytes(free), Mebibytes(Limit()));
+  return fmt::format("cannot load {}: it needs {} of memory and {} of the content budget of {} are free",
+                     name, SizeText(bytes), SizeText(free), SizeText(Limit()));
 }
 
 }  // namespace lantern

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lantern {
 
@@ -38,13 +39,15 @@ class ContentBudget {
 
   // The bytes, or nothing when they would take the budget past its limit.
   static std::optional<Charge> TryCharge(size_t bytes);
+  // The same, or an Error of RefusalText.
+  static Charge Require(std::string_view name, size_t bytes);
 
   static void SetLimit(size_t bytes);
   static size_t Limit();
   static size_t Used();
 
-  // "cannot load NAME: it needs N MiB of memory and M MiB of the content budget of L MiB are free".
-  static std::string RefusalText(const std::string& name, size_t bytes);
+  // "cannot load NAME: it needs 12.0 MiB of memory and 3.5 MiB of the content budget of 512.0 MiB are free".
+  static std::string RefusalText(std::string_view name, size_t bytes);
 };
 
 }  // namespace lantern

@@ -37,6 +37,9 @@ class AssetBundle final : public Asset {
   static std::shared_ptr<BundleRequest> LoadFromMemoryAsync(std::string path, std::string bytes,
                                                             uint32_t crc = 0);
 
+  // From contents read elsewhere. Logs what `read` throws, and then gives null.
+  static Ref<AssetBundle> Open(std::string_view path, const std::function<BundleContents()>& read);
+
   // The latest bundle of that name that is still loaded, or null.
   static AssetBundle* Find(std::string_view name);
 
@@ -80,8 +83,6 @@ class AssetBundle final : public Asset {
   friend class BundleSlot;
   friend class JsonReader;
 
-  // Logs what `read` throws.
-  static Ref<AssetBundle> Open(std::string_view path, const std::function<BundleContents()>& read);
   Object* FindAsset(std::string_view name, const Kind& kind, bool exactCase);
   Object* FindSprite(std::string_view name);
   void ReportReference(const std::string& bundleName);

@@ -22,13 +22,13 @@ BundleEntry::Document ParseDocument(const std::string& text) {
   return {kind->get<std::string>(), std::move(json)};
 }
 
-BundleEntry::Data Decode(std::string_view suffix, std::string bytes) {
+BundleEntry::Data Decode(std::string_view fileName, std::string_view suffix, std::string bytes) {
   try {
-    if (suffix == ".png" || suffix == ".jpg") return DecodeImage(bytes);
+    if (suffix == ".png" || suffix == ".jpg") return DecodeImage(bytes, fileName);
     if (suffix == ".txt" || suffix == ".bytes") return BundleEntry::Text{std::move(bytes)};
     if (suffix == ".ttf" || suffix == ".otf" || suffix == ".ttc")
       return BundleEntry::FontFile{std::move(bytes)};
-    if (suffix == ".wav" || suffix == ".ogg") return DecodeAudio(bytes);
+    if (suffix == ".wav" || suffix == ".ogg") return DecodeAudio(std::move(bytes), fileName);
     if (suffix == ".json") return ParseDocument(bytes);
     return BundleEntry::Failure{"no kind of asset has this suffix"};
   } catch (const std::exception& error) {
@@ -37,8 +37,8 @@ BundleEntry::Data Decode(std::string_view suffix, std::string bytes) {
 }
 
 size_t DecodedSize(const BundleEntry::Data& data) {
-  if (const auto* bitmap = std::get_if<Bitmap>(&data)) return bitmap->pixels.size() * sizeof(Color32);
-  if (const auto* samples = std::get_if<AudioSamples>(&data)) return samples->values.size() * sizeof(int16_t);
+  if (const auto* bitmap = std::get_if<Bitmap>(&data)) return bitmap->SizeInBytes();
+  if (const auto* samples = std::get_if<AudioSamples>(&data)) return samples->SizeInBytes();
   return 0;
 }
 
@@ -58,7 +58,7 @@ BundleContents BundleContents::Read(std::string_view path, std::string bytes, ui
     if (documentText > kMaxDocumentText)
       throw Error("it holds more than {} MiB of JSON", kMaxDocumentText >> 20);
 
-    contents.entries.push_back({fileName, Decode(suffix, std::move(entryBytes))});
+    contents.entries.push_back({fileName, Decode(fileName, suffix, std::move(entryBytes))});
     decodedSize += DecodedSize(contents.entries.back().data);
     if (decodedSize > kMaxDecodedSize) throw Error("it decodes to more than {} MiB", kMaxDecodedSize >> 20);
   }

@@ -14,10 +14,8 @@ namespace lantern {
 // Dropping it abandons the load.
 class BundleRequest {
  public:
-  // For runs at a fixed step: a load then always takes one frame, however slow the machine is.
-  static void SetLockstep(bool lockstep);
-
-  // Runs `read` on another thread. It throws when there is no bundle.
+  // Runs `read` on another thread. It throws when there is no bundle. In lockstep, the load always takes one
+  // frame.
   BundleRequest(std::string path, std::function<BundleContents()> read);
 
   bool IsDone();

@@ -1,14 +1,40 @@
 #include "engine/http/web_request.h"
 
+#include <deque>
+#include <future>
+
 #include <strings.h>
 
+#include "engine/base/background_work.h"
 #include "engine/base/error.h"
+#include "engine/base/frame.h"
 #include "engine/http/status_text.h"
 #include "engine/http/transfer.h"
 
 namespace lantern {
 
 using namespace std::literals;
+
+struct WebRequest::Decoding {
+  explicit Decoding(std::function<Finishing()> decode)
+      : task(std::make_shared<std::packaged_task<Finishing()>>(std::move(decode))),
+        result(task->get_future()),
+        run(std::make_shared<BackgroundWork::Job>([task = task] { (*task)(); })) {}
+
+  std::shared_ptr<std::packaged_task<Finishing()>> task;
+  std::future<Finishing> result;
+  std::shared_ptr<BackgroundWork::Job> run;
+};
+
+namespace {
+
+// The requests whose decode is under way, in the order of their replies.
+std::deque<std::weak_ptr<WebRequest>> decoding;
+
+const FrameHook kFinishDecodes(FramePhase::Completions, &WebRequest::FinishDecodes);
+const ShutdownHook kForget([] { decoding.clear(); });
+
+}  // namespace
 
 WebRequest::WebRequest(std::string url, HttpMethod method) : _url(std::move(url)), _method(method) {}
 
@@ -80,6 +106,7 @@ void WebRequest::RequireUnsent() const {
 
 void WebRequest::Finish(int status, std::string reasonPhrase, std::string reply, std::string failure,
                         bool tooLarge) {
+  _decoding.reset();
   _receivedBytes = _transfer ? _transfer->GetReceivedBytes() : std::ssize(reply);
   _tooLarge = tooLarge;
   _transfer.reset();
@@ -95,6 +122,38 @@ void WebRequest::Finish(int status, std::string reasonPhrase, std::string reply,
     _networkError = true;
     _error = error.what();
   }
+  if (!_decoding) return;
+  // In lockstep the decode has run already; a request that nobody shares could not be polled.
+  if (BackgroundWork::InLockstep() || weak_from_this().expired()) return EndDecode();
+  _done = false;
+  decoding.push_back(weak_from_this());
+}
+
+void WebRequest::DecodeInBackground(std::function<Finishing()> decode) {
+  _decoding = std::make_shared<Decoding>(std::move(decode));
+  if (BackgroundWork::InLockstep()) return (*_decoding->run)();
+  BackgroundWork::Add(_decoding->run);
+}
+
+void WebRequest::FinishDecodes() {
+  while (!decoding.empty()) {
+    const std::shared_ptr<WebRequest> request = decoding.front().lock();
+    const bool waiting = request && request->_decoding;
+    if (waiting && request->_decoding->result.wait_for(0s) != std::future_status::ready) return;
+    decoding.pop_front();
+    if (waiting) request->EndDecode();
+  }
+}
+
+void WebRequest::EndDecode() {
+  const std::shared_ptr<Decoding> decoding = std::move(_decoding);
+  try {
+    decoding->result.get()();
+  } catch (const std::exception& error) {
+    _networkError = true;
+    _error = error.what();
+  }
+  _done = true;
 }
 
 }  // namespace lantern

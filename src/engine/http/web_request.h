@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -82,9 +83,23 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
  protected:
   // Runs after a successful exchange, for requests that decode their reply. An exception fails the request.
   virtual void OnReply() {}
+  // The step that ends a decode, on the main thread.
+  using Finishing = std::function<void()>;
+  // From OnReply, for a decode that would hold the frame: `decode` runs on another thread, the step that it
+  // gives runs in the completions of a later frame, and then the request is done. Requests that decode so are
+  // done in the order of their replies. In lockstep both run at once, and the request is done in its reply's
+  // frame. An exception from either fails the request.
+  void DecodeInBackground(std::function<Finishing()> decode);
+
+ public:
+  // For the frame loop.
+  static void FinishDecodes();
 
  private:
   friend class Transfer;
+  struct Decoding;
+
+  void EndDecode();
 
   void RequireUnsent() const;
   // An empty `failure` means that the whole answer arrived. `reasonPhrase` is the one of the status line.
@@ -100,6 +115,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   int64_t _sizeLimit = std::numeric_limits<int64_t>::max();
 
   std::unique_ptr<Transfer> _transfer;
+  std::shared_ptr<Decoding> _decoding;
   bool _done = false;
   bool _disposed = false;
   bool _networkError = false;

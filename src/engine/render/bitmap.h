@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/base/content_budget.h"
 #include "engine/math/scalar.h"
 #include "engine/math/types.h"
 
@@ -31,6 +32,16 @@ struct Bitmap {
   Bitmap() = default;
   Bitmap(int width, int height, Color32 fill = {})
       : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
+  // A copy is the program's own, so it is not charged.
+  Bitmap(const Bitmap& other) : width(other.width), height(other.height), pixels(other.pixels) {}
+  Bitmap& operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+  }
+  Bitmap(Bitmap&&) = default;
+  Bitmap& operator=(Bitmap&&) = default;
+
+  size_t SizeInBytes() const { return pixels.size() * sizeof(Color32); }
 
   Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
@@ -38,6 +49,8 @@ struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<Color32> pixels;
+  // Pixels decoded from content hold their size against the budget, for as long as they are held.
+  ContentBudget::Charge charge;
 };
 
 }  // namespace lantern

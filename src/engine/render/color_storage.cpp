@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -65,6 +66,11 @@ void ColorStorage::CopyForDevice(std::span<const Color32> pixels, std::byte* to)
     std::memcpy(to, &swapped, sizeof swapped);
     to += sizeof swapped;
   }
+}
+
+void ColorStorage::ToDeviceOrder(std::span<Color32> pixels) {
+  if (!IsBgra()) return;
+  for (Color32& pixel : pixels) std::swap(pixel.r, pixel.b);
 }
 
 }  // namespace lantern

@@ -21,6 +21,8 @@ class ColorStorage {
   static unsigned GetTextureFormat();
   // Writes `pixels` in the device's order to `to`, which holds as many bytes.
   static void CopyForDevice(std::span<const Color32> pixels, std::byte* to);
+  // The same, in place.
+  static void ToDeviceOrder(std::span<Color32> pixels);
 };
 
 }  // namespace lantern

@@ -20,23 +20,28 @@ namespace {
 // minutes.
 constexpr int kMaxJpegScans = 100;
 
-Bitmap MakeBitmap(unsigned width, unsigned height) {
+// Charged before its memory is taken, with what the decoder needs besides while it works.
+Bitmap MakeBitmap(unsigned width, unsigned height, std::string_view name, size_t working = 0) {
   if (width > Texture::kMaxSize || height > Texture::kMaxSize) {
     throw Error("the image is too large: {} x {}", width, height);
   }
-  return Bitmap(static_cast<int>(width), static_cast<int>(height));
+  ContentBudget::Charge charge =
+      ContentBudget::Require(name, size_t{width} * height * sizeof(Color32) + working);
+  Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+  bitmap.charge = std::move(charge);
+  return bitmap;
 }
 
 // A negative stride tells libpng that the rows run from the bottom up.
 int PngStride(const Bitmap& bitmap) { return -bitmap.width * static_cast<int>(sizeof(Color32)); }
 
-Bitmap DecodePng(std::string_view bytes) {
+Bitmap DecodePng(std::string_view bytes, std::string_view name) {
   png_image image{.version = PNG_IMAGE_VERSION};
   const ScopeExit release([&] { png_image_free(&image); });
   if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
     image.format = PNG_FORMAT_RGBA;
     image.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
-    Bitmap bitmap = MakeBitmap(image.width, image.height);
+    Bitmap bitmap = MakeBitmap(image.width, image.height, name);
     if (png_image_finish_read(&image, nullptr, bitmap.pixels.data(), PngStride(bitmap), nullptr))
       return bitmap;
   }
@@ -60,14 +65,16 @@ class JpegDecoder {
   }
   ~JpegDecoder() { jpeg_destroy_decompress(&_info); }
 
-  Bitmap Decode(std::string_view bytes) {
+  Bitmap Decode(std::string_view bytes, std::string_view name) {
     Attempt([&] {
       jpeg_create_decompress(&_info);
       _info.progress = &_progress;
       jpeg_mem_src(&_info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
       jpeg_read_header(&_info, TRUE);
     });
-    Bitmap bitmap = MakeBitmap(_info.image_width, _info.image_height);
+    // A file of several scans is held whole as coefficients while it decodes.
+    Bitmap bitmap = MakeBitmap(_info.image_width, _info.image_height, name,
+                               jpeg_has_multiple_scans(&_info) ? CoefficientSize() : 0);
     Attempt([&] {
       _info.out_color_space = JCS_EXT_RGBA;
       jpeg_start_decompress(&_info);
@@ -76,10 +83,20 @@ class JpegDecoder {
         jpeg_read_scanlines(&_info, &row, 1);
       }
     });
+    jpeg_abort_decompress(&_info);
+    bitmap.charge.Resize(bitmap.SizeInBytes());
     return bitmap;
   }
 
  private:
+  // What libjpeg's buffer of the whole image takes: a block of 64 coefficients for each 8 x 8 of a component.
+  size_t CoefficientSize() const {
+    size_t size = 0;
+    for (int i = 0; i < _info.num_components; ++i)
+      size += size_t{_info.comp_info[i].width_in_blocks} * _info.comp_info[i].height_in_blocks;
+    return size * DCTSIZE2 * sizeof(JCOEF);
+  }
+
   static JpegDecoder& Of(j_common_ptr info) { return *static_cast<JpegDecoder*>(info->client_data); }
 
   static void Fail(j_common_ptr info) {
@@ -103,9 +120,9 @@ class JpegDecoder {
 
 }  // namespace
 
-Bitmap DecodeImage(std::string_view bytes) {
-  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
-  if (bytes.starts_with("\xFF\xD8")) return JpegDecoder().Decode(bytes);
+Bitmap DecodeImage(std::string_view bytes, std::string_view name) {
+  if (bytes.starts_with("\x89PNG")) return DecodePng(bytes, name);
+  if (bytes.starts_with("\xFF\xD8")) return JpegDecoder().Decode(bytes, name);
   throw Error("neither a PNG nor a JPEG image");
 }
 

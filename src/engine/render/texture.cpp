@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <GLES3/gl3.h>
 
@@ -138,12 +139,21 @@ Color32 Texture::Fetch(int x, int y) {
 }
 
 void Texture::KeepPixels() {
-  _keepsPixels = true;
-  if (IsCoverage()) return;
-  if (_bitmap.pixels.empty()) {
-    _bitmap =
-        _gl ? RenderTarget::ForTexture(_gl.GetId(), _width, _height).ReadPixels() : Bitmap(_width, _height);
+  if (IsCoverage()) {
+    _keepsPixels = true;
+    return;
   }
+  if (_bitmap.pixels.empty() && _gl) {
+    // Fetched back, the pixels take their size once more.
+    const size_t bytes = static_cast<size_t>(_width) * _height * sizeof(Color32);
+    ContentBudget::Charge charge =
+        _charge.Bytes() ? ContentBudget::Require(GetName(), bytes) : ContentBudget::Charge();
+    _bitmap = RenderTarget::ForTexture(_gl.GetId(), _width, _height).ReadPixels();
+    _bitmap.charge = std::move(charge);
+  } else if (_bitmap.pixels.empty()) {
+    _bitmap = Bitmap(_width, _height);
+  }
+  _keepsPixels = true;
   if (std::exchange(_alphaLender, std::nullopt)) {
     for (Color32& pixel : _bitmap.pixels) pixel.a = 255;
     MarkRowsDirty(0, _height);
@@ -215,6 +225,9 @@ void Texture::Allocate() {
 }
 
 void Texture::Upload() {
+  // The device's copy takes over the charge of pixels decoded from content.
+  if (!_charge.Bytes()) _charge = std::move(_bitmap.charge);
+  if (!IsCoverage() && !_keepsPixels && _dirtyFrom == 0 && _dirtyTo == _height) return UploadWhole();
   const size_t first = static_cast<size_t>(_dirtyFrom) * _width;
   const size_t count = static_cast<size_t>(_dirtyTo - _dirtyFrom) * _width;
   const size_t size = count * (IsCoverage() ? 1 : sizeof(Color32));
@@ -234,6 +247,20 @@ void Texture::Upload() {
   });
   _dirtyFrom = _dirtyTo = 0;
   if (!_keepsPixels) DropPixels();
+}
+
+// Pixels that are given up go to the device as they are, rather than as a copy that would briefly make three.
+void Texture::UploadWhole() {
+  std::vector<Color32> pixels = std::move(_bitmap.pixels);
+  DropPixels();
+  ColorStorage::ToDeviceOrder(pixels);
+  RenderQueue::Record([id = _gl.GetId(), width = _width, height = _height,
+                       format = ColorStorage::GetTextureFormat(), pixels = std::move(pixels)] {
+    glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels.data());
+  });
+  _dirtyFrom = _dirtyTo = 0;
 }
 
 }  // namespace lantern

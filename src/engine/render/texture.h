@@ -11,7 +11,9 @@
 namespace lantern {
 
 // Needs no graphics context until it is drawn. Pixel (0, 0) and texture coordinate (0, 0) are the lower left.
-// The upload gives up the copy in memory; reading or writing a pixel afterwards fetches it back for good.
+// The upload gives up the copy in memory; reading or writing a pixel afterwards fetches it back for good. A
+// texture of decoded pixels holds its size against the content budget, in memory and on the device; fetching
+// them back throws when the budget cannot hold them.
 class Texture : public Asset {
  public:
   static constexpr int kMaxSize = 8192;
@@ -76,6 +78,7 @@ class Texture : public Asset {
   GlObject::Id Prepare();
   void Allocate();
   void Upload();
+  void UploadWhole();
 
   Format _format;
   int _width;
@@ -85,6 +88,7 @@ class Texture : public Asset {
   Bitmap _bitmap;
   std::vector<uint8_t> _coverage;
   GlObject _gl;
+  ContentBudget::Charge _charge;  // for the device's copy, of pixels that content decoded
   int _dirtyFrom = 0;
   int _dirtyTo = 0;
   bool _samplerIsStale = true;
