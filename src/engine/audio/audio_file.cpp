@@ -34,21 +34,40 @@ void CheckSize(size_t bytes, size_t most = kMaxDecodedBytes) {
   if (bytes > most) throw Error("the sound is too long");
 }
 
+uint32_t ReadLittle(const std::string& bytes, size_t at, int width) {
+  uint32_t value = 0;
+  for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// What the chunks of a WAV file say of its samples, for a charge before SDL reserves their room.
+struct WavShape {
+  size_t dataBytes = 0;
+  size_t bitsPerSample = 0;
+};
+
 // SDL reserves what a chunk claims before it reads, so a file of a few bytes could ask for gigabytes. A claim
 // is cut to what the file holds, which is all that SDL would read of it anyway.
-void MakeChunkSizesHonest(std::string& wav) {
+WavShape MakeChunkSizesHonest(std::string& wav) {
   constexpr size_t kHeaderSize = 12;  // "RIFF", its size, "WAVE"
   constexpr size_t kChunkHeaderSize = 8;
+  constexpr size_t kBitsAt =
+      14;  // in the "fmt " chunk, after the format, channels, rate, byte rate, block size
+  WavShape shape;
   for (size_t at = kHeaderSize; at + kChunkHeaderSize <= wav.size();) {
-    uint32_t claimed = 0;
-    for (int i = 3; i >= 0; --i) claimed = claimed << 8 | static_cast<uint8_t>(wav[at + 4 + i]);
+    uint32_t claimed = ReadLittle(wav, at + 4, 4);
     const size_t held = wav.size() - at - kChunkHeaderSize;
     if (claimed > held) {
       claimed = static_cast<uint32_t>(held);
       for (int i = 0; i < 4; ++i) wav[at + 4 + i] = static_cast<char>(claimed >> (8 * i));
     }
+    const std::string_view kind(wav.data() + at, 4);
+    if (kind == "data") shape.dataBytes = claimed;
+    if (kind == "fmt " && claimed >= kBitsAt + 2)
+      shape.bitsPerSample = ReadLittle(wav, at + kChunkHeaderSize + kBitsAt, 2);
     at += kChunkHeaderSize + claimed + (claimed & 1);
   }
+  return shape;
 }
 
 AudioSamples DecodeWav(std::string wav, std::string_view name) {
@@ -56,7 +75,13 @@ AudioSamples DecodeWav(std::string wav, std::string_view name) {
   Uint8* data = nullptr;
   Uint32 size = 0;
   CheckSize(wav.size(), kMaxWavBytes);
-  MakeChunkSizesHonest(wav);
+  const WavShape shape = MakeChunkSizesHonest(wav);
+  // Charged before SDL copies the samples out, so that a sound the budget cannot hold is never decoded. A
+  // compressed format decodes to more than its bytes, and the charge grows to that once it is known.
+  const size_t expected =
+      shape.dataBytes / std::max<size_t>(1, shape.bitsPerSample / CHAR_BIT) * sizeof(int16_t);
+  CheckSize(expected);
+  ContentBudget::Charge charge = ContentBudget::Require(name, expected);
   if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &format, &data,
                       &size)) {
     throw Error("damaged WAV sound: {}", SDL_GetError());
@@ -74,7 +99,9 @@ AudioSamples DecodeWav(std::string wav, std::string_view name) {
                         format.channels, format.freq) < 0) {
     throw Error("cannot convert the WAV sound: {}", SDL_GetError());
   }
-  samples.charge = ContentBudget::Require(name, count * sizeof(int16_t));
+  if (!charge.Resize(count * sizeof(int16_t)))
+    throw Error("{}", ContentBudget::RefusalText(name, count * sizeof(int16_t)));
+  samples.charge = std::move(charge);
   samples.values.resize(count);
   // The conversion works in place and may need several times the room of its result, so it goes a piece at a
   // time through a small buffer.

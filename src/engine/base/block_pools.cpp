@@ -58,7 +58,7 @@ void* BlockPools::Allocate(size_t size) {
     sizeClass.free = block->next;
     return block;
   }
-  if (sizeClass.next + bytes > sizeClass.end || !sizeClass.next) {
+  if (!sizeClass.next || sizeClass.next + bytes > sizeClass.end) {
     // Never given back: the runs live as long as the program, like the table's slots.
     auto* run = static_cast<std::byte*>(::operator new(kRunBytes));
     sizeClass.runs = new (run) Run{sizeClass.runs};
