@@ -18,6 +18,13 @@ def has_display():
     return bool(os.environ.get("DISPLAY") or os.environ.get("WAYLAND_DISPLAY"))
 
 
+def driver_settings():
+    """What the graphics driver reads, as ./dev sets it: Mesa's software rasterizer gets the processors that the
+    client's main and render threads leave of the ones this process may run on."""
+    processors = len(os.sched_getaffinity(0))
+    return {"LP_NUM_THREADS": os.environ.get("LP_NUM_THREADS", str(max(1, processors - 2)))}
+
+
 def main(build, options):
     build = pathlib.Path(build).resolve()
     if "--headless" not in options and not has_display():
@@ -33,7 +40,7 @@ def main(build, options):
         command = [build / "bin" / "lantern", "--package", work / "package", *options]
         if "--data" not in options:
             command += ["--data", work / "data"]
-        return subprocess.run(command).returncode
+        return subprocess.run(command, env={**os.environ, **driver_settings()}).returncode
     except KeyboardInterrupt:
         return 130
     finally:

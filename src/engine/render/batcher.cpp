@@ -261,8 +261,7 @@ void Batcher::Pass::Flush() {
     if (batch.settings.stencil.mode != Stencil::Mode::Off && !std::exchange(stencilIsClear, true)) {
       target->ClearStencil();
     }
-    sender.Send(batch, saturation);
-    ++drawCalls;
+    drawCalls += sender.Send(batch, saturation);
   }
   batch.vertices = {};
   batch.onlyQuads = true;

@@ -9,6 +9,7 @@
 #include "engine/render/color_storage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/renderer_profile.h"
 
 namespace lantern {
 namespace {
@@ -75,11 +76,12 @@ int ReadInteger(GLenum name) {
 }  // namespace
 
 void Graphics::Start() {
-  session = std::make_unique<Session>();
-  RenderQueue::Call([] {
+  RendererProfile::Choose(RenderQueue::Call([] {
     glDisable(GL_DITHER);
-    ColorStorage::Detect();
-  });
+    return ReadText(GL_RENDERER);
+  }));
+  RenderQueue::Call([] { ColorStorage::Detect(); });
+  session = std::make_unique<Session>();
 }
 
 void Graphics::Stop() {
@@ -87,6 +89,7 @@ void Graphics::Stop() {
   GlObject::ForgetAll();
   RenderQueue::Finish();
   ColorStorage::Forget();
+  RendererProfile::Forget();
 }
 
 bool Graphics::IsRunning() { return session != nullptr; }
