@@ -27,12 +27,10 @@ SDL_Window* OpenWindow(const Options& options) {
   // For masks, where the renderer profile draws into the window.
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-  // Headless, the window only carries the context.
-  const int width = options.headless ? 1 : options.width;
-  const int height = options.headless ? 1 : options.height;
+  // Headless, the window is a surface off screen that frames may be drawn into as well.
   SDL_Window* window =
       SDL_CreateWindow(Application::kProductName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                       options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!window) throw Error("cannot open a window: {}", SDL_GetError());
   return window;
 }
@@ -110,8 +108,8 @@ RenderTarget& Window::BeginFrame() {
   }
 
   const int width = Screen::GetWidth(), height = Screen::GetHeight();
-  const bool intoWindow = !_headless && !RendererProfile::Current().drawsWindowOffScreen &&
-                          GetDrawableSize() == Vector2(width, height);
+  const bool intoWindow =
+      !RendererProfile::Current().drawsWindowOffScreen && GetDrawableSize() == Vector2(width, height);
   if (_target.GetWidth() != width || _target.GetHeight() != height || _target.IsWindow() != intoWindow) {
     _target = intoWindow ? RenderTarget::ForWindow(width, height) : RenderTarget::OffScreen(width, height);
   }
