@@ -7,7 +7,6 @@
 
 #include "engine/host/host.h"
 #include "engine/render/render_queue.h"
-#include "engine/render/renderer_profile.h"
 
 namespace lantern {
 
@@ -19,11 +18,6 @@ class BenchHost : public Host {
               .data = std::filesystem::temp_directory_path() / "lantern-bench",
               .headless = true}) {}
 };
-
-// The draw calls that one batch of so many quads takes in the renderer profile of the running host.
-inline double CallsOfOneBatch(int64_t quads) {
-  return RendererProfile::Current().DrawCallsFor(static_cast<int>(quads * 6));
-}
 
 // Waits until the rasterizer has drawn everything recorded so far.
 inline void WaitUntilDrawn() {

@@ -150,6 +150,7 @@ TEST_F(BatcherTest, DrawsEveryQuadOfALongCall) {
         }
       }
     });
+    EXPECT_EQ(Graphics::GetBatchCount(), 1);
     EXPECT_EQ(Graphics::GetDrawCallCount(), RendererProfile::Current().drawsInRunsOfWholeQuads ? 3 : 1);
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {

@@ -67,6 +67,7 @@ TEST_F(WorldRenderTest, AThousandSpritesOfOneSheetAreOneBatch) {
   }
   Show(kGreen, {-21, 0, 0})->SetSortingOrder(-500);
   RunFrames();
+  EXPECT_EQ(Graphics::GetBatchCount(), 1);
   EXPECT_EQ(Graphics::GetDrawCallCount(), RendererProfile::Current().drawsInRunsOfWholeQuads ? 6 : 1);
   EXPECT_THAT(PixelAt(161, 97), IsColor(128, 0, 0));
 }

@@ -18,7 +18,7 @@ struct Session {
   Batcher batcher;
   DrawList list;
   std::vector<Camera*> cameras;
-  int drawCalls = 0;
+  Batcher::Counts counts;
   int64_t submissionOfLastFrame = -1;
   // Asked for once, since each question waits for the render thread.
   std::optional<GraphicsDeviceInfo> deviceInfo;
@@ -116,7 +116,7 @@ void Graphics::DrawFrame(RenderTarget& screen) {
   session->batcher.Begin(screen, Matrix4x4(), 1);
   session->list.DrawOverlays(session->batcher);
   session->batcher.End();
-  session->drawCalls = session->batcher.TakeDrawCallCount();
+  session->counts = session->batcher.TakeCounts();
 }
 
 void Graphics::DrawToTexture(Camera& camera) {
@@ -125,7 +125,9 @@ void Graphics::DrawToTexture(Camera& camera) {
   DrawIntoTexture(camera);
 }
 
-int Graphics::GetDrawCallCount() { return session ? session->drawCalls : 0; }
+int Graphics::GetDrawCallCount() { return session ? session->counts.drawCalls : 0; }
+
+int Graphics::GetBatchCount() { return session ? session->counts.batches : 0; }
 
 GraphicsDeviceInfo Graphics::GetDeviceInfo() {
   if (!session) return {};
