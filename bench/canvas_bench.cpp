@@ -93,10 +93,10 @@ void SlotPanel(benchmark::State& state) {
   const SlotScreen screen(200);
   for (auto _ : state) RunFrame(kStep);
   state.counters["drawCalls"] = Graphics::GetDrawCallCount();
+  state.counters["batches"] = Graphics::GetBatchCount();
 }
 BENCHMARK(SlotPanel);
-const Limit kDrawCalls("Draw calls for 200 slots, images and labels alternating", "SlotPanel", "drawCalls",
-                       4);
+const Limit kBatches("Batches for 200 slots, images and labels alternating", "SlotPanel", "batches", 4);
 
 }  // namespace
 }  // namespace lantern

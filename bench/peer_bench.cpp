@@ -1,5 +1,6 @@
-// The crowd scene in Lantern and in LÖVE, each in a process of its own, headless and in a window on a virtual
-// display: wall time and main-thread CPU time a frame, as each program measures them over its steady frames.
+// The crowd scene in Lantern, in each renderer profile, and in LÖVE, each in a process of its own, headless
+// and in a window on a virtual display: wall time, main-thread CPU time and the whole process's CPU time a
+// frame, as each program measures them over its steady frames.
 //
 // Both play the scripts in peer/: Lantern a package that the pack tool made, LÖVE a game folder. Each run
 // keeps its last frame as a picture, and the run fails unless that picture is the blend of the scene's last
@@ -25,13 +26,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Program { Lantern, Love };
+enum class Program { LanternStandard, LanternSoftware, Love };
 enum class Display { Headless, Window };
 
 struct FrameCost {
-  double wall;  // seconds a frame
-  double cpu;   // of the main thread
+  double wall;     // seconds a frame
+  double cpu;      // of the main thread
+  double process;  // of all the process's threads
 };
+
+// The value of LANTERN_RENDERER that a Lantern run forces.
+std::string_view NameOf(Program program) {
+  return program == Program::LanternStandard ? "standard" : "software";
+}
+
+std::string_view RowOf(Program program) {
+  switch (program) {
+    case Program::LanternStandard: return "Lantern/Standard";
+    case Program::LanternSoftware: return "Lantern/Software";
+    case Program::Love: return "Love";
+  }
+  return "";
+}
 
 fs::path WorkFolder() {
   static const TemporaryFolder folder("lantern-peer");
@@ -130,8 +146,8 @@ FrameCost ReadCost(ChildProcess& child, std::string_view program, const std::fun
   while (const std::optional<std::string> line = child.NextLine()) {
     FrameCost read{};
     int units = 0, frames = 0;
-    if (std::sscanf(line->c_str(), "crowd units=%d frames=%d wall=%lf cpu=%lf", &units, &frames, &read.wall,
-                    &read.cpu) == 4) {
+    if (std::sscanf(line->c_str(), "crowd units=%d frames=%d wall=%lf cpu=%lf process=%lf", &units, &frames,
+                    &read.wall, &read.cpu, &read.process) == 5) {
       cost = read;
     } else if (*line == "crowd still" && onStill) {
       onStill();
@@ -142,7 +158,7 @@ FrameCost ReadCost(ChildProcess& child, std::string_view program, const std::fun
   return *cost;
 }
 
-FrameCost RunLantern(int units, Display display, const fs::path& picture) {
+FrameCost RunLantern(std::string_view profile, int units, Display display, const fs::path& picture) {
   const fs::path package = LanternPackage(units);
   const fs::path data = WorkFolder() / fmt::format("data-{}", units);
   const fs::path input = WorkFolder() / "input";
@@ -158,7 +174,7 @@ FrameCost RunLantern(int units, Display display, const fs::path& picture) {
                                      std::to_string(crowd::FramesFor(units).last + 600),
                                      "--input",
                                      input};
-  std::vector<std::string> settings;
+  std::vector<std::string> settings{fmt::format("LANTERN_RENDERER={}", profile)};
   if (display == Display::Headless) {
     arguments.push_back("--headless");
   } else {
@@ -190,8 +206,8 @@ void Crowd(benchmark::State& state, Program program, Display display, int units)
   try {
     for (auto _ : state) {
       RemoveFile(picture);
-      cost = program == Program::Lantern ? RunLantern(units, display, picture)
-                                         : RunLove(units, display, picture);
+      cost = program == Program::Love ? RunLove(units, display, picture)
+                                      : RunLantern(NameOf(program), units, display, picture);
     }
     const std::optional<std::string> bytes = ReadWholeFile(picture);
     if (!bytes) throw Error("there is no picture of the last frame");
@@ -203,15 +219,15 @@ void Crowd(benchmark::State& state, Program program, Display display, int units)
   }
   state.counters["wall"] = cost.wall;
   state.counters["cpu"] = cost.cpu;
+  state.counters["process"] = cost.process;
 }
 
 const bool kRegistered = [] {
   for (const int units : {1000, 10000}) {
     for (const Display display : {Display::Headless, Display::Window}) {
-      for (const Program program : {Program::Lantern, Program::Love}) {
-        const std::string name =
-            fmt::format("Crowd/{}/{}/{}", program == Program::Lantern ? "Lantern" : "Love",
-                        display == Display::Headless ? "Headless" : "Window", units);
+      for (const Program program : {Program::LanternStandard, Program::LanternSoftware, Program::Love}) {
+        const std::string name = fmt::format("Crowd/{}/{}/{}", RowOf(program),
+                                             display == Display::Headless ? "Headless" : "Window", units);
         benchmark::RegisterBenchmark(name.c_str(), Crowd, program, display, units)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
@@ -248,18 +264,43 @@ void LoveCalls(benchmark::State& state) {
 }
 BENCHMARK(LoveCalls)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-const Ratio kHeadless("Wall time a frame of 1,000 units, headless, against LÖVE",
-                      "Crowd/Lantern/Headless/1000:wall", "Crowd/Love/Headless/1000:wall", 0.8);
-const Ratio kWindow("Wall time a frame of 1,000 units, in a window on a virtual display, against LÖVE",
-                    "Crowd/Lantern/Window/1000:wall", "Crowd/Love/Window/1000:wall", 0.8);
-const Ratio kMainThread("Main thread's CPU time a frame of 1,000 units, against LÖVE's",
-                        "Crowd/Lantern/Headless/1000:cpu", "Crowd/Love/Headless/1000:cpu", 0.5);
-const Ratio kReady("A frame of 1,000 units, against their quads from a ready buffer, paced alike",
-                   "Crowd/Lantern/Headless/1000:wall", "ReadyQuads/1000", 1.15);
-const Ratio kMainThreadMany("Main thread's CPU time a frame of 10,000 units, against LÖVE's",
-                            "Crowd/Lantern/Headless/10000:cpu", "Crowd/Love/Headless/10000:cpu", 0.5);
-const Ratio kScaling("Wall time a frame of 10,000 units against 1,000, headless",
-                     "Crowd/Lantern/Headless/10000:wall", "Crowd/Lantern/Headless/1000:wall", 10);
+// The standard profile, which a phone's graphics processor gets, and the processor time that its battery
+// pays.
+const Ratio kStandardHeadless("Standard profile: wall time a frame of 1,000 units, headless, against LÖVE",
+                              "Crowd/Lantern/Standard/Headless/1000:wall", "Crowd/Love/Headless/1000:wall",
+                              1);
+const Ratio kStandardWindow(
+    "Standard profile: wall time a frame of 1,000 units, in a window on a virtual display, against LÖVE",
+    "Crowd/Lantern/Standard/Window/1000:wall", "Crowd/Love/Window/1000:wall", 1);
+const Ratio kStandardProcess(
+    "Standard profile: CPU time of all threads a frame of 1,000 units, against LÖVE's",
+    "Crowd/Lantern/Standard/Headless/1000:process", "Crowd/Love/Headless/1000:process", 1);
+const Ratio kStandardMainThread(
+    "Standard profile: main thread's CPU time a frame of 1,000 units, against LÖVE's",
+    "Crowd/Lantern/Standard/Headless/1000:cpu", "Crowd/Love/Headless/1000:cpu", 0.5);
+const Ratio kStandardMainThreadMany(
+    "Standard profile: main thread's CPU time a frame of 10,000 units, against LÖVE's",
+    "Crowd/Lantern/Standard/Headless/10000:cpu", "Crowd/Love/Headless/10000:cpu", 0.5);
+
+// The software profile, which this machine's rasterizer gets unless told otherwise.
+const Ratio kHeadless("Software profile: wall time a frame of 1,000 units, headless, against LÖVE",
+                      "Crowd/Lantern/Software/Headless/1000:wall", "Crowd/Love/Headless/1000:wall", 0.8);
+const Ratio kWindow(
+    "Software profile: wall time a frame of 1,000 units, in a window on a virtual display, against LÖVE",
+    "Crowd/Lantern/Software/Window/1000:wall", "Crowd/Love/Window/1000:wall", 0.8);
+const Ratio kProcess("Software profile: CPU time of all threads a frame of 1,000 units, against LÖVE's",
+                     "Crowd/Lantern/Software/Headless/1000:process", "Crowd/Love/Headless/1000:process");
+const Ratio kMainThread("Software profile: main thread's CPU time a frame of 1,000 units, against LÖVE's",
+                        "Crowd/Lantern/Software/Headless/1000:cpu", "Crowd/Love/Headless/1000:cpu", 0.5);
+const Ratio kMainThreadMany(
+    "Software profile: main thread's CPU time a frame of 10,000 units, against LÖVE's",
+    "Crowd/Lantern/Software/Headless/10000:cpu", "Crowd/Love/Headless/10000:cpu", 0.5);
+const Ratio kReady(
+    "Software profile: a frame of 1,000 units, against their quads from a ready buffer, paced alike",
+    "Crowd/Lantern/Software/Headless/1000:wall", "ReadyQuads/1000", 1.15);
+const Ratio kScaling("Software profile: wall time a frame of 10,000 units against 1,000, headless",
+                     "Crowd/Lantern/Software/Headless/10000:wall",
+                     "Crowd/Lantern/Software/Headless/1000:wall", 10);
 const Ratio kPeerScaling("  LÖVE's", "Crowd/Love/Headless/10000:wall", "Crowd/Love/Headless/1000:wall");
 
 }  // namespace

@@ -77,6 +77,7 @@ void SpriteCrowd(benchmark::State& state) {
   const size_t allocations = AllocationCount() - before;
   state.counters["allocations"] = static_cast<double>(allocations);
   state.counters["drawCalls"] = Graphics::GetDrawCallCount();
+  state.counters["batches"] = Graphics::GetBatchCount();
 }
 BENCHMARK(SpriteCrowd)->Arg(100)->Arg(1000)->UseRealTime();
 
@@ -126,7 +127,7 @@ const Ratio kScaling("A frame of 3,000 moving sprites, against 300", "SpriteCrow
                      12);
 const Limit kAllocations("Allocations in a frame of 3,000 moving sprites", "SpriteCrowd/1000", "allocations",
                          0);
-const Limit kDrawCalls("Draw calls for 3,000 sprites of one sheet", "SpriteCrowd/1000", "drawCalls", 1);
+const Limit kBatches("Batches for 3,000 sprites of one sheet", "SpriteCrowd/1000", "batches", 1);
 
 }  // namespace
 }  // namespace lantern

@@ -106,6 +106,7 @@ void Measure(benchmark::State& state, bool offScreen) {
   crowd.Step();
   state.counters["allocations"] = static_cast<double>(AllocationCount() - before);
   state.counters["drawCalls"] = Graphics::GetDrawCallCount();
+  state.counters["batches"] = Graphics::GetBatchCount();
 }
 
 void UnitCrowd(benchmark::State& state) { Measure(state, false); }
@@ -121,8 +122,7 @@ const Ratio kScaling("A frame of 10,000 moving units, against 1,000", "UnitCrowd
                      12);
 const Limit kAllocations("Allocations in steady frames of 1,000 moving units", "UnitCrowd/1000",
                          "allocations", 0);
-const Limit kDrawCalls("Draw calls for 1,000 units whose parts share a sheet", "UnitCrowd/1000", "drawCalls",
-                       1);
+const Limit kBatches("Batches for 1,000 units whose parts share a sheet", "UnitCrowd/1000", "batches", 1);
 const Limit kOffScreen("Draw calls for 1,000 units off screen", "OffScreenCrowd/1000", "drawCalls", 0);
 
 }  // namespace

@@ -19,9 +19,12 @@ def has_display():
 
 
 def client_environment():
-    """Without a sound card, the sound library's ALSA and OSS backends fill the terminal with complaints that they
-    cannot open one. Leaving those two out lets a sound server still play, and otherwise the game plays silent."""
+    """What the drivers read. Mesa's software rasterizer gets the processors that the client's main and render
+    threads leave of the ones this process may run on, as ./dev sets it. Without a sound card, the sound library's
+    ALSA and OSS backends fill the terminal with complaints that they cannot open one; leaving those two out lets a
+    sound server still play, and otherwise the game plays silent."""
     environment = dict(os.environ)
+    environment.setdefault("LP_NUM_THREADS", str(max(1, len(os.sched_getaffinity(0)) - 2)))
     if not any(pathlib.Path("/dev/snd").glob("pcmC*")):
         environment.setdefault("ALSOFT_DRIVERS", "-alsa,-oss")
     return environment

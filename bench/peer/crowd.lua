@@ -31,7 +31,7 @@ ffi.cdef [[
   typedef struct { long seconds, nanoseconds; } CrowdTime;
   int clock_gettime(int clock, CrowdTime* time);
 ]]
-local MONOTONIC, THREAD_CPU = 1, 3
+local MONOTONIC, PROCESS_CPU, THREAD_CPU = 1, 2, 3
 local now = ffi.new("CrowdTime")
 
 local function Seconds(clock)
@@ -41,14 +41,15 @@ end
 
 -- Call at the start of each frame's update with the frame's number, counted from 1. Frames `first` to `last - 1`
 -- are timed; returns true from frame `last` on, when the scene should hold still.
-local startWall, startCpu
+local startWall, startCpu, startProcess
 function Crowd.Tick(frame)
   if frame == Crowd.first then
-    startWall, startCpu = Seconds(MONOTONIC), Seconds(THREAD_CPU)
+    startWall, startCpu, startProcess = Seconds(MONOTONIC), Seconds(THREAD_CPU), Seconds(PROCESS_CPU)
   elseif frame == Crowd.last then
     local frames = Crowd.last - Crowd.first
-    print(string.format("crowd units=%d frames=%d wall=%.9f cpu=%.9f", Crowd.units, frames,
-      (Seconds(MONOTONIC) - startWall) / frames, (Seconds(THREAD_CPU) - startCpu) / frames))
+    print(string.format("crowd units=%d frames=%d wall=%.9f cpu=%.9f process=%.9f", Crowd.units, frames,
+      (Seconds(MONOTONIC) - startWall) / frames, (Seconds(THREAD_CPU) - startCpu) / frames,
+      (Seconds(PROCESS_CPU) - startProcess) / frames))
   end
   return frame >= Crowd.last
 end

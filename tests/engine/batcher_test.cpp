@@ -6,6 +6,7 @@
 #include "engine/reflect/describe.h"
 #include "engine/render/drawable.h"
 #include "engine/render/graphics.h"
+#include "engine/render/renderer_profile.h"
 #include "engine/scene/holon.h"
 #include "support/pixel_test.h"
 
@@ -130,7 +131,8 @@ TEST_F(BatcherTest, DrawsQuadsAndOtherTrianglesInOneCallInTheirOrder) {
   }
 }
 
-// The renderer hands a long call on in parts; every quad of each part lands, with its own colour.
+// A long batch is one draw call in the standard profile and runs of whole quads in the software one, and the
+// count says so; every quad of each run lands, with its own colour.
 TEST_F(BatcherTest, DrawsEveryQuadOfALongCall) {
   constexpr int kColumns = 40, kRows = 12;
   const auto colorOf = [](int column, int row) {
@@ -148,7 +150,8 @@ TEST_F(BatcherTest, DrawsEveryQuadOfALongCall) {
         }
       }
     });
-    EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+    EXPECT_EQ(Graphics::GetBatchCount(), 1);
+    EXPECT_EQ(Graphics::GetDrawCallCount(), RendererProfile::Current().drawsInRunsOfWholeQuads ? 3 : 1);
     for (int row = 0; row < kRows; ++row) {
       for (int column = 0; column < kColumns; ++column) {
         const Color32 want = Color32::From(colorOf(column, row));

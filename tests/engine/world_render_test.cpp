@@ -3,6 +3,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/renderer_profile.h"
 #include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
@@ -52,7 +53,8 @@ TEST_F(WorldRenderTest, BlendsOverlappingTranslucentSprites) {
   EXPECT_THAT(PixelAt(25, 5), IsColor(0, 0, 64));
 }
 
-TEST_F(WorldRenderTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
+// One batch: one draw call in the standard profile, runs of 170 quads in the software one.
+TEST_F(WorldRenderTest, AThousandSpritesOfOneSheetAreOneBatch) {
   const Ref<Sprite> sprite = SpriteOf(SolidTexture(kRed));
   const Ref<Texture> alpha = SolidTexture(kRed);
   for (int i = 0; i < 1000; ++i) {
@@ -65,7 +67,8 @@ TEST_F(WorldRenderTest, AThousandSpritesOfOneSheetAreOneDrawCall) {
   }
   Show(kGreen, {-21, 0, 0})->SetSortingOrder(-500);
   RunFrames();
-  EXPECT_EQ(Graphics::GetDrawCallCount(), 1);
+  EXPECT_EQ(Graphics::GetBatchCount(), 1);
+  EXPECT_EQ(Graphics::GetDrawCallCount(), RendererProfile::Current().drawsInRunsOfWholeQuads ? 6 : 1);
   EXPECT_THAT(PixelAt(161, 97), IsColor(128, 0, 0));
 }
 

@@ -52,8 +52,7 @@ class Client:
         self._deadline = time.monotonic() + TIMEOUT
         self._unread = queue.SimpleQueue()
 
-        # One thread is enough for the software renderer, and tests run side by side.
-        environment = {"LP_NUM_THREADS": "0", **os.environ, "no_proxy": "127.0.0.1", **environment}
+        environment = {**os.environ, "no_proxy": "127.0.0.1", **environment}
         with stderr_path.open("wb") as stderr:
             self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=stderr,
                                             env=environment)

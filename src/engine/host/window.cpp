@@ -1,9 +1,7 @@
 #include "engine/host/window.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
-#include <thread>
 
 #include <SDL.h>
 #include <glm/common.hpp>
@@ -14,6 +12,7 @@
 #include "engine/host/pinned_modules.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/renderer_profile.h"
 
 namespace lantern {
 namespace {
@@ -25,34 +24,20 @@ SDL_Window* OpenWindow(const Options& options) {
   for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  // Frames are drawn off screen, where a stencil buffer is added when masks first need one: the software
-  // renderer's fast path for rectangles takes no target with a depth or stencil buffer.
-  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  // For masks, where the renderer profile draws into the window.
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-  // Headless, the window only carries the context.
-  const int width = options.headless ? 1 : options.width;
-  const int height = options.headless ? 1 : options.height;
+  // Headless, the window is a surface off screen that frames may be drawn into as well.
   SDL_Window* window =
       SDL_CreateWindow(Application::kProductName.data(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+                       options.width, options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
   if (!window) throw Error("cannot open a window: {}", SDL_GetError());
   return window;
-}
-
-// The software renderer rasterizes a frame on a thread for each core and waits for the last of them, while
-// the main thread and the render thread are busy beside them: one of its threads then always waits for a
-// core, and the frame with it. So, unless the user chose a number, it gets the cores that those two leave.
-// Other drivers do not read the variable.
-void LeaveCoresToOwnThreads() {
-  constexpr int kOwnBusyThreads = 2;
-  const int cores = static_cast<int>(std::thread::hardware_concurrency());
-  setenv("LP_NUM_THREADS", std::to_string(std::max(1, cores - kOwnBusyThreads)).c_str(), 0);
 }
 
 }  // namespace
 
 Window::Video::Video(bool headless) {
-  LeaveCoresToOwnThreads();
   if (headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -89,7 +74,12 @@ Window::Window(const Options& options)
         // SDL frees what it keeps for a thread by itself only on the threads that it made.
         SDL_TLSCleanup();
       });
-  Graphics::Start();
+  try {
+    Graphics::Start();
+  } catch (...) {
+    RenderQueue::Stop();
+    throw;
+  }
   if (_headless) _fences.emplace();
 }
 
@@ -118,8 +108,10 @@ RenderTarget& Window::BeginFrame() {
   }
 
   const int width = Screen::GetWidth(), height = Screen::GetHeight();
-  if (_target.IsWindow() || _target.GetWidth() != width || _target.GetHeight() != height) {
-    _target = RenderTarget::OffScreen(width, height);
+  const bool intoWindow =
+      !RendererProfile::Current().drawsWindowOffScreen && GetDrawableSize() == Vector2(width, height);
+  if (_target.GetWidth() != width || _target.GetHeight() != height || _target.IsWindow() != intoWindow) {
+    _target = intoWindow ? RenderTarget::ForWindow(width, height) : RenderTarget::OffScreen(width, height);
   }
   return _target;
 }
@@ -128,7 +120,7 @@ void Window::Present() {
   if (_headless) {
     _fences->EndFrame();
   } else {
-    _target.CopyToWindow(GetPictureArea());
+    if (!_target.IsWindow()) _target.CopyToWindow(GetPictureArea());
     RenderQueue::Record([window = _window.get()] { SDL_GL_SwapWindow(window); });
   }
   RenderQueue::Submit();
@@ -169,6 +161,12 @@ void Window::FollowTextEntry() {
     SDL_StopTextInput();
   }
   _caret = caret;
+}
+
+Vector2 Window::GetDrawableSize() const {
+  int width = 0, height = 0;
+  SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+  return Vector2(width, height);
 }
 
 Vector2 Window::GetSize() const {

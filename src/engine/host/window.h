@@ -26,7 +26,8 @@ class Window {
   // Passes what has happened on to Input and Application.
   void PollEvents();
 
-  // Where to draw this frame, at the screen's present resolution.
+  // Where to draw this frame, at the screen's present resolution: the window itself where the renderer
+  // profile allows and the window has that size, else a target off screen that Present copies in.
   RenderTarget& BeginFrame();
   void Present();
   Bitmap Capture() const;
@@ -44,6 +45,8 @@ class Window {
   void Dispatch(const SDL_Event& event);
 
   Vector2 GetSize() const;
+  // In pixels, which differ from the size on displays that scale windows.
+  Vector2 GetDrawableSize() const;
   // The largest part of the window that has the picture's shape.
   Rect GetPictureArea() const;
   // From the window's pixels, counted from the top, to the picture's, counted from the bottom.

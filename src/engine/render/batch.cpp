@@ -7,6 +7,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/render_queue.h"
+#include "engine/render/renderer_profile.h"
 
 namespace lantern {
 namespace {
@@ -41,16 +42,9 @@ bool IsOpaque(const Batch& batch) {
 
 constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 2, 3, 0};
 
-// The software renderer hands an indexed draw to its rasterizer in runs of at most 1,023 indices, and draws a
-// quad as one rectangle only where both its triangles fall in one run. So a draw is made in calls of whole
-// quads that no run splits: 170 of them.
-constexpr GLsizei kIndicesPerCall = 170 * kQuadCorners.size();
-
-// The software renderer sends a whole run of triangles through its clipper, and draws them as triangles, when
-// one vertex of the run lies outside the target. So the quads that reach past it are cut to it where that
-// changes nothing drawn: quads along the axes with texture coordinates that follow them evenly and one
-// colour, whose corners move to the edge with their coordinates. Quads wholly outside shrink to nothing on
-// the edge.
+// Where the profile cuts quads to the target, it does so where that changes nothing drawn: quads along the
+// axes with texture coordinates that follow them evenly and one colour, whose corners move to the edge with
+// their coordinates. Quads wholly outside shrink to nothing on the edge.
 class QuadsCutToTarget {
  public:
   explicit QuadsCutToTarget(RenderQueue::Streamed<GpuVertex> vertices) : _vertices(vertices) {}
@@ -183,10 +177,12 @@ bool BatchSettings::CanShareCallWith(const BatchSettings& other) const {
          materialUniforms == other.materialUniforms && overrideUniforms == other.overrideUniforms;
 }
 
-void BatchSender::Send(const Batch& batch, float saturation) {
+int BatchSender::Send(const Batch& batch, float saturation) {
+  const auto count = static_cast<GLsizei>(batch.IndexCount());
+  if (count == 0) return 0;
   const BatchSettings& settings = batch.settings;
   const Program& program = GetProgram(*settings.shader, FeaturesOf(batch, saturation));
-  if (!program.Use()) return;
+  if (!program.Use()) return 0;
   if (settings.colorMatrix) program.SetColorMatrix(*settings.colorMatrix, *settings.colorOffset);
   program.SetSaturation(saturation);
   program.SetOwnUniforms(settings.materialUniforms, settings.overrideUniforms);
@@ -198,12 +194,14 @@ void BatchSender::Send(const Batch& batch, float saturation) {
   ApplyStencil(settings.stencil);
   ApplyScissor(settings.scissor);
   Upload(batch);
-  RenderQueue::Record([count = static_cast<GLsizei>(batch.IndexCount())] {
-    for (GLsizei first = 0; first < count; first += kIndicesPerCall) {
-      glDrawElements(GL_TRIANGLES, std::min(kIndicesPerCall, count - first), GL_UNSIGNED_INT,
+  const RendererProfile& profile = RendererProfile::Current();
+  RenderQueue::Record([count, perCall = profile.IndicesPerCall(count)] {
+    for (GLsizei first = 0; first < count; first += perCall) {
+      glDrawElements(GL_TRIANGLES, std::min(perCall, count - first), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(first * sizeof(GLuint)));
     }
   });
+  return profile.DrawCallsFor(count);
 }
 
 const Program& BatchSender::GetProgram(const ShaderSource& shader, int features) {
@@ -238,7 +236,7 @@ void BatchSender::Upload(const Batch& batch) {
                    pattern.data(), GL_STATIC_DRAW);
     }
   });
-  if (batch.onlyQuads) {
+  if (batch.onlyQuads && RendererProfile::Current().cutsQuadsToTarget) {
     Fill(GL_ARRAY_BUFFER, QuadsCutToTarget(batch.vertices), _vertexCapacity);
   } else {
     Fill(GL_ARRAY_BUFFER, batch.vertices, _vertexCapacity);

@@ -54,8 +54,9 @@ struct Batch {
 
 class BatchSender {
  public:
-  // Draws on the bound target.
-  void Send(const Batch& batch, float saturation);
+  // Draws on the bound target, and gives the number of draw calls that took; none when the batch is empty
+  // or its program failed.
+  int Send(const Batch& batch, float saturation);
 
  private:
   const Program& GetProgram(const ShaderSource& shader, int features);

@@ -163,7 +163,7 @@ struct Batcher::Pass {
   Matrix4x4 worldToDevice;
   float saturation = 1;
   bool stencilIsClear = false;
-  int drawCalls = 0;
+  Counts counts;
   Batch batch;
   BatchSender sender;
   // Set by an Append of a plain state, and cleared whenever the batch is sent or the pass begins.
@@ -261,8 +261,9 @@ void Batcher::Pass::Flush() {
     if (batch.settings.stencil.mode != Stencil::Mode::Off && !std::exchange(stencilIsClear, true)) {
       target->ClearStencil();
     }
-    sender.Send(batch, saturation);
-    ++drawCalls;
+    const int calls = sender.Send(batch, saturation);
+    counts.drawCalls += calls;
+    counts.batches += calls > 0;
   }
   batch.vertices = {};
   batch.onlyQuads = true;
@@ -335,6 +336,6 @@ void Batcher::Begin(RenderTarget& target, const Matrix4x4& worldToTarget, float 
 
 void Batcher::End() { _pass->Flush(); }
 
-int Batcher::TakeDrawCallCount() { return std::exchange(_pass->drawCalls, 0); }
+Batcher::Counts Batcher::TakeCounts() { return std::exchange(_pass->counts, {}); }
 
 }  // namespace lantern

@@ -70,8 +70,12 @@ class Batcher {
   // For the renderer: a pass on one target, seen through one camera.
   void Begin(RenderTarget& target, const Matrix4x4& worldToTarget, float saturation);
   void End();
+  struct Counts {
+    int batches = 0;
+    int drawCalls = 0;  // GL calls, which the renderer profile may cut a batch into
+  };
   // Since the last call.
-  int TakeDrawCallCount();
+  Counts TakeCounts();
 
  private:
   struct Pass;

@@ -7,6 +7,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/renderer_profile.h"
+
 namespace lantern {
 namespace {
 
@@ -48,7 +50,10 @@ bool CanDrawIntoBgra() {
 
 }  // namespace
 
-void ColorStorage::Detect() { bgra = HasExtension("GL_EXT_texture_format_BGRA8888") && CanDrawIntoBgra(); }
+void ColorStorage::Detect() {
+  bgra = RendererProfile::Current().prefersBgra && HasExtension("GL_EXT_texture_format_BGRA8888") &&
+         CanDrawIntoBgra();
+}
 
 void ColorStorage::Forget() { bgra = false; }
 

@@ -7,12 +7,14 @@
 
 namespace lantern {
 
-// Where the device takes pictures in blue-green-red-alpha order, colour textures and off-screen targets keep
-// them so: the software renderer draws axis-aligned rectangles from and into that order on a path of its own,
-// in a fraction of the time that its general path takes. Elsewhere they stay red-green-blue-alpha.
+// Where the renderer profile prefers it and the device takes pictures in blue-green-red-alpha order, colour
+// textures and off-screen targets keep them so: the software renderer draws axis-aligned rectangles from and
+// into that order on a path of its own, in a fraction of the time that its general path takes. Elsewhere they
+// stay red-green-blue-alpha, and colour textures have immutable storage.
 class ColorStorage {
  public:
-  // On the render thread, with the context current; until then, and after `Forget`, the order is RGBA.
+  // On the render thread, with the context current and the profile chosen; until then, and after `Forget`,
+  // the order is RGBA.
   static void Detect();
   static void Forget();
   static bool IsBgra();

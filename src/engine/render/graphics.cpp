@@ -9,6 +9,7 @@
 #include "engine/render/color_storage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/renderer_profile.h"
 
 namespace lantern {
 namespace {
@@ -17,7 +18,7 @@ struct Session {
   Batcher batcher;
   DrawList list;
   std::vector<Camera*> cameras;
-  int drawCalls = 0;
+  Batcher::Counts counts;
   int64_t submissionOfLastFrame = -1;
   // Asked for once, since each question waits for the render thread.
   std::optional<GraphicsDeviceInfo> deviceInfo;
@@ -75,11 +76,12 @@ int ReadInteger(GLenum name) {
 }  // namespace
 
 void Graphics::Start() {
-  session = std::make_unique<Session>();
-  RenderQueue::Call([] {
+  RendererProfile::Choose(RenderQueue::Call([] {
     glDisable(GL_DITHER);
-    ColorStorage::Detect();
-  });
+    return ReadText(GL_RENDERER);
+  }));
+  RenderQueue::Call([] { ColorStorage::Detect(); });
+  session = std::make_unique<Session>();
 }
 
 void Graphics::Stop() {
@@ -87,6 +89,7 @@ void Graphics::Stop() {
   GlObject::ForgetAll();
   RenderQueue::Finish();
   ColorStorage::Forget();
+  RendererProfile::Forget();
 }
 
 bool Graphics::IsRunning() { return session != nullptr; }
@@ -113,7 +116,7 @@ void Graphics::DrawFrame(RenderTarget& screen) {
   session->batcher.Begin(screen, Matrix4x4(), 1);
   session->list.DrawOverlays(session->batcher);
   session->batcher.End();
-  session->drawCalls = session->batcher.TakeDrawCallCount();
+  session->counts = session->batcher.TakeCounts();
 }
 
 void Graphics::DrawToTexture(Camera& camera) {
@@ -122,7 +125,9 @@ void Graphics::DrawToTexture(Camera& camera) {
   DrawIntoTexture(camera);
 }
 
-int Graphics::GetDrawCallCount() { return session ? session->drawCalls : 0; }
+int Graphics::GetDrawCallCount() { return session ? session->counts.drawCalls : 0; }
+
+int Graphics::GetBatchCount() { return session ? session->counts.batches : 0; }
 
 GraphicsDeviceInfo Graphics::GetDeviceInfo() {
   if (!session) return {};

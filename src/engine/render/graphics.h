@@ -29,8 +29,10 @@ class Graphics {
   static void DrawFrame(RenderTarget& screen);
   static void DrawToTexture(Camera& camera);
 
-  // Of the last frame.
+  // Of the last frame: the GL draw calls, and the batches that they drew, each of which the renderer profile
+  // may send in several calls.
   static int GetDrawCallCount();
+  static int GetBatchCount();
   // Empty without a context.
   static GraphicsDeviceInfo GetDeviceInfo();
 };
