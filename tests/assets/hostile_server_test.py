@@ -420,6 +420,18 @@ end""")
         self.assertEqual(run().lines, ["eight v1.0.29307 r8", "still drawing"])
         self.assertEqual((self.game.data / "lua.pk").read_bytes(), eight)
 
+    def test_a_first_start_without_the_file_list_starts_the_packaged_version(self):
+        answers = self.publish(8)
+        self.server.route("/android/files.txt.8", Reply(status=404))
+        run = self.game.run(step=0.1)
+        self.assertEqual(run.lines, ["packaged v1.0.29307 r0"], run.report())
+        self.assertIn("load file list failed, check for update stopped!", run.errors)
+        self.assertFalse((self.game.data / TABLE).exists())
+        self.assertEqual((self.game.data / "lua.pk").read_bytes(), self.old)
+
+        self.server.route("/android/files.txt.8", Reply(answers["/android/files.txt.8"]))
+        self.assertEqual(self.game.run(step=0.1).lines, ["new v1.0.29307 r8"])
+
     def test_a_pack_that_inflates_beyond_all_bounds(self):
         self.files["lua.pk"] = zip_bomb("lua/GameApp.lua")
         self.publish()
