@@ -48,6 +48,15 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   // its size limit is not tried again: the callback gets no asset, and the cached table stays.
   void LoadVersionInfo(int targetVersion, KLoadingCallback callback);
   std::optional<KVersionInfo> GetVersionInfo(std::string_view path) const;
+  // The table of the running version, in memory and as cached, while the table of another is tried.
+  struct VersionsBackup {
+    VersionTable table;
+    std::optional<std::string> file;
+    std::optional<std::string> companion;
+  };
+  VersionsBackup BackUpVersions() const;
+  // Takes the running version back; the cached table is written again only where a download replaced it.
+  void RestoreVersions(VersionsBackup backup);
   // The version of the local copy, or 0. The flag tells that it is the packaged copy's.
   int GetCachedFileVersion(const std::string& path, bool* streamingAssetFile = nullptr) const;
   void SetCachedFileVersion(const std::string& path, int version);

@@ -87,6 +87,28 @@ std::optional<KVersionInfo> KAssetLoader::GetVersionInfo(std::string_view path) 
   return found->second;
 }
 
+KAssetLoader::VersionsBackup KAssetLoader::BackUpVersions() const {
+  const std::string& path = KFileHelper::VERSIONS_FILE;
+  return {_currentVersions,
+          KFileHelper::ReadFileWithin(KFileHelper::GetPersistentDataPath() + path, kMaxVersionsFileSize),
+          KFileHelper::ReadFile(CachedCompanionOf(path))};
+}
+
+void KAssetLoader::RestoreVersions(VersionsBackup backup) {
+  const std::string& path = KFileHelper::VERSIONS_FILE;
+  _currentVersions = std::move(backup.table);
+  RemoveAsset(GetAssetInfo(path));
+  // Every download and every clean-up of the table removes its companion first.
+  if (KFileHelper::ReadFile(CachedCompanionOf(path)) == backup.companion) return;
+
+  // As a download does it: no kill leaves a companion beside other content.
+  SetCachedFileVersion(path, 0);
+  const std::string cachePath = KFileHelper::GetPersistentDataPath() + path;
+  if (!backup.file) return KFileHelper::DeleteFile(cachePath);
+  KFileHelper::WriteFile(cachePath, std::move(backup.file));
+  if (backup.companion) KFileHelper::WriteFile(CachedCompanionOf(path), std::move(backup.companion));
+}
+
 int KAssetLoader::GetCachedFileVersion(const std::string& path, bool* streamingAssetFile) const {
   if (streamingAssetFile) *streamingAssetFile = false;
   if (!StaysInsideFolder(path)) return 0;

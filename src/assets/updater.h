@@ -89,6 +89,8 @@ class KUpdater : public std::enable_shared_from_this<KUpdater> {
   int _currentMainVersion = 0;
   int _currentAppVersion = 0;
   int _announcedVersion = 0;
+  // From before another version's table is fetched until that version's file list is taken.
+  std::optional<KAssetLoader::VersionsBackup> _runningVersions;
   bool _pauseCheckVersion = false;
   bool _isAppUpdated = false;
   std::string _appUpdateMode = "restart";

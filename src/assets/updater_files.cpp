@@ -33,6 +33,7 @@ std::string Megabytes(int64_t bytes) { return FixedText(bytes / 1e6, 1) + "MB"; 
 void KUpdater::LoadVersions() {
   if (_announcedVersion != _currentMainVersion) {
     KFileHelper::DirectWriteFile(UnfinishedMarkerPath(), std::to_string(_announcedVersion));
+    _runningVersions = _loader->BackUpVersions();
   }
   _loader->LoadVersionInfo(_announcedVersion, {this, &KUpdater::OnVersionsLoaded});
   ShowProgressOfRequests();
@@ -56,8 +57,9 @@ void KUpdater::OnVersionsLoaded(const std::string&, const std::shared_ptr<KAsset
   LoadFileList();
 }
 
-// The server's table was refused: the client goes on with the table of the version that it has, if any.
+// The server's table or file list was refused: the client goes on with the version that it has, if any.
 void KUpdater::KeepRunningVersion() {
+  if (_runningVersions) _loader->RestoreVersions(*std::exchange(_runningVersions, std::nullopt));
   if (_announcedVersion == _currentMainVersion || _currentMainVersion == 0) return OnUpdateCompleted();
   Logger::Error("keep main version ", _currentMainVersion, " rather than ", _announcedVersion);
   _announcedVersion = _currentMainVersion;
@@ -73,8 +75,9 @@ void KUpdater::LoadFileList() {
 void KUpdater::OnFileListLoaded(const std::string&, const std::shared_ptr<KAsset>& asset) {
   if (!asset || !asset->GetText()) {
     Logger::Error("load file list failed, check for update stopped!");
-    return OnUpdateCompleted();
+    return _runningVersions ? KeepRunningVersion() : OnUpdateCompleted();
   }
+  _runningVersions.reset();
 
   _updateList.clear();
   for (const std::string_view line : SplitLines(*asset->GetText())) {

@@ -346,12 +346,16 @@ end""")
         self.assertLess(peak, 1 << 20, "kB at the peak, far below what an endless reply held would take")
 
     def test_lists_beyond_their_limits_are_refused_and_the_running_version_stays(self):
-        """A table or a file list followed by endless comments, and a huge table that an older client cached."""
-        self.game.boot("""
-            function GameAppInit() print("running " .. GameApp.Version) end
+        """A table or a file list followed by endless comments, a huge table that an older client cached, a file
+        list that is missing, and a huge file map in the package."""
+        script = """
+            function GameAppInit() print("%s " .. GameApp.Version) end
             local frames = 0
-            function GameAppUpdate() frames = frames + 1 if frames == 30 then print("still drawing") Quit() end end""")
-        self.files["lua.pk"] = self.game.packs()["lua.pk"]
+            function GameAppUpdate() frames = frames + 1 if frames == 30 then print("still drawing") Quit() end end"""
+        self.game.boot(script % "eight")
+        eight = self.game.packs()["lua.pk"]
+        self.game.boot(script % "running")
+        running = self.files["lua.pk"] = self.game.packs()["lua.pk"]
         comments = b"# a comment that goes on\n" * 40_000
         cached_table = self.game.data / TABLE
 
@@ -373,7 +377,11 @@ end""")
             return f"url\tversion\tsize\tcrc\n{rows}".encode()
 
         served = self.publish(7)[f"/{TABLE}.7"]
-        self.assertEqual(run().lines, ["running v1.0.29307 r7", "still drawing"])
+        self.game.packaged["maps.txt"] = b"\0" * (5 << 20)
+        unmapped = run()
+        self.assertEqual(unmapped.lines, ["running v1.0.29307 r7", "still drawing"])
+        self.assertIn("Load file mapping failed: maps.txt is larger than 4 MiB, so it was refused", unmapped.errors)
+        del self.game.packaged["maps.txt"]
 
         self.publish(8)
         self.server.route(f"/{TABLE}.8", Reply(plain_table(8), padding=comments))
@@ -392,11 +400,37 @@ end""")
         self.assertIn("cfg.txt is larger than 1 MiB, so it was refused", mended.log)
         self.assertFalse((self.game.data / "cfg.txt").exists())
 
+        # Version 8 lists another pack, but its file list never comes: twice over, the client starts version 7.
+        self.files["lua.pk"] = eight
+        lists = {"The reply is larger than 4 MiB": Reply(b"lua.pk\n", padding=comments), "code 404": Reply(status=404)}
+        for fault, reply in lists.items():
+            for _ in range(2):
+                self.publish(8)
+                self.server.route("/android/files.txt.8", reply)
+                kept = run()
+                self.assertEqual(kept.lines, ["running v1.0.29307 r7", "still drawing"], fault)
+                failure = f"Load file failed {self.server.url}android/files.txt.8 retry times 0, "
+                self.assertIn(fault, next(line for line in kept.errors if line.startswith(failure)))
+                self.assertIn("load file list failed, check for update stopped!", kept.errors)
+                self.assertIn("keep main version 7 rather than 8", kept.errors)
+                self.assertEqual(cached_table.read_bytes(), served)
+                self.assertEqual((self.game.data / "lua.pk").read_bytes(), running)
+
         self.publish(8)
-        self.server.route("/android/files.txt.8", Reply(b"lua.pk\n", padding=comments))
-        listless = run()
-        self.assertIn("load file list failed, check for update stopped!", listless.errors)
-        self.assertIn("android/files.txt.8 retry times 0, The reply is larger than 4 MiB", listless.log)
+        self.assertEqual(run().lines, ["eight v1.0.29307 r8", "still drawing"])
+        self.assertEqual((self.game.data / "lua.pk").read_bytes(), eight)
+
+    def test_a_first_start_without_the_file_list_starts_the_packaged_version(self):
+        answers = self.publish(8)
+        self.server.route("/android/files.txt.8", Reply(status=404))
+        run = self.game.run(step=0.1)
+        self.assertEqual(run.lines, ["packaged v1.0.29307 r0"], run.report())
+        self.assertIn("load file list failed, check for update stopped!", run.errors)
+        self.assertFalse((self.game.data / TABLE).exists())
+        self.assertEqual((self.game.data / "lua.pk").read_bytes(), self.old)
+
+        self.server.route("/android/files.txt.8", Reply(answers["/android/files.txt.8"]))
+        self.assertEqual(self.game.run(step=0.1).lines, ["new v1.0.29307 r8"])
 
     def test_a_pack_that_inflates_beyond_all_bounds(self):
         self.files["lua.pk"] = zip_bomb("lua/GameApp.lua")
