@@ -19,22 +19,10 @@ local function chatLine()
   return table.concat(characters)
 end
 
--- The longest of that many frames, in seconds, stopping at the first that is too long.
-local function longestFrame(frames)
-  local longest = 0
-  for _ = 1, frames do
-    local started = os.clock()
-    t.frames(1)
-    longest = math.max(longest, os.clock() - started)
-    if longest > 0.5 then break end
-  end
-  return longest
-end
-
 views.case("huge characters beside a Chinese label neither stall frames nor take each other's glyphs",
   "Glyphs", function(view)
     view:GetTextByName("Big").text = chatLine()
-    local longest = longestFrame(20)
+    local longest = t.longestFrame(20, 0.5)
     t.ok(longest < 0.5, ("a frame took %.2f s"):format(longest))
 
     local shot = t.screenshot("glyphs")

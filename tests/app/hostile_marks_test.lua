@@ -17,16 +17,6 @@ local function peakMebibytes()
   return kilobytes / 1024
 end
 
-local function longestFrame(frames)
-  local longest = 0
-  for _ = 1, frames do
-    local started = os.clock()
-    t.frames(1)
-    longest = math.max(longest, os.clock() - started)
-  end
-  return longest
-end
-
 views.case("a letter under half a million accents neither stalls frames nor takes a gigabyte", "Marks",
   function(view)
     local accented = "a" .. string.rep("\204\129", 500000)
@@ -37,7 +27,7 @@ views.case("a letter under half a million accents neither stalls frames nor take
         label.text = accented
       end
       t.frames(2)
-      local longest = longestFrame(5)
+      local longest = t.longestFrame(5)
       t.ok(longest < 0.5, ("a frame took %.2f s"):format(longest))
     end
     local peak = peakMebibytes()

@@ -8,6 +8,19 @@ function t.frames(count)
   if count ~= 0 then Tasklet.WaitFrames(count or 1) end
 end
 
+-- The longest processor time of that many frames, in seconds, stopping at the first that takes more than
+-- `limit`, if one is given.
+function t.longestFrame(frames, limit)
+  local longest = 0
+  for _ = 1, frames do
+    local started = os.clock()
+    t.frames(1)
+    longest = math.max(longest, os.clock() - started)
+    if limit and longest > limit then break end
+  end
+  return longest
+end
+
 function t.seconds(seconds)
   Tasklet.Wait(seconds)
 end
