@@ -75,20 +75,17 @@ local function refuseWrite(className, key, getters)
   error(format("%s.%s %s", className, tostring(key), getters[key] and "is read-only" or "does not exist"), 3)
 end
 
-function base.InstanceMetatable(className, functions, getters, setters)
-  local meta = {}
+-- The host writes instances' properties itself, and refuses other writes through this.
+base.RefuseWrite = refuseWrite
+
+function base.InstanceMetatable(functions, getters, writeProperty)
+  local meta = { __newindex = writeProperty }
 
   function meta.__index(self, key)
     local member = functions[key]
     if member then return member end
     local get = getters[key]
     if get then return (get(self)) end
-  end
-
-  function meta.__newindex(self, key, value)
-    local set = setters[key]
-    if not set then refuseWrite(className, key, getters) end
-    set(self, value)
   end
 
   local length = functions.__len

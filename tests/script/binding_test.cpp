@@ -184,6 +184,26 @@ TEST_F(Binding, InstancesKeepTheirIdentityAndOutliveTheirClassTable) {
   EXPECT_EQ(Gadget::shared, 5);
 }
 
+// A write goes to its setter by the key's string, however the script made it, and a refused one names the
+// line of the script that wrote.
+TEST_F(Binding, WritesReachTheirSetterOrNameTheWritingLine) {
+  Run(R"lua(
+    local gadget = Gadget.New(3)
+    gadget.size = 4
+    gadget[string.rep("si", 1) .. "ze"] = gadget.size + 1
+    assert(gadget.size == 5)
+    for _, case in ipairs {
+      { "^%[string \"test\"%]:%d+: Gadget.samples is read%-only$", "samples", {} },
+      { "^%[string \"test\"%]:%d+: Gadget.unknown does not exist$", "unknown", 1 },
+      { "^%[string \"test\"%]:%d+: Gadget.1 does not exist$", 1, 1 },
+      { "^bad argument #2 to 'Lab.Gadget.size' %(number expected, got table%)$", "size", {} },
+    } do
+      local ok, message = pcall(function() gadget[case[2]] = case[3] end)
+      assert(not ok and message:find(case[1]), tostring(message))
+    end
+    assert(gadget.size == 5))lua");
+}
+
 TEST_F(Binding, ClassTablesHoldTheFunctionsOnly) {
   Run(R"(
     local names = {}

@@ -40,6 +40,12 @@ void RectTransform::FollowParent() {
   if (_parent) _parent->GetHolon()->Notify(&Component::OnChildChanged);
 }
 
+// A move keeps the rectangle, which is all that the children and the listeners follow.
+void RectTransform::SetAnchoredPosition(Vector2 position) {
+  if (SameBits(std::exchange(_anchoredPosition, position), position)) return;
+  StoreLocalPosition({GetAnchorPoint() + position, _localPosition.z});
+}
+
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
   StoreLocalPosition({Vector2(_localPosition), position.z});
   SetAnchoredPosition(position);

@@ -22,7 +22,7 @@ class RectTransform final : public Transform {
   Vector2 GetSizeDelta() const { return _sizeDelta; }
   void SetSizeDelta(Vector2 delta) { Change(_sizeDelta, delta); }
   Vector2 GetAnchoredPosition() const { return _anchoredPosition; }
-  void SetAnchoredPosition(Vector2 position) { Change(_anchoredPosition, position); }
+  void SetAnchoredPosition(Vector2 position);
   Vector3 GetAnchoredPosition3D() const { return {_anchoredPosition, GetLocalPosition().z}; }
   void SetAnchoredPosition3D(Vector3 position);
   void SetLocalPosition(Vector3 position) override;

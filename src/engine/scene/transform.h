@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/prefetch.h"
@@ -87,7 +88,9 @@ class Transform : public Component {
   int hierarchyCapacity = 0;
 
  protected:
-  void StoreLocalPosition(Vector3 position);
+  void StoreLocalPosition(Vector3 position) {
+    if (std::exchange(_localPosition, position) != position) MarkWorldStale();
+  }
   // The parent is another one, or its rectangle has changed.
   virtual void FollowParent() {}
 
@@ -103,7 +106,10 @@ class Transform : public Component {
   void Link(Transform* parent);
   void Unlink();
   // Marks only this transform: its descendants find out from its world version when they are read.
-  void MarkWorldStale();
+  void MarkWorldStale() {
+    _worldIsStale = true;
+    ++placementChanges;
+  }
   // Brings the world matrix up to date with the ancestors' and this transform's placements.
   void Refresh() const;
   void UpdateWorld() const;

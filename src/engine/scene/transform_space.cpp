@@ -22,10 +22,6 @@ Vector3 ScaleOf(const Matrix4x4& matrix, Quaternion rotation) {
 
 void Transform::SetLocalPosition(Vector3 position) { StoreLocalPosition(position); }
 
-void Transform::StoreLocalPosition(Vector3 position) {
-  if (std::exchange(_localPosition, position) != position) MarkWorldStale();
-}
-
 void Transform::SetLocalRotation(Quaternion rotation) {
   // A rotation that is of unit length already stays as given, bit for bit.
   if (!(std::abs(glm::dot(rotation, rotation) - 1) < 1e-6f)) rotation = Normalized(rotation);
@@ -85,11 +81,6 @@ void Transform::SetHasChanged(bool changed) {
   // A change that is pending must count before it is cleared.
   GetLocalToWorld();
   _hasChanged = changed;
-}
-
-void Transform::MarkWorldStale() {
-  _worldIsStale = true;
-  ++placementChanges;
 }
 
 void Transform::Refresh() const {

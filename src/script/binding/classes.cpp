@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "script/binding/overloads.h"
+#include "script/binding/property_writes.h"
 #include "script/binding/registry.h"
 #include "script/binding/stack_slots.h"
 
@@ -281,15 +282,16 @@ void OpenClasses(lua_State* L) {
   }
 }
 
-// Hands a kind's members to base.lua, which builds the lookups in Lua, where they can be compiled.
+// Hands a kind's members to base.lua, which builds the reads in Lua, where they can be compiled. A write goes
+// to the host at once, since a Lua function before the setter would cost as much as the call itself.
 void PushInstanceMetatable(lua_State* L, const Kind& kind) {
   const Members& members = Members::Of(kind);
   PushFromBase(L, "InstanceMetatable");
-  PushText(L, kind.name);
   PushFunctions(L, members);
   members.ofInstance.getters.Push(L);
-  members.ofInstance.setters.Push(L);
-  if (lua_pcall(L, 4, 1, 0) != 0) throw Error("cannot export {}: {}", kind.name, lua_tostring(L, -1));
+  lua_pushvalue(L, -1);
+  PushPropertyWrites(L, kind, members.ofInstance.setters.Groups());
+  if (lua_pcall(L, 3, 1, 0) != 0) throw Error("cannot export {}: {}", kind.name, lua_tostring(L, -1));
 }
 
 }  // namespace lantern::lua

@@ -143,14 +143,7 @@ int CallPlanned(lua_State* L, const Overloads& overloads) {
   return CallGenerally(L, overloads, count);
 }
 
-int Call(lua_State* L) {
-  ++LuaCounters::LCallCount;
-  return CallPlanned(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
-}
-
-int CallPlainly(lua_State* L) {
-  ++LuaCounters::LCallCount;
-  const auto& overloads = *static_cast<const Overloads*>(slots::FirstUpvalue(L));
+int CallPlainly(lua_State* L, const Overloads& overloads) {
   const int count = slots::Count(L);
   std::array<DirectArgument, Function::kMaxParameters> arguments;
   if (ReadDirectly(L, overloads, count, arguments.data())) {
@@ -158,6 +151,16 @@ int CallPlainly(lua_State* L) {
     if (results >= 0) return results;
   }
   return CallGenerally(L, overloads, count);
+}
+
+int Call(lua_State* L) {
+  ++LuaCounters::LCallCount;
+  return CallPlanned(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
+}
+
+int CallPlainly(lua_State* L) {
+  ++LuaCounters::LCallCount;
+  return CallPlainly(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
 }
 
 }  // namespace
@@ -200,6 +203,11 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
     if (directSteps[i] == DirectStep::Instance && !type.kind) return;
   }
   isPlanned = true;
+}
+
+int CallOverloads(lua_State* L, const Overloads& overloads) {
+  ++LuaCounters::LCallCount;
+  return overloads.plainWay ? CallPlainly(L, overloads) : CallPlanned(L, overloads);
 }
 
 void PushFunction(lua_State* L, const Overloads& overloads) {

@@ -68,5 +68,7 @@ struct Overloads {
 
 // The overloads must outlive the state.
 void PushFunction(lua_State* L, const Overloads& overloads);
+// Calls them with the arguments on the stack, as the function that PushFunction made would; it may throw.
+int CallOverloads(lua_State* L, const Overloads& overloads);
 
 }  // namespace lantern::lua

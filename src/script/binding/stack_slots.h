@@ -89,16 +89,16 @@ inline void PushAddressUpvalue(lua_State* L, const void* address) {
   std::memcpy(lua_newuserdata(L, sizeof(address)), &address, sizeof(address));
 }
 
+// The contents of the full userdata that is the first upvalue of the running C function.
+inline void* FirstUpvalueContents(lua_State* L) {
+  if (!inPlace) return lua_touserdata(L, lua_upvalueindex(1));
+  const auto slot = Field<uint64_t>(static_cast<const char*>(RunningFunction(L)), layout::kClosureUpvalues);
+  return const_cast<char*>(AddressOf(slot) + layout::kUserdataPayload);
+}
+
 // The address that PushAddressUpvalue left as the first upvalue of the running C function.
 inline void* FirstUpvalue(lua_State* L) {
-  const void* box = nullptr;
-  if (inPlace) {
-    const auto slot = Field<uint64_t>(static_cast<const char*>(RunningFunction(L)), layout::kClosureUpvalues);
-    box = AddressOf(slot) + layout::kUserdataPayload;
-  } else {
-    box = lua_touserdata(L, lua_upvalueindex(1));
-  }
-  return Field<void*>(static_cast<const char*>(box), 0);
+  return Field<void*>(static_cast<const char*>(FirstUpvalueContents(L)), 0);
 }
 
 // The reads of one slot, for a caller that has found the slots itself.
