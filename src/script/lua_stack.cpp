@@ -1,7 +1,5 @@
 #include "script/lua_stack.h"
 
-#include <algorithm>
-
 #include "script/binding/reference.h"
 #include "script/binding/registry.h"
 #include "script/binding/userdata.h"
@@ -230,27 +228,6 @@ bool ReadText(lua_State* L, int index, std::string_view& text) { return slots::T
 const Value* ReadInstance(lua_State* L, int index, const Type& type) {
   const Userdata* userdata = ToUserdata(L, index);
   return Holds(userdata, type) && !type.shared ? &userdata->value : nullptr;
-}
-
-std::optional<DirectStep> DirectStepOf(const Type& type) {
-  switch (type.shape) {
-    case Shape::Bool: return DirectStep::Flag;
-    case Shape::Number:
-    case Shape::Integer:
-    case Shape::Enum: return DirectStep::Number;
-    case Shape::Text: return DirectStep::Text;
-    // A kept instance must carry its owner, which only the general way brings along.
-    case Shape::Object:
-    case Shape::Instance:
-      if (type.shared) return std::nullopt;
-      return DirectStep::Instance;
-    default: return std::nullopt;
-  }
-}
-
-bool TakesDirectly(std::span<const Type* const> parameters) {
-  return parameters.size() <= Function::kMaxParameters &&
-         std::ranges::all_of(parameters, [](const Type* type) { return DirectStepOf(*type).has_value(); });
 }
 
 bool ReadStep(lua_State* L, int index, DirectStep step, const Type& type, DirectArgument& argument) {

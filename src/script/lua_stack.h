@@ -2,7 +2,6 @@
 // Everything else is exported with Describe (engine/reflect/describe.h).
 #pragma once
 
-#include <optional>
 #include <utility>
 
 #include <lua.hpp>
@@ -30,18 +29,8 @@ bool ReadNumber(lua_State* L, int index, double& number);
 bool ReadText(lua_State* L, int index, std::string_view& text);
 // The value that the stack holds, for an object or instance of the type that the receiver does not keep.
 const Value* ReadInstance(lua_State* L, int index, const Type& type);
-// How a call reads each of its simple arguments, from the shape of its parameter.
-enum class DirectStep : uint8_t { Flag, Number, Text, Instance };
-
-// The one rule of the direct way for lists that are put together at run time, as IsDirect is for the
-// functions that the engine wraps: the step that reads the parameter, or none where a DirectArgument cannot
-// carry it.
-std::optional<DirectStep> DirectStepOf(const Type& type);
-// Whether every parameter has a step, so that a function of these parameters may have a direct way.
-bool TakesDirectly(std::span<const Type* const> parameters);
-
-// Reads one argument of a Function's direct way by its parameter's step, and returns false where it is not
-// that simple case.
+// Reads one argument of a Function's direct way by its parameter's step (DirectStepOf), and returns false
+// where it is not that simple case.
 bool ReadStep(lua_State* L, int index, DirectStep step, const Type& type, DirectArgument& argument);
 // Reads the arguments of a Function's direct way, from 1 up, and returns false where any is not that simple
 // case.

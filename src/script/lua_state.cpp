@@ -133,7 +133,7 @@ std::shared_ptr<LuaState> LuaState::Create() {
   luaL_openlibs(L);
   GuardHostUpvalues(L);
   lua::slots::Check(L);
-  lua::PushAddress(L, state.get());
+  lua::PushBoxedAddress(L, state.get());
   lua::Register(L, &stateKey);
   lua_pushcfunction(L, &AddTraceback);
   lua::Register(L, &tracebackKey);
@@ -152,7 +152,7 @@ std::shared_ptr<LuaState> LuaState::Create() {
 
 LuaState& LuaState::Of(lua_State* L) {
   lua::PushRegistered(L, &stateKey);
-  auto* state = static_cast<LuaState*>(lua_touserdata(L, -1));
+  auto* state = static_cast<LuaState*>(lua::BoxedAddressAt(L, -1));
   lua_pop(L, 1);
   return *state;
 }
@@ -253,7 +253,7 @@ lua_State* LuaState::CallingThread() const {
   lua_State* const thread = lua::RunningThread();
   if (!thread || thread == _main || !lua_checkstack(thread, LUA_MINSTACK)) return _main;
   lua::PushRegistered(thread, &stateKey);
-  const bool isOurs = lua_touserdata(thread, -1) == static_cast<const void*>(this);
+  const bool isOurs = lua::BoxedAddressAt(thread, -1) == static_cast<const void*>(this);
   lua_pop(thread, 1);
   return isOurs ? thread : _main;
 }

@@ -142,9 +142,9 @@ int ByNamePlainly(lua_State* L, const Function& function, const DirectArgument* 
 
 // By the direct way's own rule, so that the value comes as the step that the plain way reads.
 bool IsFlagOrNumber(const Type& type, bool& isFlag) {
-  const std::optional<lua::DirectStep> step = lua::DirectStepOf(type);
-  isFlag = step == lua::DirectStep::Flag;
-  return isFlag || step == lua::DirectStep::Number;
+  const std::optional<DirectStep> step = DirectStepOf(type);
+  isFlag = step == DirectStep::Flag;
+  return isFlag || step == DirectStep::Number;
 }
 
 // Every plain access has its way here, for each shape that its value may have.
@@ -189,7 +189,7 @@ Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_v
                         std::span<const Type* const> parameters,
                         Value (*invoke)(const Function&, const Value*), decltype(Function::direct) direct) {
   Function function = MakeEntryPoint(entry, name, suffix, parameters, invoke);
-  if (lua::TakesDirectly(parameters)) function.direct = direct;
+  if (TakesDirectly(parameters)) function.direct = direct;
   return function;
 }
 

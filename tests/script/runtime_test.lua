@@ -91,26 +91,49 @@ t.case("print reaches the log", function()
   t.contains(t.log(), "one\t2\tnil\t{0}\n")
 end)
 
-t.case("no host function shows an address of the host through its upvalues", function()
-  local seen, visited = 0, {}
+t.case("nothing that a script reaches shows an address of the host", function()
+  -- Host values of each kind that the registry files, held so that its weak tables keep them.
+  local held = { ByteBuffer.New("a"), ByteBuffer.New("b"), Clock }
+  local seen, visited, shown = 0, {}, {}
+  local function expect(holds, where)
+    if not holds then shown[#shown + 1] = where end
+  end
   local function check(where, value)
-    if type(value) == "table" and not visited[value] then
-      visited[value] = true
-      for key, member in pairs(value) do check(where .. "." .. tostring(key), member) end
-    elseif type(value) == "function" and not visited[value] and debug.getinfo(value, "S").what == "C" then
-      visited[value] = true
+    local kind = type(value)
+    if kind == "number" then
+      -- Small whole numbers, such as references or the places of arguments, say nothing of the host's memory.
+      expect(value % 1 ~= 0 or math.abs(value) < 2 ^ 32 or math.abs(value) == math.huge, where)
+      return
+    end
+    if (kind ~= "table" and kind ~= "function" and kind ~= "userdata") or visited[value] then return end
+    visited[value] = true
+    seen = seen + 1
+    -- A full userdata has an environment; a light one, a bare address, has none. The JSON null is the one
+    -- light userdata allowed, at address zero.
+    expect(kind ~= "userdata" or debug.getfenv(value) ~= nil or value == require("cjson").null, where)
+    if kind == "table" then
+      for key, member in next, value do
+        check(where .. " key", key)
+        check(where .. "." .. tostring(key), member)
+      end
+    elseif kind == "function" then
+      local isHost = debug.getinfo(value, "S").what == "C"
       for i = 1, math.huge do
         local name, upvalue = debug.getupvalue(value, i)
         if name == nil then break end
-        seen = seen + 1
-        -- Small numbers, such as the places of arguments, say nothing of the host's memory.
-        t.ok(type(upvalue) ~= "number" or math.abs(upvalue) < 2 ^ 16, where)
-        -- A full userdata has an environment; a light one, a bare address, has none.
-        t.ok(type(upvalue) ~= "userdata" or debug.getfenv(upvalue) ~= nil, where)
+        -- Nor do the host's own functions keep any number but such small ones.
+        expect(not isHost or type(upvalue) ~= "number" or math.abs(upvalue) < 2 ^ 16, where)
+        check(where .. " upvalue " .. i, upvalue)
       end
     end
+    check(where .. " environment", debug.getfenv(value))
+    check(where .. " metatable", debug.getmetatable(value))
   end
+  check("registry", debug.getregistry())
   check("_G", _G)
   check("loaders", package.loaders)
+  check("string metatable", debug.getmetatable(""))
+  t.deep(shown, {})
   t.ok(seen > 1000, seen)
+  t.ok(#held == 3)
 end)

@@ -1,6 +1,8 @@
 // The description of a class: its name, base, properties and functions. Write one with Describe (describe.h).
 #pragma once
 
+#include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <typeinfo>
@@ -22,6 +24,41 @@ union DirectArgument {
   const Value* instance;
   Value::Floats floats;  // of a vector, rotation, colour or rectangle, as Value::Floats orders them
 };
+
+// The member of DirectArgument by which a caller hands an argument of a parameter's type.
+enum class DirectStep : uint8_t { Flag, Number, Text, Instance };
+
+// The one rule of the direct way, for the functions that the engine wraps as for the lists that the script
+// layer puts together at run time: the step that carries the parameter, or none where only the general way
+// can. Every shape is named, so that a new one must be decided here.
+constexpr std::optional<DirectStep> DirectStepOf(const Type& type) {
+  switch (type.shape) {
+    case Shape::Bool: return DirectStep::Flag;
+    case Shape::Number:
+    case Shape::Integer:
+    case Shape::Enum: return DirectStep::Number;
+    case Shape::Text: return DirectStep::Text;
+    // A kept instance must carry its owner, which only the general way brings along.
+    case Shape::Object:
+    case Shape::Instance:
+      if (type.shared) return std::nullopt;
+      return DirectStep::Instance;
+    case Shape::Nil:
+    case Shape::Vector2:
+    case Shape::Vector3:
+    case Shape::Vector4:
+    case Shape::Quaternion:
+    case Shape::Color:
+    case Shape::Rect:
+    case Shape::List:
+    case Shape::Map:
+    case Shape::Function:
+    case Shape::Table:
+    case Shape::Tuple:
+    case Shape::Any: return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 // One argument list of a method, static function or accessor. A member's instance is its first parameter.
 struct Function {
@@ -47,6 +84,13 @@ struct Function {
   // Takes one value of the declared type for each parameter.
   Value operator()(const Value* arguments) const { return invoke(*this, arguments); }
 };
+
+// Whether a function of these parameters may have a direct way: each has a step, and there are no more than
+// a caller reads.
+constexpr bool TakesDirectly(std::span<const Type* const> parameters) {
+  return parameters.size() <= Function::kMaxParameters &&
+         std::ranges::all_of(parameters, [](const Type* type) { return DirectStepOf(*type).has_value(); });
+}
 
 struct Property {
   std::string_view name;

@@ -19,66 +19,48 @@ void SetTarget(Function& function, Target target) {
   __builtin_memcpy(function.target.data(), &target, sizeof(Target));
 }
 
-// Whether a DirectArgument can carry the parameter.
-template <class Param>
-constexpr bool IsDirect() {
-  constexpr const Type& type = TypeOf<Param>();
-  switch (type.shape) {
-    case Shape::Bool:
-    case Shape::Number:
-    case Shape::Integer:
-    case Shape::Enum:
-    case Shape::Text: return true;
-    // A kept instance must carry its owner, which only the general way brings along.
-    case Shape::Object:
-    case Shape::Instance: return !type.shared;
-    default: return false;
-  }
-}
-
-// Unpacked from the Value that the general way would have read, so that both convert alike.
+// Unpacked from the Value that the general way would have read, so that both convert alike: by the
+// parameter's step, or for an accessor's vector from its floats.
 template <class Param>
 decltype(auto) UnpackDirect(const DirectArgument& argument) {
-  constexpr Shape kShape = TypeOf<Param>().shape;
-  if constexpr (kShape == Shape::Bool) {
+  constexpr std::optional<DirectStep> kStep = DirectStepOf(TypeOf<Param>());
+  if constexpr (kStep == DirectStep::Flag) {
     return Unpack<Param>(Value::Bool(argument.flag));
-  } else if constexpr (kShape == Shape::Number || kShape == Shape::Integer || kShape == Shape::Enum) {
+  } else if constexpr (kStep == DirectStep::Number) {
     return Unpack<Param>(Value::Number(argument.number));
-  } else if constexpr (kShape == Shape::Text) {
+  } else if constexpr (kStep == DirectStep::Text) {
     return Unpack<Param>(Value::BorrowedText(argument.text));
-  } else if constexpr (FloatCount(kShape) > 0) {
-    return Unpack<Param>(Value::Vector(kShape, argument.floats));
-  } else {
+  } else if constexpr (kStep == DirectStep::Instance) {
     return Unpack<Param>(*argument.instance);
+  } else {
+    constexpr Shape kShape = TypeOf<Param>().shape;
+    static_assert(FloatCount(kShape) > 0, "a DirectArgument carries no such value");
+    return Unpack<Param>(Value::Vector(kShape, argument.floats));
   }
 }
 
-// Whether an accessor's value can come and go as a DirectArgument, both ways alike.
+// Whether an accessor's value can come and go as a DirectArgument, both ways alike: as a flag or number by
+// the parameter's rule, or as the floats of a vector, and never nil.
 template <class T>
 constexpr bool IsDirectValue() {
   constexpr const Type& type = TypeOf<T>();
-  if (type.optional) return false;
-  switch (type.shape) {
-    case Shape::Bool:
-    case Shape::Number:
-    case Shape::Integer:
-    case Shape::Enum: return true;
-    default: return FloatCount(type.shape) > 0;
-  }
+  constexpr std::optional<DirectStep> kStep = DirectStepOf(type);
+  return !type.optional &&
+         (kStep == DirectStep::Flag || kStep == DirectStep::Number || FloatCount(type.shape) > 0);
 }
 
 // Packed as the general way packs it, so that both convert alike.
 template <class T>
 DirectArgument DirectOf(T&& result) {
-  constexpr Shape kShape = TypeOf<T>().shape;
+  constexpr std::optional<DirectStep> kStep = DirectStepOf(TypeOf<T>());
   const Value value = Pack(std::forward<T>(result));
   DirectArgument direct;
-  if constexpr (kShape == Shape::Bool) {
+  if constexpr (kStep == DirectStep::Flag) {
     direct.flag = value.GetBool();
-  } else if constexpr (FloatCount(kShape) > 0) {
-    direct.floats = value.GetFloats();
-  } else {
+  } else if constexpr (kStep == DirectStep::Number) {
     direct.number = value.GetNumber();
+  } else {
+    direct.floats = value.GetFloats();
   }
   return direct;
 }
@@ -106,7 +88,7 @@ template <class Target, class Result, class... Params>
 struct Invoker {
   static_assert(sizeof...(Params) <= Function::kMaxParameters);
   static constexpr std::array<const Type*, sizeof...(Params)> kParameters{&TypeOf<Params>()...};
-  static constexpr bool kIsDirect = (IsDirect<Params>() && ...);
+  static constexpr bool kIsDirect = TakesDirectly(kParameters);
 
   static Function Make(std::string_view name, Target target, Value (*invoke)(const Function&, const Value*)) {
     Function function{name, &TypeOf<Result>(), kParameters, {}, invoke};

@@ -1,29 +1,65 @@
 // Small steps on the C API that the binding layer takes everywhere.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include <lua.hpp>
 
 namespace lantern::lua {
 
-inline void PushAddress(lua_State* L, const void* address) {
-  lua_pushlightuserdata(L, const_cast<void*>(address));
-}
-
 inline void PushText(lua_State* L, std::string_view text) { lua_pushlstring(L, text.data(), text.size()); }
 
-// The registry is keyed by host addresses.
+namespace detail {
+
+struct KeyScramble {
+  uint64_t mask;
+  uint64_t factor;  // odd
+};
+
+// Drawn at random, once a process.
+KeyScramble DrawKeyScramble();
+
+}  // namespace detail
+
+// The key that stands for a host address in the tables that scripts can reach, the registry among them,
+// which must not show where anything lives: a fraction, scrambled by a secret of the process. It is one to
+// one over the low 52 bits, which hold every user-space address of the 64-bit systems that we build for,
+// tagged or not, and never a whole number, so never an object's id or a reference that luaL_ref gives.
+inline double KeyOf(const void* address) {
+  static const detail::KeyScramble kScramble = detail::DrawKeyScramble();
+  constexpr uint64_t kLowBits = (uint64_t{1} << 52) - 1;
+  const uint64_t scrambled =
+      ((reinterpret_cast<uintptr_t>(address) ^ kScramble.mask) * kScramble.factor) & kLowBits;
+  return static_cast<double>(2 * scrambled + 1) * 0x1p-53;
+}
+
+inline void PushKey(lua_State* L, const void* address) { lua_pushnumber(L, KeyOf(address)); }
+
+// The registry is keyed by host addresses, each as its KeyOf.
 inline void PushRegistered(lua_State* L, const void* key) {
-  PushAddress(L, key);
+  PushKey(L, key);
   lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
 // Pops the value.
 inline void Register(lua_State* L, const void* key) {
-  PushAddress(L, key);
+  PushKey(L, key);
   lua_insert(L, -2);
   lua_rawset(L, LUA_REGISTRYINDEX);
+}
+
+// A host address in a userdata of its own, which a script sees as a userdata like any other.
+inline void PushBoxedAddress(lua_State* L, const void* address) {
+  std::memcpy(lua_newuserdata(L, sizeof(address)), &address, sizeof(address));
+}
+
+// The address that PushBoxedAddress left at the index.
+inline void* BoxedAddressAt(lua_State* L, int index) {
+  void* address = nullptr;
+  std::memcpy(&address, lua_touserdata(L, index), sizeof(address));
+  return address;
 }
 
 // Into the table on top.

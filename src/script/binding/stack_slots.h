@@ -11,6 +11,8 @@
 
 #include <lua.hpp>
 
+#include "script/binding/registry.h"
+
 namespace lantern::lua::slots {
 
 namespace layout {
@@ -85,9 +87,7 @@ inline const void* RunningFunction(lua_State* L) { return AddressOf(Base(L)[layo
 
 // A host address for a C closure to find as its first upvalue, inside a userdata of its own: a script that
 // reads the upvalue gets a userdata like any other, never the address as a number or a light userdata.
-inline void PushAddressUpvalue(lua_State* L, const void* address) {
-  std::memcpy(lua_newuserdata(L, sizeof(address)), &address, sizeof(address));
-}
+inline void PushAddressUpvalue(lua_State* L, const void* address) { PushBoxedAddress(L, address); }
 
 // The contents of the full userdata that is the first upvalue of the running C function.
 inline void* FirstUpvalueContents(lua_State* L) {

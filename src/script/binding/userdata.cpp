@@ -56,9 +56,9 @@ void PushMetatable(lua_State* L, const Kind* kind, Shape shape) {
 void PushIdentity(lua_State* L, const Value& value) {
   switch (value.GetShape()) {
     case Shape::Object: return lua_pushinteger(L, value.GetObject()->GetInstanceId());
-    case Shape::Instance: return PushAddress(L, value.GetInstance(*value.GetInstanceKind()));
-    case Shape::Map: return PushAddress(L, value.GetMap()->GetIdentity());
-    default: return PushAddress(L, value.GetList()->GetIdentity());
+    case Shape::Instance: return PushKey(L, value.GetInstance(*value.GetInstanceKind()));
+    case Shape::Map: return PushKey(L, value.GetMap()->GetIdentity());
+    default: return PushKey(L, value.GetList()->GetIdentity());
   }
 }
 
