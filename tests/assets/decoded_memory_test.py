@@ -1,5 +1,6 @@
 """Small files that decode to a great deal: a long sound and pictures of 8192 x 8192. The client holds what the
 content budget allows, refuses the rest by the file's name, and goes on drawing frames without a long one."""
+import os
 import pathlib
 import re
 import struct
@@ -10,11 +11,15 @@ import io
 from harness import ClientTest, Reply, main
 
 AUDIO_DIR = "res/android/assets/audio/"
-PEAK_LIMIT_KB = 700_000
-LONGEST_FRAME = 0.5
+# The sanitizers' build is unoptimised, so its frames say nothing of the client's; and the address sanitizer's
+# shadow and bookkeeping add about half again to a peak of this size, though a client that held what it refused
+# would still pass it by gigabytes.
+SANITIZED = "ASAN_OPTIONS" in os.environ
+PEAK_LIMIT_KB = 1_300_000 if SANITIZED else 700_000
+LONGEST_FRAME = float("inf") if SANITIZED else 0.5
 # The sound device takes its copy of a clip on the main thread as the clip first plays: a quarter of a second for
 # the longest sound that may be decoded, on an idle machine, and more on a busy one.
-LONGEST_FRAME_OF_THE_DEVICE_COPY = 1.0
+LONGEST_FRAME_OF_THE_DEVICE_COPY = max(LONGEST_FRAME, 1.0)
 
 
 def deflated_zip(entries):
@@ -94,7 +99,9 @@ class DecodedMemory(ClientTest):
         """Starts the script on the wall clock, and has each frame print when it began."""
         self.game.boot(script + """
 function GameAppUpdate() print("frame " .. Clock.realTime) end""")
-        client = self.game.start(size="128x72", step=None)
+        # The address sanitizer holds freed memory back; little of it, so that the peak shows what is in use.
+        sanitizer = os.environ.get("ASAN_OPTIONS", "") + ":quarantine_size_mb=4"
+        client = self.game.start(size="128x72", step=None, environment={"ASAN_OPTIONS": sanitizer})
         return client
 
     def watch(self, client, until, frames_after=30):
