@@ -110,8 +110,11 @@ DirectArgument WithAxis(const DirectArgument& whole, unsigned axis, float value)
   const unsigned shift = axis % 2 * 32;
   const uint64_t kept = ~(uint64_t{0xffffffff} << shift);
   const uint64_t bits = uint64_t{std::bit_cast<uint32_t>(value)} << shift;
-  uint64_t& half = axis < 2 ? low : high;
-  half = (half & kept) | bits;
+  if (axis < 2) {
+    low = (low & kept) | bits;
+  } else {
+    high = (high & kept) | bits;
+  }
   DirectArgument result;
   std::memcpy(&result.floats[0], &low, sizeof(low));
   std::memcpy(&result.floats[2], &high, sizeof(high));
