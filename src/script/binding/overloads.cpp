@@ -192,20 +192,31 @@ static_assert(static_cast<size_t>(DirectStep::Instance) == kStepCount - 1, "a ne
 
 constexpr size_t Power(size_t exponent) { return exponent == 0 ? 1 : kStepCount * Power(exponent - 1); }
 
-template <size_t kCode, size_t... kPosition>
+constexpr DirectStep StepOf(size_t code, size_t position) {
+  return static_cast<DirectStep>(code / Power(position) % kStepCount);
+}
+
+// The calls of a plan, after an instance where it is a method's.
+template <bool kIsMethod, size_t kCode, size_t... kPosition>
 constexpr std::array<lua_CFunction, 2> CallsOf(std::index_sequence<kPosition...>) {
-  return kCalls<&ReadSteps<static_cast<DirectStep>(kCode / Power(kPosition) % kStepCount)...>>;
+  if constexpr (kIsMethod) {
+    return kCalls<&ReadSteps<DirectStep::Instance, StepOf(kCode, kPosition)...>>;
+  } else {
+    return kCalls<&ReadSteps<StepOf(kCode, kPosition)...>>;
+  }
 }
 
 // For every plan of kCount steps, by its number.
-template <size_t kCount, size_t... kCode>
+template <bool kIsMethod, size_t kCount, size_t... kCode>
 constexpr std::array<std::array<lua_CFunction, 2>, sizeof...(kCode)> CallsOfPlans(
     std::index_sequence<kCode...>) {
-  return {CallsOf<kCode>(std::make_index_sequence<kCount>())...};
+  return {CallsOf<kIsMethod, kCode>(std::make_index_sequence<kCount>())...};
 }
 
 template <size_t kCount>
-constexpr auto kPlannedCalls = CallsOfPlans<kCount>(std::make_index_sequence<Power(kCount)>());
+constexpr auto kPlannedCalls = CallsOfPlans<false, kCount>(std::make_index_sequence<Power(kCount)>());
+// Of three arguments only the methods' plans have calls of their own, which keeps the calls to some dozens.
+constexpr auto kMethodCalls = CallsOfPlans<true, 2>(std::make_index_sequence<Power(2)>());
 
 lua_CFunction CallFor(const Overloads& overloads) {
   const bool isPlain = overloads.plainWay != nullptr;
@@ -217,7 +228,9 @@ lua_CFunction CallFor(const Overloads& overloads) {
     case 0: return kPlannedCalls<0>[code][isPlain];
     case 1: return kPlannedCalls<1>[code][isPlain];
     case 2: return kPlannedCalls<2>[code][isPlain];
-    case 3: return kPlannedCalls<3>[code][isPlain];
+    case 3:
+      if (overloads.directSteps[0] == DirectStep::Instance) return kMethodCalls[code / kStepCount][isPlain];
+      [[fallthrough]];
     default: return kCalls<&ReadAnyPlan>[isPlain];
   }
 }
