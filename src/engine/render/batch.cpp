@@ -45,8 +45,8 @@ constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 2, 3, 0};
 
 // Indices of a batch's own are 16-bit wherever its vertices allow, which halves what a graphics processor
 // reads of them. A mesh past that keeps 32-bit ones, which OpenGL ES 3 always offers: a triangle may join any
-// vertex of its mesh, so no cut between calls would do. The 65,536th vertex is left out, as its index is the
-// one that restarts primitives.
+// vertex of its mesh, so no cut between calls would do. The index 65,535 stays unused: it restarts primitives
+// wherever that is switched on.
 constexpr size_t kMostVerticesForShortIndices = 65535;
 
 bool HasShortIndices(const Batch& batch) { return batch.vertices.size() <= kMostVerticesForShortIndices; }
@@ -158,7 +158,7 @@ struct NarrowedIndices {
 // Records the calls of a batch of quads, from the shared pattern of indices. Past the vertices that the
 // pattern reaches, the vertex attributes point at the first vertex of the next span, and back at the start
 // once the batch is drawn.
-int DrawQuads(int quads, const RendererProfile& profile) {
+int DrawFromQuadPattern(int quads, const RendererProfile& profile) {
   RenderQueue::Record([quads, perCall = profile.QuadsPerCall(), perSpan = profile.QuadsPerSpan()] {
     for (int span = 0; span < quads; span += perSpan) {
       if (span > 0) GpuVertex::Declare(static_cast<size_t>(span) * 4);
@@ -175,7 +175,7 @@ int DrawQuads(int quads, const RendererProfile& profile) {
 }
 
 // Records the calls of a batch of its own `count` indices.
-int DrawOwnIndices(int count, bool areShort, const RendererProfile& profile) {
+int DrawFromOwnIndices(int count, bool areShort, const RendererProfile& profile) {
   const GLenum type = areShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
   const size_t size = areShort ? sizeof(GLushort) : sizeof(GLuint);
   RenderQueue::Record([count, perCall = profile.IndicesPerCall(count), type, size] {
@@ -248,8 +248,8 @@ int BatchSender::Send(const Batch& batch, float saturation) {
   ApplyScissor(settings.scissor);
   Upload(batch);
   const RendererProfile& profile = RendererProfile::Current();
-  if (batch.onlyQuads) return DrawQuads(static_cast<int>(batch.vertices.size() / 4), profile);
-  return DrawOwnIndices(count, HasShortIndices(batch), profile);
+  if (batch.onlyQuads) return DrawFromQuadPattern(static_cast<int>(batch.vertices.size() / 4), profile);
+  return DrawFromOwnIndices(count, HasShortIndices(batch), profile);
 }
 
 const Program& BatchSender::GetProgram(const ShaderSource& shader, int features) {
