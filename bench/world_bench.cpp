@@ -115,11 +115,40 @@ BENCHMARK(UnitCrowd)->Arg(1000)->Arg(10000)->UseRealTime();
 void OffScreenCrowd(benchmark::State& state) { Measure(state, true); }
 BENCHMARK(OffScreenCrowd)->Arg(1000)->UseRealTime();
 
+// Units as the crowd's, made and shown anew for each round, and then cleared from the scene at once, as a
+// scene that closes clears them.
+void UnitTeardown(benchmark::State& state) {
+  const RunningApp app({}, RoleFiles(), RoleTables());
+  const auto scene = std::make_shared<KScene>();
+  Services::scene = scene;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int id = 1; id <= state.range(0); ++id) {
+      const std::shared_ptr<KUnit> unit = scene->CreateUnit(id);
+      unit->SetPart("wing", 1001, false, 0, 0);
+      unit->SetPart("body", 1001, true, 0, 0);
+      unit->SetPart("weapon", 1001, false, 0, 0);
+      unit->PlayAction(3, true, false, nullptr);
+    }
+    RunningApp::RunFrames(2);
+    state.ResumeTiming();
+    scene->Clear();
+    state.PauseTiming();
+    ObjectTable::Collect();
+    state.ResumeTiming();
+  }
+  scene->Dispose();
+  Services::scene = nullptr;
+}
+BENCHMARK(UnitTeardown)->Arg(1000)->Arg(10000)->UseRealTime();
+
 const Ratio kAgainstPlain(
     "A frame of 1,000 moving units of three animated parts, against their quads drawn plainly",
     "UnitCrowd/1000", "PlainQuads/1000", 1.5);
 const Ratio kScaling("A frame of 10,000 moving units, against 1,000", "UnitCrowd/10000", "UnitCrowd/1000",
                      12);
+const Ratio kTeardown("Destroying 10,000 units, against 1,000", "UnitTeardown/10000", "UnitTeardown/1000",
+                      12);
 const Limit kAllocations("Allocations in steady frames of 1,000 moving units", "UnitCrowd/1000",
                          "allocations", 0);
 const Limit kBatches("Batches for 1,000 units whose parts share a sheet", "UnitCrowd/1000", "batches", 1);
