@@ -76,7 +76,8 @@ void KScene::RemoveUnit(int id) {
   const size_t slot = found->second.slot;
   _unitsById.erase(found);
   KeepUnitsForWalks();
-  _units[slot] = nullptr;
+  // Held to the end, so that whatever its destruction does finds the list in order.
+  const std::shared_ptr<KUnit> leaving = std::exchange(_units[slot], nullptr);
   if (_units.size() >= 2 * _unitsById.size()) CloseVacancies();
 }
 
