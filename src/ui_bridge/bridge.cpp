@@ -18,7 +18,8 @@ const Kind& kInstanceKind = Describe<BridgeInstance>("BridgeInstance");
 BridgeClass& BridgeClass::Declare(const Kind& kind, std::string_view word) {
   static std::list<BridgeClass> classes;
   static const lua::ClassSource source([] {
-    for (const BridgeClass& bridge : classes) bridge.Build();
+    std::vector<Function> room;
+    for (const BridgeClass& bridge : classes) bridge.Build(room);
   });
   return classes.emplace_back(BridgeClass(kind, word));
 }
@@ -37,8 +38,8 @@ const Property& BridgeClass::FindProperty(std::string_view word) const {
   return *property;
 }
 
-void BridgeClass::Build() const {
-  BridgeMembers members(_kind, fmt::format("ViewScript{}Helper", _word));
+void BridgeClass::Build(std::vector<Function>& room) const {
+  BridgeMembers members(_kind, fmt::format("ViewScript{}Helper", _word), room);
   members.AddPlain(MakeFunction<void>("New", [] { return BridgeInstance(); }));
 
   for (const auto& [role, word, function, setter] : _declarations) {
@@ -55,6 +56,7 @@ void BridgeClass::Build() const {
       if (set && role == Role::Property) AddSetters(members, fmt::format("Set{}{}", _word, word), get, set);
     }
   }
+  members.Publish();
 }
 
 }  // namespace lantern

@@ -63,7 +63,7 @@ class BridgeClass {
 
   BridgeClass(const Kind& kind, std::string_view word) : _kind(kind), _word(word) {}
   BridgeClass& Note(Declaration declaration);
-  void Build() const;
+  void Build(std::vector<Function>& room) const;
   const lantern::Property& FindProperty(std::string_view word) const;
 
   const Kind& _kind;

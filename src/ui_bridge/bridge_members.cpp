@@ -1,7 +1,10 @@
 #include "ui_bridge/bridge_members.h"
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
+#include <iterator>
+#include <memory>
 
 #include "engine/reflect/make_function.h"
 #include "script/binding/overloads.h"
@@ -19,10 +22,36 @@ struct Entry {
   std::vector<const Type*> byOrigin, byNameOrPath;
 };
 
+// Names packed one after another in blocks that are never freed, since there are thousands of them and
+// each would otherwise be an allocation of its own.
+class NameStore {
+ public:
+  std::string_view Add(std::string_view first, std::string_view second = {}) {
+    const size_t size = first.size() + second.size();
+    if (size > _left) {
+      const size_t blockSize = std::max(size, kBlockSize);
+      _next = _blocks.emplace_back(std::make_unique_for_overwrite<char[]>(blockSize)).get();
+      _left = blockSize;
+    }
+    char* name = _next;
+    std::memcpy(name, first.data(), first.size());
+    std::memcpy(name + first.size(), second.data(), second.size());
+    _next += size;
+    _left -= size;
+    return {name, size};
+  }
+
+ private:
+  static constexpr size_t kBlockSize = 16 * 1024;
+  std::vector<std::unique_ptr<char[]>> _blocks;
+  char* _next = nullptr;
+  size_t _left = 0;
+};
+
 // Descriptions only point at their names and lists, which stay here for the life of the program.
 struct Storage {
   std::deque<Kind> classes;
-  std::deque<std::string> names;
+  NameStore names;
   std::deque<Entry> entries;
 };
 
@@ -177,10 +206,8 @@ Value CallUnaddressedDirectly(const Function& function, const DirectArgument* di
 Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,
                         std::span<const Type* const> parameters,
                         Value (*invoke)(const Function&, const Value*)) {
-  std::string& fullName = GetStorage().names.emplace_back();
-  fullName.reserve(name.size() + suffix.size());
-  fullName.append(name).append(suffix);
-  Function function{fullName, entry.member.result, parameters, entry.member.defaults, invoke};
+  Function function{GetStorage().names.Add(name, suffix), entry.member.result, parameters,
+                    entry.member.defaults, invoke};
   detail::SetTarget(function, &entry);
   return function;
 }
@@ -202,10 +229,18 @@ Function MakeAddressed(const Entry& entry, std::string_view name, std::string_vi
 
 }  // namespace
 
-BridgeMembers::BridgeMembers(const Kind& componentKind, std::string className)
-    : _componentKind(componentKind), _class(GetStorage().classes.emplace_back()) {
-  _class.Register(GetStorage().names.emplace_back(std::move(className)), nullptr);
+BridgeMembers::BridgeMembers(const Kind& componentKind, std::string_view className,
+                             std::vector<Function>& room)
+    : _componentKind(componentKind), _class(GetStorage().classes.emplace_back()), _functions(room) {
+  _class.Register(GetStorage().names.Add(className), nullptr);
   _class.exported = true;
+  _functions.clear();
+}
+
+void BridgeMembers::Publish() {
+  _class.functions.reserve(_class.functions.size() + _functions.size());
+  std::ranges::move(_functions, std::back_inserter(_class.functions));
+  _functions.clear();
 }
 
 void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {

@@ -1,7 +1,8 @@
 // The script class of one bridge, and the one place where a member gets its three addressing forms.
 #pragma once
 
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/reflect/kind.h"
 
@@ -27,17 +28,22 @@ struct BridgeMember {
 
 class BridgeMembers {
  public:
-  BridgeMembers(const Kind& componentKind, std::string className);
+  // The functions gather in `room`, which one class after another may reuse, so that it grows only once.
+  BridgeMembers(const Kind& componentKind, std::string_view className, std::vector<Function>& room);
+  BridgeMembers(const BridgeMembers&) = delete;
+  // Gives the class what was added.
+  void Publish();
 
   // As `name` + "_ByName", "_ByPath" and "_ByOrgin".
   void AddAddressed(std::string_view name, BridgeMember member);
   // Takes no view, and so never misses.
   void AddUnaddressed(std::string_view name, BridgeMember member);
-  void AddPlain(Function function) { _class.functions.push_back(std::move(function)); }
+  void AddPlain(Function function) { _functions.push_back(std::move(function)); }
 
  private:
   const Kind& _componentKind;
   Kind& _class;
+  std::vector<Function>& _functions;
 };
 
 // The result type of a member that gives one axis or channel, which misses as -1.

@@ -30,10 +30,15 @@ constinit std::vector<void (*)()> pendingSources;
 // Functions grouped by name.
 class FunctionTable {
  public:
+  void Reserve(size_t count) { _functions.reserve(count); }
   void Add(const Function& function) { _functions.push_back(&function); }
 
   // Lists that were added one after the other and share a name become one function.
   void Group(const Kind& owner) {
+    size_t count = 0;
+    for (size_t i = 0; i < _functions.size(); ++i)
+      count += i == 0 || _functions[i]->name != _functions[i - 1]->name;
+    _groups.reserve(count);
     for (auto first = _functions.begin(); first != _functions.end();) {
       const auto last =
           std::find_if(first, _functions.end(), [&](auto* next) { return next->name != (*first)->name; });
@@ -87,6 +92,9 @@ class Members {
   }
 
   explicit Members(const Kind& kind) {
+    size_t count = 0;
+    for (const Kind* each = &kind; each; each = each->base) count += each->functions.size();
+    functions.Reserve(count);
     Collect(kind, kind);
     const auto tables = {&functions, &ofInstance.getters, &ofInstance.setters, &ofClass.getters,
                          &ofClass.setters};
@@ -132,20 +140,21 @@ class Members {
     }
   }
 
-  // Of two functions of one name, the later stays; the raw ones come last.
+  // The described functions have a name each, since Collect leaves out what a later kind redeclares. Of a
+  // raw one and another of its name, the raw one stays, and the raw ones are few.
   void ListEntries(const Kind& kind) {
-    std::unordered_map<std::string_view, size_t> places;
-    const auto add = [&](const Entry& entry) {
-      const auto [place, isNew] = places.try_emplace(entry.name, entries.size());
-      if (isNew) {
-        entries.push_back(entry);
-      } else {
-        entries[place->second] = entry;
-      }
-    };
-    for (const Overloads& overloads : functions.Groups()) add({overloads.GetName(), &overloads, nullptr});
+    entries.reserve(functions.Groups().size());
+    for (const Overloads& overloads : functions.Groups())
+      entries.push_back({overloads.GetName(), &overloads, nullptr});
     for (const RawEntry& raw : rawFunctions) {
-      if (kind.IsA(*raw.kind)) add({raw.name, nullptr, &raw});
+      if (!kind.IsA(*raw.kind)) continue;
+      const Entry entry{raw.name, nullptr, &raw};
+      const auto named = std::ranges::find(entries, entry.name, &Entry::name);
+      if (named != entries.end()) {
+        *named = entry;
+      } else {
+        entries.push_back(entry);
+      }
     }
   }
 
