@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
-#include <iterator>
 #include <memory>
 
 #include "engine/reflect/make_function.h"
@@ -229,22 +228,37 @@ Function MakeAddressed(const Entry& entry, std::string_view name, std::string_vi
 
 }  // namespace
 
-BridgeMembers::BridgeMembers(const Kind& componentKind, std::string_view className,
-                             std::vector<Function>& room)
-    : _componentKind(componentKind), _class(GetStorage().classes.emplace_back()), _functions(room) {
-  _class.Register(GetStorage().names.Add(className), nullptr);
-  _class.exported = true;
-  _functions.clear();
+Kind& BridgeMembers::MakeClass(std::string_view name) {
+  Kind& made = GetStorage().classes.emplace_back();
+  made.Register(GetStorage().names.Add(name), nullptr);
+  made.exported = true;
+  return made;
 }
 
-void BridgeMembers::Publish() {
-  _class.functions.reserve(_class.functions.size() + _functions.size());
-  std::ranges::move(_functions, std::back_inserter(_class.functions));
-  _functions.clear();
+BridgeMembers::BridgeMembers(const Kind& componentKind, Kind& scriptClass, size_t count)
+    : _componentKind(&componentKind), _class(&scriptClass) {
+  _functions.reserve(count);
+}
+
+BridgeMembers::BridgeMembers(std::vector<std::string_view>& names) : _names(&names) {}
+
+void BridgeMembers::Publish() { _class->functions = std::move(_functions); }
+
+void BridgeMembers::AddPlain(Function function) {
+  if (_names) {
+    _names->push_back(GetStorage().names.Add(function.name));
+    return;
+  }
+  _functions.push_back(std::move(function));
 }
 
 void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
-  Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member), &_componentKind});
+  if (_names) {
+    for (const std::string_view form : {"_ByName", "_ByPath", "_ByOrgin"})
+      _names->push_back(GetStorage().names.Add(name, form));
+    return;
+  }
+  Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member), _componentKind});
   const Type* text = &TypeOf<std::string_view>();
   entry.byNameOrPath = entry.member.parameters;
   entry.byNameOrPath.insert(entry.byNameOrPath.begin(), {&TypeOf<ViewScript>(), text});
@@ -257,6 +271,10 @@ void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
 }
 
 void BridgeMembers::AddUnaddressed(std::string_view name, BridgeMember member) {
+  if (_names) {
+    _names->push_back(GetStorage().names.Add(name));
+    return;
+  }
   const Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member)});
   AddPlain(
       MakeEntryPoint(entry, name, "", entry.member.parameters, &CallUnaddressed, &CallUnaddressedDirectly));

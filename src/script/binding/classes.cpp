@@ -1,6 +1,7 @@
 #include "script/binding/classes.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 #include "script/binding/overloads.h"
@@ -171,24 +172,130 @@ int CallRaw(lua_State* L) {
   return Protect(L, static_cast<const RawEntry*>(slots::FirstUpvalue(L))->body);
 }
 
+void PushEntry(lua_State* L, const Entry& entry) {
+  if (entry.overloads) {
+    PushFunction(L, *entry.overloads);
+  } else {
+    slots::PushAddressUpvalue(L, entry.raw);
+    lua_pushcclosure(L, &CallRaw, 1);
+  }
+}
+
 void PushFunctions(lua_State* L, const Members& members) {
   lua_createtable(L, 0, static_cast<int>(members.entries.size()));
   for (const Entry& entry : members.entries) {
     PushText(L, entry.name);
-    if (entry.overloads) {
-      PushFunction(L, *entry.overloads);
-    } else {
-      slots::PushAddressUpvalue(L, entry.raw);
-      lua_pushcclosure(L, &CallRaw, 1);
-    }
+    PushEntry(L, entry);
     lua_rawset(L, -3);
+  }
+}
+
+// A class whose functions are described when a state first needs them. Until then its class table holds a
+// function for each name that finds its entry when it is called.
+struct Deferred;
+
+struct LazyFunction {
+  Deferred* owner;
+  const Entry* entry = nullptr;  // once described
+};
+
+struct Deferred {
+  const Kind* kind;
+  std::function<void()> describe;
+  // Sorted, each once, and a function for each.
+  std::vector<std::string_view> names;
+  std::vector<LazyFunction> functions;
+  bool isDescribed = false;
+};
+
+std::unordered_map<const Kind*, Deferred>& DeferredClasses() {
+  static std::unordered_map<const Kind*, Deferred> deferred;
+  return deferred;
+}
+
+Deferred* DeferredOf(const Kind& kind) {
+  auto& deferred = DeferredClasses();
+  const auto found = deferred.find(&kind);
+  return found == deferred.end() ? nullptr : &found->second;
+}
+
+// What scripts see of a kind, described first where it was left for later. That is tried once: a lazy
+// function that then has no entry stays an error.
+const Members& DescribedMembers(const Kind& kind) {
+  Deferred* deferred = DeferredOf(kind);
+  if (!deferred || std::exchange(deferred->isDescribed, true)) return Members::Of(kind);
+  deferred->describe();
+  const Members& members = Members::Of(kind);
+  const auto& entries = members.entries;
+  for (size_t i = 0; i < deferred->names.size(); ++i) {
+    const std::string_view name = deferred->names[i];
+    auto found = std::ranges::lower_bound(entries, name, {}, &Entry::name);
+    if (found == entries.end() || found->name != name) found = std::ranges::find(entries, name, &Entry::name);
+    if (found != entries.end()) deferred->functions[i].entry = &*found;
+  }
+  // Then the states made until now would lack some.
+  if (entries.size() != deferred->names.size())
+    throw Error("{} has {} functions, not the {} that its names gave", kind.name, entries.size(),
+                deferred->names.size());
+  return members;
+}
+
+int CallLazily(lua_State* L);
+
+// The lazy function at the index, or null.
+const LazyFunction* LazyFunctionAt(lua_State* L, int index) {
+  if (lua_tocfunction(L, index) != &Protected<&CallLazily> || !lua_getupvalue(L, index, 1)) return nullptr;
+  const auto* function = static_cast<const LazyFunction*>(BoxedAddressAt(L, -1));
+  lua_pop(L, 1);
+  return function;
+}
+
+// Puts the described functions into the class table at the index in place of the lazy ones that it still
+// holds, so that a script that looks a function up from now on calls it directly.
+void ReplaceLazyFunctions(lua_State* L, int table, const Deferred& deferred) {
+  table = AbsoluteIndex(L, table);
+  for (lua_pushnil(L); lua_next(L, table) != 0; lua_pop(L, 1)) {
+    const LazyFunction* function = LazyFunctionAt(L, -1);
+    if (!function || function->owner != &deferred || !function->entry) continue;
+    lua_pushvalue(L, -2);
+    PushEntry(L, *function->entry);
+    lua_rawset(L, table);
+  }
+}
+
+// Upvalues: the LazyFunction and the class table.
+int CallLazily(lua_State* L) {
+  const auto& function = *static_cast<const LazyFunction*>(slots::FirstUpvalue(L));
+  if (!function.entry) {
+    const Deferred& owner = *function.owner;
+    DescribedMembers(*owner.kind);
+    if (!function.entry)
+      throw Error("{} has no function {}", owner.kind->name, owner.names[&function - owner.functions.data()]);
+    ReplaceLazyFunctions(L, lua_upvalueindex(2), owner);
+  }
+  const Entry& entry = *function.entry;
+  if (entry.overloads) return CallOverloads(L, *entry.overloads);
+  ++LuaCounters::LCallCount;
+  return entry.raw->body(L);
+}
+
+void PushLazyFunctions(lua_State* L, Deferred& deferred) {
+  lua_createtable(L, 0, static_cast<int>(deferred.names.size()));
+  const int table = lua_gettop(L);
+  for (size_t i = 0; i < deferred.names.size(); ++i) {
+    PushText(L, deferred.names[i]);
+    slots::PushAddressUpvalue(L, &deferred.functions[i]);
+    lua_pushvalue(L, table);
+    lua_pushcclosure(L, &Protected<&CallLazily>, 2);
+    lua_rawset(L, table);
   }
 }
 
 // What a new state does for one class, worked out once.
 struct ClassExport {
   const Kind* kind;
-  const Members* members;
+  const Members* members;  // null while the kind's functions are left for later
+  Deferred* deferred;
   std::vector<std::string_view> namespaceParts;
 };
 
@@ -201,7 +308,9 @@ std::span<const ClassExport> ClassExports() {
   exports.clear();
   for (const Kind* kind : Kind::All()) {
     if (!kind->exported) continue;
-    ClassExport& exported = exports.emplace_back(ClassExport{kind, &Members::Of(*kind), {}});
+    Deferred* deferred = DeferredOf(*kind);
+    const Members* members = deferred && !deferred->isDescribed ? nullptr : &Members::Of(*kind);
+    ClassExport& exported = exports.emplace_back(ClassExport{kind, members, deferred, {}});
     for (std::string_view rest = kind->scriptNamespace; !rest.empty();) {
       const size_t dot = std::min(rest.find('.'), rest.size());
       if (dot > 0) exported.namespaceParts.push_back(rest.substr(0, dot));
@@ -265,9 +374,14 @@ int ExportAll(lua_State* L) {
   auto& exporting = *static_cast<Exporting*>(lua_touserdata(L, 1));
   for (const ClassExport& exported : exporting.exports) {
     exporting.current = exported.kind;
-    PushFunctions(L, *exported.members);
-    if (!exported.members->ofClass.getters.IsEmpty())
-      SetStaticAccessors(L, *exported.kind, exported.members->ofClass);
+    const Members* members = exported.members;
+    if (!members && exported.deferred->isDescribed) members = &Members::Of(*exported.kind);
+    if (members) {
+      PushFunctions(L, *members);
+      if (!members->ofClass.getters.IsEmpty()) SetStaticAccessors(L, *exported.kind, members->ofClass);
+    } else {
+      PushLazyFunctions(L, *exported.deferred);
+    }
     Install(L, exported);
   }
   return 0;
@@ -280,6 +394,17 @@ RawFunction::RawFunction(const Kind& kind, const char* name, lua_CFunction body)
 }
 
 ClassSource::ClassSource(void (*registerKinds)()) { pendingSources.push_back(registerKinds); }
+
+void DescribeFunctionsLater(const Kind& kind, std::vector<std::string_view> names,
+                            std::function<void()> describe) {
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  Deferred& deferred = DeferredClasses().try_emplace(&kind).first->second;
+  deferred.kind = &kind;
+  deferred.describe = std::move(describe);
+  deferred.functions.assign(names.size(), LazyFunction{&deferred});
+  deferred.names = std::move(names);
+}
 
 void OpenClasses(lua_State* L) {
   for (const auto registerKinds : std::exchange(pendingSources, {})) registerKinds();
@@ -294,7 +419,7 @@ void OpenClasses(lua_State* L) {
 // Hands a kind's members to base.lua, which builds the reads in Lua, where they can be compiled. A write goes
 // to the host at once, since a Lua function before the setter would cost as much as the call itself.
 void PushInstanceMetatable(lua_State* L, const Kind& kind) {
-  const Members& members = Members::Of(kind);
+  const Members& members = DescribedMembers(kind);
   PushFromBase(L, "InstanceMetatable");
   PushFunctions(L, members);
   members.ofInstance.getters.Push(L);
