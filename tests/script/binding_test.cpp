@@ -314,7 +314,7 @@ TEST_F(Binding, ClassesDescribedLaterLookWholeFromTheStart) {
   EXPECT_EQ(laterDescriptions, 1);
 
   Run(R"(
-    assert(taken(5) == 10 and taken("x") == "xx" and Later.Twice(1) == 2)
+    assert(taken(5) == 10 and taken("x") == "xx" and isDirect("Twice") and Later.Twice(1) == 2)
     raises("invalid arguments to method: Later.Twice", taken, true))");
   const auto third = LuaState::Create();
   third->Run(kWhole, "third");

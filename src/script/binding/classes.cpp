@@ -191,11 +191,8 @@ void PushFunctions(lua_State* L, const Members& members) {
 }
 
 // A class whose functions are described when a state first needs them. Until then its class table holds a
-// function for each name that finds its entry when it is called.
-struct Deferred;
-
+// stand-in for each name, which finds its function when it is called.
 struct LazyFunction {
-  Deferred* owner;
   const Entry* entry = nullptr;  // once described
 };
 
@@ -206,6 +203,12 @@ struct Deferred {
   std::vector<std::string_view> names;
   std::vector<LazyFunction> functions;
   bool isDescribed = false;
+
+  const LazyFunction& Named(std::string_view name) const {
+    const auto found = std::ranges::lower_bound(names, name);
+    if (found == names.end() || *found != name) throw Error("{} has no function {}", kind->name, name);
+    return functions[found - names.begin()];
+  }
 };
 
 std::unordered_map<const Kind*, Deferred>& DeferredClasses() {
@@ -219,8 +222,8 @@ Deferred* DeferredOf(const Kind& kind) {
   return found == deferred.end() ? nullptr : &found->second;
 }
 
-// What scripts see of a kind, described first where it was left for later. That is tried once: a lazy
-// function that then has no entry stays an error.
+// What scripts see of a kind, described first where it was left for later. That is tried once: a stand-in
+// whose function is then missing stays an error.
 const Members& DescribedMembers(const Kind& kind) {
   Deferred* deferred = DeferredOf(kind);
   if (!deferred || std::exchange(deferred->isDescribed, true)) return Members::Of(kind);
@@ -240,55 +243,78 @@ const Members& DescribedMembers(const Kind& kind) {
   return members;
 }
 
+// A stand-in's upvalues are the boxed address of its class's Deferred, which all of them share, the class
+// table and its name. Its first call puts the address of its LazyFunction in place of the first and false in
+// place of the name, so that one that a script keeps looks its function up once.
 int CallLazily(lua_State* L);
 
-// The lazy function at the index, or null.
-const LazyFunction* LazyFunctionAt(lua_State* L, int index) {
-  if (lua_tocfunction(L, index) != &Protected<&CallLazily> || !lua_getupvalue(L, index, 1)) return nullptr;
-  const auto* function = static_cast<const LazyFunction*>(BoxedAddressAt(L, -1));
-  lua_pop(L, 1);
-  return function;
+bool IsStandIn(lua_State* L, int index) { return lua_tocfunction(L, index) == &Protected<&CallLazily>; }
+
+const LazyFunction& FunctionOfStandIn(lua_State* L, int index, const Deferred& owner) {
+  index = AbsoluteIndex(L, index);
+  lua_getupvalue(L, index, 3);
+  lua_getupvalue(L, index, 1);
+  const LazyFunction* function = lua_type(L, -2) == LUA_TSTRING
+                                     ? &owner.Named(lua_tostring(L, -2))
+                                     : static_cast<const LazyFunction*>(BoxedAddressAt(L, -1));
+  lua_pop(L, 2);
+  return *function;
 }
 
-// Puts the described functions into the class table at the index in place of the lazy ones that it still
+// Puts the described functions into the class table at the index in place of the stand-ins that it still
 // holds, so that a script that looks a function up from now on calls it directly.
-void ReplaceLazyFunctions(lua_State* L, int table, const Deferred& deferred) {
+void ReplaceStandIns(lua_State* L, int table, const Deferred& owner) {
   table = AbsoluteIndex(L, table);
   for (lua_pushnil(L); lua_next(L, table) != 0; lua_pop(L, 1)) {
-    const LazyFunction* function = LazyFunctionAt(L, -1);
-    if (!function || function->owner != &deferred || !function->entry) continue;
+    if (!IsStandIn(L, -1)) continue;
+    lua_getupvalue(L, -1, 2);
+    const bool isOwn = lua_rawequal(L, -1, table);
+    lua_pop(L, 1);
+    if (!isOwn) continue;
+    const LazyFunction& function = FunctionOfStandIn(L, -1, owner);
+    if (!function.entry) continue;
     lua_pushvalue(L, -2);
-    PushEntry(L, *function->entry);
+    PushEntry(L, *function.entry);
     lua_rawset(L, table);
   }
 }
 
-// Upvalues: the LazyFunction and the class table.
 int CallLazily(lua_State* L) {
-  const auto& function = *static_cast<const LazyFunction*>(slots::FirstUpvalue(L));
-  if (!function.entry) {
-    const Deferred& owner = *function.owner;
+  if (lua_type(L, lua_upvalueindex(3)) == LUA_TSTRING) {
+    const auto& owner = *static_cast<const Deferred*>(BoxedAddressAt(L, lua_upvalueindex(1)));
     DescribedMembers(*owner.kind);
+    const LazyFunction& function = owner.Named(lua_tostring(L, lua_upvalueindex(3)));
     if (!function.entry)
-      throw Error("{} has no function {}", owner.kind->name, owner.names[&function - owner.functions.data()]);
-    ReplaceLazyFunctions(L, lua_upvalueindex(2), owner);
+      throw Error("{} has no function {}", owner.kind->name, lua_tostring(L, lua_upvalueindex(3)));
+    // Unless this state's table holds the functions already.
+    lua_pushvalue(L, lua_upvalueindex(3));
+    lua_rawget(L, lua_upvalueindex(2));
+    if (IsStandIn(L, -1)) ReplaceStandIns(L, lua_upvalueindex(2), owner);
+    lua_pop(L, 1);
+    slots::PushAddressUpvalue(L, &function);
+    lua_replace(L, lua_upvalueindex(1));
+    lua_pushboolean(L, false);
+    lua_replace(L, lua_upvalueindex(3));
   }
-  const Entry& entry = *function.entry;
+  const Entry& entry = *static_cast<const LazyFunction*>(slots::FirstUpvalue(L))->entry;
   if (entry.overloads) return CallOverloads(L, *entry.overloads);
   ++LuaCounters::LCallCount;
   return entry.raw->body(L);
 }
 
-void PushLazyFunctions(lua_State* L, Deferred& deferred) {
+void PushStandIns(lua_State* L, const Deferred& deferred) {
   lua_createtable(L, 0, static_cast<int>(deferred.names.size()));
   const int table = lua_gettop(L);
-  for (size_t i = 0; i < deferred.names.size(); ++i) {
-    PushText(L, deferred.names[i]);
-    slots::PushAddressUpvalue(L, &deferred.functions[i]);
+  slots::PushAddressUpvalue(L, &deferred);
+  for (const std::string_view name : deferred.names) {
+    PushText(L, name);
+    lua_pushvalue(L, table + 1);
     lua_pushvalue(L, table);
-    lua_pushcclosure(L, &Protected<&CallLazily>, 2);
+    lua_pushvalue(L, -3);
+    lua_pushcclosure(L, &Protected<&CallLazily>, 3);
     lua_rawset(L, table);
   }
+  lua_pop(L, 1);
 }
 
 // What a new state does for one class, worked out once.
@@ -380,7 +406,7 @@ int ExportAll(lua_State* L) {
       PushFunctions(L, *members);
       if (!members->ofClass.getters.IsEmpty()) SetStaticAccessors(L, *exported.kind, members->ofClass);
     } else {
-      PushLazyFunctions(L, *exported.deferred);
+      PushStandIns(L, *exported.deferred);
     }
     Install(L, exported);
   }
@@ -402,7 +428,7 @@ void DescribeFunctionsLater(const Kind& kind, std::vector<std::string_view> name
   Deferred& deferred = DeferredClasses().try_emplace(&kind).first->second;
   deferred.kind = &kind;
   deferred.describe = std::move(describe);
-  deferred.functions.assign(names.size(), LazyFunction{&deferred});
+  deferred.functions.assign(names.size(), LazyFunction{});
   deferred.names = std::move(names);
 }
 
