@@ -1,7 +1,6 @@
 #include "ui_bridge/bridge_members.h"
 
 #include <algorithm>
-#include <cstring>
 #include <deque>
 #include <memory>
 
@@ -33,8 +32,7 @@ class NameStore {
       _left = blockSize;
     }
     char* name = _next;
-    std::memcpy(name, first.data(), first.size());
-    std::memcpy(name + first.size(), second.data(), second.size());
+    std::ranges::copy(second, std::ranges::copy(first, name).out);
     _next += size;
     _left -= size;
     return {name, size};
