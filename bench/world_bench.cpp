@@ -115,11 +115,58 @@ BENCHMARK(UnitCrowd)->Arg(1000)->Arg(10000)->UseRealTime();
 void OffScreenCrowd(benchmark::State& state) { Measure(state, true); }
 BENCHMARK(OffScreenCrowd)->Arg(1000)->UseRealTime();
 
+// Units as the crowd's, made and shown anew for each round, then torn down: cleared from the scene at once,
+// as a scene that closes clears them, or disposed one at a time in a scattered order, as a script may.
+void Teardown(benchmark::State& state, bool oneAtATime) {
+  const RunningApp app({}, RoleFiles(), RoleTables());
+  const auto scene = std::make_shared<KScene>();
+  Services::scene = scene;
+  const int count = static_cast<int>(state.range(0));
+  std::vector<std::shared_ptr<KUnit>> units;
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int id = 1; id <= count; ++id) {
+      const std::shared_ptr<KUnit> unit = scene->CreateUnit(id);
+      unit->SetPart("wing", 1001, false, 0, 0);
+      unit->SetPart("body", 1001, true, 0, 0);
+      unit->SetPart("weapon", 1001, false, 0, 0);
+      unit->PlayAction(3, true, false, nullptr);
+      units.push_back(unit);
+    }
+    RunningApp::RunFrames(2);
+    state.ResumeTiming();
+    if (oneAtATime) {
+      // 7919 is prime, so this visits every unit once.
+      for (int i = 0; i < count; ++i) units[i * 7919 % count]->Dispose();
+    } else {
+      scene->Clear();
+    }
+    state.PauseTiming();
+    units.clear();
+    ObjectTable::Collect();
+    state.ResumeTiming();
+  }
+  scene->Dispose();
+  Services::scene = nullptr;
+}
+
+void UnitTeardown(benchmark::State& state) { Teardown(state, false); }
+BENCHMARK(UnitTeardown)->Arg(1000)->Arg(10000)->UseRealTime();
+
+void UnitDisposal(benchmark::State& state) { Teardown(state, true); }
+BENCHMARK(UnitDisposal)->Arg(1000)->Arg(10000)->UseRealTime();
+
 const Ratio kAgainstPlain(
     "A frame of 1,000 moving units of three animated parts, against their quads drawn plainly",
     "UnitCrowd/1000", "PlainQuads/1000", 1.5);
 const Ratio kScaling("A frame of 10,000 moving units, against 1,000", "UnitCrowd/10000", "UnitCrowd/1000",
                      12);
+const Ratio kTeardown("Destroying 10,000 units, against 1,000", "UnitTeardown/10000", "UnitTeardown/1000",
+                      12);
+// Without a limit: visited in a scattered order, the objects of 10,000 units miss the caches where those of
+// 1,000 stay in them, which alone makes each unit cost up to twice as much on a busy machine.
+const Ratio kDisposal("Disposing 10,000 units one at a time, against 1,000", "UnitDisposal/10000",
+                      "UnitDisposal/1000");
 const Limit kAllocations("Allocations in steady frames of 1,000 moving units", "UnitCrowd/1000",
                          "allocations", 0);
 const Limit kBatches("Batches for 1,000 units whose parts share a sheet", "UnitCrowd/1000", "batches", 1);

@@ -48,7 +48,9 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   // its size limit is not tried again: the callback gets no asset, and the cached table stays.
   void LoadVersionInfo(int targetVersion, KLoadingCallback callback);
   std::optional<KVersionInfo> GetVersionInfo(std::string_view path) const;
-  // The table of the running version, in memory and as cached, while the table of another is tried.
+  // The table of the running version, in memory and as cached, while the table of another is tried. The
+  // cached one is also set aside on disk until it is restored or dropped, so that a start after a kill takes
+  // it back with RecoverVersions.
   struct VersionsBackup {
     VersionTable table;
     std::optional<std::string> file;
@@ -57,6 +59,10 @@ class KAssetLoader : public std::enable_shared_from_this<KAssetLoader> {
   VersionsBackup BackUpVersions() const;
   // Takes the running version back; the cached table is written again only where a download replaced it.
   void RestoreVersions(VersionsBackup backup);
+  // The other version's table was taken, and the running one's is not needed any more.
+  void DropVersionsBackup();
+  // Restores the cached table that a run which was cut short had set aside, if there is one.
+  void RecoverVersions();
   // The version of the local copy, or 0. The flag tells that it is the packaged copy's.
   int GetCachedFileVersion(const std::string& path, bool* streamingAssetFile = nullptr) const;
   void SetCachedFileVersion(const std::string& path, int version);

@@ -2,9 +2,11 @@
 #include "assets/asset_loader.h"
 #include "assets/file_helper.h"
 #include "assets/size_limits.h"
+#include "assets/write_queue.h"
 #include "core/logger.h"
 #include "engine/base/files.h"
 #include "engine/base/number_text.h"
+#include "engine/base/text_util.h"
 
 namespace lantern {
 namespace {
@@ -16,6 +18,47 @@ constexpr float kRetryPause = 3;
 
 std::string CachedCompanionOf(const std::string& path) {
   return CompanionOf(KFileHelper::GetPersistentDataPath() + path);
+}
+
+constexpr size_t kSetAsideRoom = 4096;  // for the line of lengths and the companion, beside the table
+
+// The running version's cached table and companion while another version's is tried. It begins with a line
+// that gives the length of each, or "-" for one that is missing; the companion's bytes follow, then the
+// table's.
+std::string SetAsidePath() {
+  return KFileHelper::GetPersistentDataPath() + KFileHelper::GetOsDir() + "/versions.running";
+}
+
+std::string FormatSetAside(const std::optional<std::string>& companion,
+                           const std::optional<std::string>& file) {
+  const auto length = [](const std::optional<std::string>& part) {
+    return part ? std::to_string(part->size()) : std::string("-");
+  };
+  return fmt::format("{} {}\n{}{}", length(companion), length(file), companion.value_or(""),
+                     file.value_or(""));
+}
+
+// Throws Error for anything that FormatSetAside does not write.
+KAssetLoader::VersionsBackup ParseSetAside(std::string_view bytes) {
+  const size_t lineEnd = bytes.find('\n');
+  const std::vector<std::string_view> lengths =
+      Split(bytes.substr(0, lineEnd == std::string_view::npos ? 0 : lineEnd), ' ', EmptyPieces::Keep);
+  if (lineEnd == std::string_view::npos || lengths.size() != 2) throw Error("it has no line of lengths");
+  std::string_view rest = bytes.substr(lineEnd + 1);
+  const auto take = [&](std::string_view length) -> std::optional<std::string> {
+    if (length == "-") return std::nullopt;
+    const std::optional<int64_t> size = ParseInt64(length);
+    if (!size || *size < 0 || static_cast<uint64_t>(*size) > rest.size())
+      throw Error("it does not hold the {} bytes that it announces", length);
+    std::string part(rest.substr(0, *size));
+    rest.remove_prefix(*size);
+    return part;
+  };
+  KAssetLoader::VersionsBackup backup;
+  backup.companion = take(lengths[0]);
+  backup.file = take(lengths[1]);
+  if (!rest.empty()) throw Error("it holds {} bytes more than it announces", rest.size());
+  return backup;
 }
 
 }  // namespace
@@ -89,9 +132,32 @@ std::optional<KVersionInfo> KAssetLoader::GetVersionInfo(std::string_view path) 
 
 KAssetLoader::VersionsBackup KAssetLoader::BackUpVersions() const {
   const std::string& path = KFileHelper::VERSIONS_FILE;
-  return {_currentVersions,
-          KFileHelper::ReadFileWithin(KFileHelper::GetPersistentDataPath() + path, kMaxVersionsFileSize),
-          KFileHelper::ReadFile(CachedCompanionOf(path))};
+  VersionsBackup backup{
+      _currentVersions,
+      KFileHelper::ReadFileWithin(KFileHelper::GetPersistentDataPath() + path, kMaxVersionsFileSize),
+      KFileHelper::ReadFile(CachedCompanionOf(path))};
+  // On disk before the other table can replace the cached one. Should it fail, the copy in memory still
+  // serves this run.
+  KFileHelper::DirectWriteFile(SetAsidePath(), FormatSetAside(backup.companion, backup.file));
+  return backup;
+}
+
+void KAssetLoader::DropVersionsBackup() { KFileHelper::DeleteFile(SetAsidePath()); }
+
+void KAssetLoader::RecoverVersions() {
+  if (!KFileHelper::ExistsFile(SetAsidePath())) return;
+  try {
+    const std::optional<std::string> setAside =
+        KFileHelper::ReadFileWithin(SetAsidePath(), kMaxVersionsFileSize + kSetAsideRoom);
+    if (!setAside) throw Error("it cannot be read");
+    VersionsBackup backup = ParseSetAside(*setAside);
+    backup.table = _currentVersions;
+    Logger::Warn("restore the running version's table, which an update that was cut short set aside");
+    RestoreVersions(std::move(backup));
+  } catch (const Error& error) {
+    Logger::Error("drop the set-aside table of the running version: ", error.what());
+    DropVersionsBackup();
+  }
 }
 
 void KAssetLoader::RestoreVersions(VersionsBackup backup) {
@@ -99,14 +165,21 @@ void KAssetLoader::RestoreVersions(VersionsBackup backup) {
   _currentVersions = std::move(backup.table);
   RemoveAsset(GetAssetInfo(path));
   // Every download and every clean-up of the table removes its companion first.
-  if (KFileHelper::ReadFile(CachedCompanionOf(path)) == backup.companion) return;
+  if (KFileHelper::ReadFile(CachedCompanionOf(path)) == backup.companion) return DropVersionsBackup();
 
   // As a download does it: no kill leaves a companion beside other content.
   SetCachedFileVersion(path, 0);
   const std::string cachePath = KFileHelper::GetPersistentDataPath() + path;
-  if (!backup.file) return KFileHelper::DeleteFile(cachePath);
+  if (!backup.file) {
+    KFileHelper::DeleteFile(cachePath);
+    return DropVersionsBackup();
+  }
   KFileHelper::WriteFile(cachePath, std::move(backup.file));
   if (backup.companion) KFileHelper::WriteFile(CachedCompanionOf(path), std::move(backup.companion));
+  // The copy on disk stays until the table is back there, so that a kill meanwhile leaves it to the next
+  // start.
+  WriteQueue::Get().WaitUntilEmpty();
+  DropVersionsBackup();
 }
 
 int KAssetLoader::GetCachedFileVersion(const std::string& path, bool* streamingAssetFile) const {

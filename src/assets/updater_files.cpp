@@ -77,7 +77,7 @@ void KUpdater::OnFileListLoaded(const std::string&, const std::shared_ptr<KAsset
     Logger::Error("load file list failed, check for update stopped!");
     return _runningVersions ? KeepRunningVersion() : OnUpdateCompleted();
   }
-  _runningVersions.reset();
+  if (std::exchange(_runningVersions, std::nullopt)) _loader->DropVersionsBackup();
 
   _updateList.clear();
   for (const std::string_view line : SplitLines(*asset->GetText())) {

@@ -56,6 +56,7 @@ int IntegerAt(const nlohmann::json& object, std::string_view key) {
 
 Tasklet KUpdater::CheckMainVersion() {
   Logger::Info("Check main version ... ");
+  _loader->RecoverVersions();
   _currentMainVersion = _loader->GetMainVersion();
   _currentAppVersion = _loader->GetAppVersion();
   if (_currentMainVersion > 0) _versionTips = "当前版本： " + GetVersionText();

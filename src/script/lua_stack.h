@@ -2,7 +2,10 @@
 // Everything else is exported with Describe (engine/reflect/describe.h).
 #pragma once
 
+#include <functional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <lua.hpp>
 
@@ -97,6 +100,12 @@ struct RawFunction {
 struct ClassSource {
   explicit ClassSource(void (*registerKinds)());
 };
+
+// From a ClassSource: the functions of `kind`, which has no properties, are described by `describe` only when
+// a state first needs them, as a script calls one or an instance needs the kind's members. Until then its
+// class table holds `names`, which must be the names of those functions, each at least once.
+void DescribeFunctionsLater(const Kind& kind, std::vector<std::string_view> names,
+                            std::function<void()> describe);
 
 // Restores the height of the stack.
 class [[nodiscard]] StackGuard {

@@ -18,7 +18,7 @@ const Kind& kInstanceKind = Describe<BridgeInstance>("BridgeInstance");
 BridgeClass& BridgeClass::Declare(const Kind& kind, std::string_view word) {
   static std::list<BridgeClass> classes;
   static const lua::ClassSource source([] {
-    for (const BridgeClass& bridge : classes) bridge.Build();
+    for (BridgeClass& bridge : classes) bridge.Defer();
   });
   return classes.emplace_back(BridgeClass(kind, word));
 }
@@ -37,8 +37,22 @@ const Property& BridgeClass::FindProperty(std::string_view word) const {
   return *property;
 }
 
+void BridgeClass::Defer() {
+  _scriptClass = &BridgeMembers::MakeClass(fmt::format("ViewScript{}Helper", _word));
+  std::vector<std::string_view> names;
+  BridgeMembers noting(names);
+  AddMembers(noting);
+  _functionCount = names.size();
+  lua::DescribeFunctionsLater(*_scriptClass, std::move(names), [this] { Build(); });
+}
+
 void BridgeClass::Build() const {
-  BridgeMembers members(_kind, fmt::format("ViewScript{}Helper", _word));
+  BridgeMembers members(_kind, *_scriptClass, _functionCount);
+  AddMembers(members);
+  members.Publish();
+}
+
+void BridgeClass::AddMembers(BridgeMembers& members) const {
   members.AddPlain(MakeFunction<void>("New", [] { return BridgeInstance(); }));
 
   for (const auto& [role, word, function, setter] : _declarations) {

@@ -15,7 +15,10 @@
 
 namespace lantern {
 
-// Only notes what is declared. The kinds may not be described yet, so members are made when Lua first starts.
+class BridgeMembers;
+
+// Only notes what is declared. The kinds may not be described yet, so the script class and the names of its
+// functions are made when Lua first starts, and the functions themselves when a state first needs them.
 class BridgeClass {
  public:
   using Block = void (*)(BridgeClass&);
@@ -63,12 +66,17 @@ class BridgeClass {
 
   BridgeClass(const Kind& kind, std::string_view word) : _kind(kind), _word(word) {}
   BridgeClass& Note(Declaration declaration);
+  // Makes the script class and leaves its functions for when a state first needs them.
+  void Defer();
+  void AddMembers(BridgeMembers& members) const;
   void Build() const;
   const lantern::Property& FindProperty(std::string_view word) const;
 
   const Kind& _kind;
   std::string_view _word;
   std::vector<Declaration> _declarations;
+  Kind* _scriptClass = nullptr;
+  size_t _functionCount = 0;
 };
 
 template <class T>

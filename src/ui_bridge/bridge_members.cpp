@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <deque>
+#include <memory>
 
 #include "engine/reflect/make_function.h"
 #include "script/binding/overloads.h"
@@ -22,10 +23,35 @@ struct Entry {
   std::vector<const Type*> byOrigin, byNameOrPath;
 };
 
+// Names packed one after another in blocks that are never freed, since there are thousands of them and
+// each would otherwise be an allocation of its own.
+class NameStore {
+ public:
+  std::string_view Add(std::string_view first, std::string_view second = {}) {
+    const size_t size = first.size() + second.size();
+    if (size > _left) {
+      const size_t blockSize = std::max(size, kBlockSize);
+      _next = _blocks.emplace_back(std::make_unique_for_overwrite<char[]>(blockSize)).get();
+      _left = blockSize;
+    }
+    char* name = _next;
+    std::ranges::copy(second, std::ranges::copy(first, name).out);
+    _next += size;
+    _left -= size;
+    return {name, size};
+  }
+
+ private:
+  static constexpr size_t kBlockSize = 16 * 1024;
+  std::vector<std::unique_ptr<char[]>> _blocks;
+  char* _next = nullptr;
+  size_t _left = 0;
+};
+
 // Descriptions only point at their names and lists, which stay here for the life of the program.
 struct Storage {
   std::deque<Kind> classes;
-  std::deque<std::string> names;
+  NameStore names;
   std::deque<Entry> entries;
 };
 
@@ -204,10 +230,8 @@ Value CallUnaddressedDirectly(const Function& function, const DirectArgument* di
 Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_view suffix,
                         std::span<const Type* const> parameters,
                         Value (*invoke)(const Function&, const Value*)) {
-  std::string& fullName = GetStorage().names.emplace_back();
-  fullName.reserve(name.size() + suffix.size());
-  fullName.append(name).append(suffix);
-  Function function{fullName, entry.member.result, parameters, entry.member.defaults, invoke};
+  Function function{GetStorage().names.Add(name, suffix), entry.member.result, parameters,
+                    entry.member.defaults, invoke};
   detail::SetTarget(function, &entry);
   return function;
 }
@@ -229,14 +253,37 @@ Function MakeAddressed(const Entry& entry, std::string_view name, std::string_vi
 
 }  // namespace
 
-BridgeMembers::BridgeMembers(const Kind& componentKind, std::string className)
-    : _componentKind(componentKind), _class(GetStorage().classes.emplace_back()) {
-  _class.Register(GetStorage().names.emplace_back(std::move(className)), nullptr);
-  _class.exported = true;
+Kind& BridgeMembers::MakeClass(std::string_view name) {
+  Kind& made = GetStorage().classes.emplace_back();
+  made.Register(GetStorage().names.Add(name), nullptr);
+  made.exported = true;
+  return made;
+}
+
+BridgeMembers::BridgeMembers(const Kind& componentKind, Kind& scriptClass, size_t count)
+    : _componentKind(&componentKind), _class(&scriptClass) {
+  _functions.reserve(count);
+}
+
+BridgeMembers::BridgeMembers(std::vector<std::string_view>& names) : _names(&names) {}
+
+void BridgeMembers::Publish() { _class->functions = std::move(_functions); }
+
+void BridgeMembers::AddPlain(Function function) {
+  if (_names) {
+    _names->push_back(GetStorage().names.Add(function.name));
+    return;
+  }
+  _functions.push_back(std::move(function));
 }
 
 void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
-  Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member), &_componentKind});
+  if (_names) {
+    for (const std::string_view form : {"_ByName", "_ByPath", "_ByOrgin"})
+      _names->push_back(GetStorage().names.Add(name, form));
+    return;
+  }
+  Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member), _componentKind});
   const Type* text = &TypeOf<std::string_view>();
   entry.byNameOrPath = entry.member.parameters;
   entry.byNameOrPath.insert(entry.byNameOrPath.begin(), {&TypeOf<ViewScript>(), text});
@@ -249,6 +296,10 @@ void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
 }
 
 void BridgeMembers::AddUnaddressed(std::string_view name, BridgeMember member) {
+  if (_names) {
+    _names->push_back(GetStorage().names.Add(name));
+    return;
+  }
   const Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member)});
   AddPlain(
       MakeEntryPoint(entry, name, "", entry.member.parameters, &CallUnaddressed, &CallUnaddressedDirectly));

@@ -1,7 +1,8 @@
 // The script class of one bridge, and the one place where a member gets its three addressing forms.
 #pragma once
 
-#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/reflect/kind.h"
 
@@ -27,17 +28,29 @@ struct BridgeMember {
 
 class BridgeMembers {
  public:
-  BridgeMembers(const Kind& componentKind, std::string className);
+  // An exported script class, without functions yet.
+  static Kind& MakeClass(std::string_view name);
+
+  // For the functions of `scriptClass`, of which there will be `count`.
+  BridgeMembers(const Kind& componentKind, Kind& scriptClass, size_t count);
+  // Only notes the name of each function that would be added, as often as it is added, for a fraction of
+  // what making them costs.
+  explicit BridgeMembers(std::vector<std::string_view>& names);
+  BridgeMembers(const BridgeMembers&) = delete;
+  // Gives the class what was added.
+  void Publish();
 
   // As `name` + "_ByName", "_ByPath" and "_ByOrgin".
   void AddAddressed(std::string_view name, BridgeMember member);
   // Takes no view, and so never misses.
   void AddUnaddressed(std::string_view name, BridgeMember member);
-  void AddPlain(Function function) { _class.functions.push_back(std::move(function)); }
+  void AddPlain(Function function);
 
  private:
-  const Kind& _componentKind;
-  Kind& _class;
+  const Kind* _componentKind = nullptr;
+  Kind* _class = nullptr;
+  std::vector<Function> _functions;
+  std::vector<std::string_view>* _names = nullptr;
 };
 
 // The result type of a member that gives one axis or channel, which misses as -1.

@@ -17,9 +17,10 @@ AUDIO_DIR = "res/android/assets/audio/"
 SANITIZED = "ASAN_OPTIONS" in os.environ
 PEAK_LIMIT_KB = 1_300_000 if SANITIZED else 700_000
 LONGEST_FRAME = float("inf") if SANITIZED else 0.5
-# The sound device takes its copy of a clip on the main thread as the clip first plays: a quarter of a second for
-# the longest sound that may be decoded, on an idle machine, and more on a busy one.
-LONGEST_FRAME_OF_THE_DEVICE_COPY = max(LONGEST_FRAME, 1.0)
+# The sound device copies a clip a few pieces a frame, so that the frames of a long one's copy are ordinary ones.
+LONGEST_FRAME_OF_THE_DEVICE_COPY = float("inf") if SANITIZED else 0.1
+# At 4 MiB a frame, the device has the whole of the longest sound that may be decoded in 65 frames.
+FRAMES_OF_THE_DEVICE_COPY = 90
 
 
 def deflated_zip(entries):
@@ -133,7 +134,7 @@ function GameAppInit()
     end)
   end)
 end""")
-        peak, longest = self.watch(client, "playing")
+        peak, longest = self.watch(client, "playing", FRAMES_OF_THE_DEVICE_COPY)
         run = client.quit()
         self.assertEqual(run.code, 0, run.report())
         self.assertLess(peak, PEAK_LIMIT_KB, "kB at the peak")

@@ -420,6 +420,40 @@ end""")
         self.assertEqual(run().lines, ["eight v1.0.29307 r8", "still drawing"])
         self.assertEqual((self.game.data / "lua.pk").read_bytes(), eight)
 
+    def test_a_kill_before_the_file_list_keeps_the_running_version(self):
+        """The client is killed once version 8's table is cached and while its file list is on the way. The next
+        start, whose file list is refused, runs version 7 on its own table; the one after takes version 8 whole."""
+        self.publish(7)
+        self.assertEqual(self.game.run(step=0.1).lines, ["new v1.0.29307 r7"])
+        served = (self.game.data / TABLE).read_bytes()
+        self.files["lua.pk"] = eight = self.script("eight")
+
+        def kill_before_the_file_list():
+            answers = self.publish(8)
+            self.server.route("/android/files.txt.8", Reply(answers["/android/files.txt.8"], stall=True))
+            client = self.game.start(step=0.1)
+            companion = self.game.data / f"{TABLE}.ver"
+            client.wait_until(lambda: self.server.requests_to("/android/files.txt.8") and companion.exists() and
+                              companion.read_text() == "8")
+            self.assertEqual(client.kill().code, -9)
+
+        kill_before_the_file_list()
+        self.server.route("/android/files.txt.8", Reply(status=404))
+        kept = self.game.run(step=0.1)
+        self.assertEqual(kept.lines, ["new v1.0.29307 r7"], kept.report())
+        self.assertIn("keep main version 7 rather than 8", kept.errors)
+        self.assertEqual((self.game.data / TABLE).read_bytes(), served)
+        self.assertEqual((self.game.data / "lua.pk").read_bytes(), self.new)
+
+        kill_before_the_file_list()
+        self.publish(8)
+        taken = self.game.run(step=0.1)
+        self.assertEqual(taken.lines, ["eight v1.0.29307 r8"], taken.report())
+        self.assertEqual((self.game.data / "lua.pk").read_bytes(), eight)
+        # Without what the kills set aside, or the temporary files that they cut short.
+        self.assertEqual(sorted(path.name for path in (self.game.data / "android").glob("[!.]*")),
+                         ["files.txt", "files.txt.ver", "versions.txt", "versions.txt.ver"])
+
     def test_a_first_start_without_the_file_list_starts_the_packaged_version(self):
         answers = self.publish(8)
         self.server.route("/android/files.txt.8", Reply(status=404))

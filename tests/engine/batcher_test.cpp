@@ -166,6 +166,43 @@ TEST_F(BatcherTest, DrawsEveryQuadOfALongCall) {
   }
 }
 
+// 16-bit indices reach 65,535 vertices: a batch of quads past them goes on in calls that start at later
+// vertices, and one with triangles of its own keeps 32-bit indices. Every quad lands with its own colour, up
+// to the last.
+TEST_F(BatcherTest, DrawsABatchPastTheVerticesThatShortIndicesReach) {
+  constexpr int kQuads = 20000, kWidth = 320;
+  const auto colorOf = [](int quad) {
+    return Color32{static_cast<uint8_t>(quad * 37), static_cast<uint8_t>(quad / 256),
+                   static_cast<uint8_t>(quad * 101), 255};
+  };
+  const bool inRuns = RendererProfile::Current().drawsInRunsOfWholeQuads;
+  for (const bool withTriangle : {false, true}) {
+    Paint([&] {
+      if (withTriangle) {
+        const std::array<DrawVertex, 3> corner{{{{0, 200, 0}}, {{0, 210, 0}}, {{10, 200, 0}}}};
+        _batcher->DrawTriangles({}, corner, std::array<uint32_t, 3>{0, 1, 2}, Matrix4x4(), kGreen);
+      }
+      for (int quad = 0; quad < kQuads; ++quad) {
+        const Color32 color = colorOf(quad);
+        Fill({static_cast<float>(quad % kWidth), static_cast<float>(quad / kWidth), 1, 1}, {},
+             Color(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, 1));
+      }
+    });
+    EXPECT_EQ(Graphics::GetBatchCount(), 1);
+    EXPECT_EQ(Graphics::GetDrawCallCount(), inRuns ? 118 : withTriangle ? 1 : 2) << withTriangle;
+    const Bitmap picture = Capture();
+    for (int quad = 0; quad < kQuads; ++quad) {
+      const Color32 want = colorOf(quad);
+      ASSERT_THAT(picture.At(quad % kWidth, quad / kWidth), IsColor(want.r, want.g, want.b))
+          << "quad " << quad << (withTriangle ? " after a triangle" : "");
+    }
+    EXPECT_THAT(picture.At(kQuads % kWidth, kQuads / kWidth), IsColor(0, 0, 0));
+    if (withTriangle) {
+      EXPECT_THAT(picture.At(2, 202), IsColor(0, 255, 0));
+    }
+  }
+}
+
 // What shows of a quad that reaches past the target keeps its part of the picture.
 TEST_F(BatcherTest, AQuadPastTheEdgeShowsItsOwnPartOfThePicture) {
   Bitmap across(2, 1, {255, 0, 0, 255});

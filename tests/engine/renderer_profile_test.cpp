@@ -37,10 +37,20 @@ TEST(RendererProfile, RefusesANameOfNoProfile) {
 TEST(RendererProfile, CountsTheDrawCallsOfABatch) {
   const RendererProfile standard = RendererProfile::For("Mali-G78", std::nullopt);
   const RendererProfile software = RendererProfile::For("llvmpipe", std::nullopt);
+  for (const auto [quads, standardCalls, softwareCalls] : {std::tuple{0, 0, 0},
+                                                           {1, 1, 1},
+                                                           {170, 1, 1},
+                                                           {171, 1, 2},
+                                                           {16383, 1, 97},
+                                                           {16384, 2, 97},
+                                                           {20000, 2, 118}}) {
+    EXPECT_EQ(standard.DrawCallsForQuads(quads), standardCalls) << quads;
+    EXPECT_EQ(software.DrawCallsForQuads(quads), softwareCalls) << quads;
+  }
   for (const auto [indices, standardCalls, softwareCalls] :
-       {std::tuple{0, 0, 0}, {6, 1, 1}, {1020, 1, 1}, {1026, 1, 2}, {60000, 1, 59}}) {
-    EXPECT_EQ(standard.DrawCallsFor(indices), standardCalls) << indices;
-    EXPECT_EQ(software.DrawCallsFor(indices), softwareCalls) << indices;
+       {std::tuple{0, 0, 0}, {6, 1, 1}, {1020, 1, 1}, {1026, 1, 2}, {120003, 1, 118}}) {
+    EXPECT_EQ(standard.DrawCallsForIndices(indices), standardCalls) << indices;
+    EXPECT_EQ(software.DrawCallsForIndices(indices), softwareCalls) << indices;
   }
 }
 

@@ -156,6 +156,59 @@ TEST_F(Scene, ReparentingKeepsTheWorldPlacementEvenWithoutDepth) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cycle")));
 }
 
+// Children leave in each order, by destruction or by moving elsewhere, with the list read after each one or
+// only at the end; the rest keep their order and their indices, and the list takes newcomers and moves after.
+TEST_F(Scene, ChildrenThatLeaveInAnyOrderKeepTheRestInOrder) {
+  const std::vector<std::vector<int>> orders = {
+      {0, 1, 2, 3, 4, 5}, {7, 6, 5, 4, 3, 2}, {1, 3, 5, 7}, {6, 0, 3, 7, 1}, {2, 4, 3, 5, 1, 6, 0}};
+  for (const std::vector<int>& order : orders) {
+    for (const bool readEachTime : {true, false}) {
+      SCOPED_TRACE(::testing::PrintToString(order) +
+                   (readEachTime ? ", read each time" : ", read at the end"));
+      Transform* parent = Holon::Create("parent")->GetTransform();
+      Transform* elsewhere = Holon::Create("elsewhere")->GetTransform();
+      std::vector<Transform*> children;
+      for (int i = 0; i < 8; ++i)
+        children.push_back(Holon::Create(std::to_string(i), parent)->GetTransform());
+      std::vector<std::string> staying = {"0", "1", "2", "3", "4", "5", "6", "7"};
+      const auto expectStaying = [&] {
+        ASSERT_EQ(parent->GetChildCount(), std::ssize(staying));
+        std::vector<std::string> names;
+        for (const Transform* child : parent->Children()) names.push_back(child->GetName());
+        EXPECT_EQ(names, staying);
+        for (int i = 0; i < std::ssize(staying); ++i) {
+          EXPECT_EQ(parent->GetChild(i)->GetName(), staying[i]);
+          EXPECT_EQ(parent->GetChild(i)->GetSiblingIndex(), i);
+        }
+      };
+      for (const int leaving : order) {
+        if (leaving % 2) {
+          DestroyNow(children[leaving]->GetHolon());
+        } else {
+          children[leaving]->SetParent(elsewhere);
+        }
+        std::erase(staying, std::to_string(leaving));
+        if (readEachTime) expectStaying();
+        EXPECT_EQ(parent->GetChildCount(), std::ssize(staying));
+      }
+      expectStaying();
+
+      Holon::Create("new", parent);
+      staying.push_back("new");
+      expectStaying();
+      parent->GetChild(std::ssize(staying) - 1)->SetAsFirstSibling();
+      std::rotate(staying.begin(), staying.end() - 1, staying.end());
+      expectStaying();
+      parent->GetChild(0)->SetSiblingIndex(1);
+      if (staying.size() > 1) std::swap(staying[0], staying[1]);
+      expectStaying();
+      EXPECT_EQ(parent->Find("new")->GetName(), "new");
+      DestroyNow(parent->GetHolon());
+      DestroyNow(elsewhere->GetHolon());
+    }
+  }
+}
+
 // A change marks only the transform that changed; what lies below it finds out when it is read, and only
 // then.
 TEST_F(Scene, APlacementChangeReachesEveryDescendantWhenItIsRead) {

@@ -5,6 +5,7 @@
 #include "engine/reflect/describe.h"
 #include "engine/scene/rect_transform.h"
 #include "script/binding/stack_slots.h"
+#include "script/lua_stack.h"
 #include "script/lua_state.h"
 #include "support/engine_test.h"
 
@@ -69,6 +70,21 @@ const Kind& kGizmoPartClass =
 
 const Kind& kGizmoClass = Describe<Gizmo, Gadget>("Gizmo").Exported("Lab").Constructor<int>().Method(
     "Twist", [](Gizmo& self) { return self.size * 2; });
+
+// A class whose functions are described only when a state first needs them, and the count of descriptions.
+Kind laterClass;
+int laterDescriptions = 0;
+const lua::ClassSource kLaterSource([] {
+  laterClass.Register("Later", nullptr);
+  laterClass.exported = true;
+  lua::DescribeFunctionsLater(laterClass, {"Twice", "Name", "Twice"}, [] {
+    ++laterDescriptions;
+    laterClass.functions.push_back(MakeFunction<void>("Twice", [](double number) { return 2 * number; }));
+    laterClass.functions.push_back(
+        MakeFunction<void>("Twice", [](std::string_view text) { return fmt::format("{0}{0}", text); }));
+    laterClass.functions.push_back(MakeFunction<void>("Name", [] { return "later"; }));
+  });
+});
 
 class Binding : public EngineTest {
  protected:
@@ -267,6 +283,43 @@ TEST_F(Binding, ReferencesGoInertWithTheirState) {
   EXPECT_THAT([] { Gadget::kept->onPoke(1); }, ThrowsMessage<Error>("LuaFunction has been disposed"));
   EXPECT_THROW(table.FindFunction("f"), Error);
   Run("assert(Lab.Gadget.kept.onPoke == nil)");
+}
+
+// A script cannot tell when a class was described: its table is whole from the start, and a function taken
+// from it before works as one taken after, in every state.
+TEST_F(Binding, ClassesDescribedLaterLookWholeFromTheStart) {
+  const auto second = LuaState::Create();
+  const char* kWhole = R"(
+    local names = {}
+    for name, value in pairs(Later) do names[#names + 1] = type(value) == "function" and name end
+    table.sort(names)
+    assert(table.concat(names, " ") == "Name Twice", table.concat(names, " "))
+    assert(Later.Missing == nil and not pcall(function() Later.Missing() end))
+    -- Whether the table holds the described function itself, which has no second upvalue.
+    function isDirect(name) return select(2, debug.getupvalue(Later[name], 2)) == nil end)";
+  Run(kWhole);
+  Run("taken = Later.Twice; assert(not isDirect('Twice'))");
+  second->Run(kWhole, "second");
+  EXPECT_EQ(laterDescriptions, 0);
+
+  // First reached from a message handler, in the second state.
+  second->Run(R"(
+    local ok, name = xpcall(error, function() return Later.Name() end, "boom")
+    assert(not ok and name == "later", tostring(name))
+    assert(isDirect("Name") and isDirect("Twice"))
+    assert(Later.Twice(2) == 4 and Later.Twice("ab") == "abab")
+    local ok, message = pcall(Later.Twice, true)
+    assert(not ok and message:find("invalid arguments to method: Later.Twice", 1, true), message))",
+              "second");
+  EXPECT_EQ(laterDescriptions, 1);
+
+  Run(R"(
+    assert(taken(5) == 10 and taken("x") == "xx" and isDirect("Twice") and Later.Twice(1) == 2)
+    raises("invalid arguments to method: Later.Twice", taken, true))");
+  const auto third = LuaState::Create();
+  third->Run(kWhole, "third");
+  third->Run("assert(isDirect('Name') and isDirect('Twice') and Later.Name() == 'later')", "third");
+  EXPECT_EQ(laterDescriptions, 1);
 }
 
 }  // namespace

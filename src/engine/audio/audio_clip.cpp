@@ -25,7 +25,7 @@ Ref<AudioClip> AudioClip::Create(AudioSamples samples, std::string name) {
 }
 
 std::shared_ptr<AudioBuffer> AudioClip::GetBuffer() {
-  if (!_buffer && (_buffer = AudioBuffer::Create(_samples))) _samples.values = std::vector<int16_t>();
+  if (!_buffer) _buffer = AudioBuffer::Create(_samples);
   return _buffer;
 }
 

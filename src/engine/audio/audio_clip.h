@@ -42,7 +42,8 @@ class AudioClip final : public Asset {
   // In seconds.
   float GetLength() const { return static_cast<float>(_sampleCount) / _samples.frequency; }
 
-  // For audio sources: the device's copy, made at the first call. It takes over the samples' charge.
+  // For audio sources: the device's copy, begun at the first call. It takes over the samples and their
+  // charge.
   std::shared_ptr<AudioBuffer> GetBuffer();
 
   explicit AudioClip(AudioSamples samples);

@@ -30,6 +30,8 @@ std::optional<std::shared_ptr<AudioDevice>> current;
 // Clips that outlive a shutdown keep their device, and there can be only one.
 std::weak_ptr<AudioDevice> lingering;
 AudioDevice::Listener loopbackListener;
+// Buffers that still hold samples to copy.
+std::vector<AudioBuffer*> unfinished;
 
 const ShutdownHook kClose([] {
   current.reset();
@@ -112,35 +114,73 @@ void AudioDevice::MixLoopback(double seconds) {
   }
 }
 
-std::shared_ptr<AudioBuffer> AudioBuffer::Create(const AudioSamples& samples) {
+std::shared_ptr<AudioBuffer> AudioBuffer::Create(AudioSamples& samples) {
   std::shared_ptr<AudioDevice> device = AudioDevice::Get();
-  return device ? std::make_shared<AudioBuffer>(std::move(device), samples) : nullptr;
+  if (!device) return nullptr;
+  return std::make_shared<AudioBuffer>(std::move(device),
+                                       std::exchange(samples, {samples.channels, samples.frequency}));
 }
 
-AudioBuffer::AudioBuffer(std::shared_ptr<AudioDevice> device, const AudioSamples& samples)
-    : _device(std::move(device)) {
-  alGenBuffers(1, &_name);
-  alBufferData(
-      _name, samples.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.values.data(),
-      static_cast<ALsizei>(samples.values.size() / samples.channels * samples.channels * sizeof(int16_t)),
-      samples.frequency);
-  _isMono = samples.channels == 1;
+void AudioBuffer::CopyPieces() {
+  // Copying may finish a buffer, which then leaves the list.
+  for (size_t i = unfinished.size(); i-- > 0;) {
+    AudioBuffer& buffer = *unfinished[i];
+    for (int piece = 0; piece < kPiecesAFrame && !buffer.IsWhole(); ++piece) buffer.CopyPiece();
+  }
 }
 
-AudioBuffer::~AudioBuffer() { alDeleteBuffers(1, &_name); }
+AudioBuffer::AudioBuffer(std::shared_ptr<AudioDevice> device, AudioSamples samples)
+    : _device(std::move(device)), _samples(std::move(samples)), _isMono(_samples.channels == 1) {
+  if (IsWhole()) return;
+  unfinished.push_back(this);
+  CopyPiece();
+}
+
+AudioBuffer::~AudioBuffer() {
+  std::erase(unfinished, this);
+  alDeleteBuffers(static_cast<ALsizei>(_pieces.size()), _pieces.data());
+}
+
+void AudioBuffer::CopyPiece() {
+  const std::vector<int16_t>& values = _samples.values;
+  const size_t count =
+      std::min(kPieceValues, values.size() - _copiedValues) / _samples.channels * _samples.channels;
+  unsigned& piece = _pieces.emplace_back();
+  alGenBuffers(1, &piece);
+  alBufferData(piece, _isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, values.data() + _copiedValues,
+               static_cast<ALsizei>(count * sizeof(int16_t)), _samples.frequency);
+  _copiedValues += count;
+  for (const unsigned voice : _voices) alSourceQueueBuffers(voice, 1, &piece);
+  if (values.size() - _copiedValues >= static_cast<size_t>(_samples.channels)) return;
+  // Whole: the samples go, and their charge stays for the copy.
+  _samples.values = std::vector<int16_t>();
+  _voices.clear();
+  std::erase(unfinished, this);
+}
+
+void AudioBuffer::Attach(unsigned voice) {
+  if (!voice) return;
+  alSourceQueueBuffers(voice, static_cast<ALsizei>(_pieces.size()), _pieces.data());
+  if (!IsWhole()) _voices.push_back(voice);
+}
+
+void AudioBuffer::Detach(unsigned voice) { std::erase(_voices, voice); }
 
 AudioVoice::AudioVoice(std::shared_ptr<AudioBuffer> buffer, float gain, bool loops)
     : _buffer(std::move(buffer)) {
   // When the device has no voice left, the name stays 0 and every call on it is ignored.
   alGenSources(1, &_name);
-  alSourcei(_name, AL_BUFFER, static_cast<ALint>(_buffer->_name));
+  _buffer->Attach(_name);
   alSourcei(_name, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
   alSourcef(_name, AL_MAX_GAIN, kMonoLevel);
   Adjust(gain, loops);
   alSourcePlay(_name);
 }
 
-AudioVoice::~AudioVoice() { alDeleteSources(1, &_name); }
+AudioVoice::~AudioVoice() {
+  _buffer->Detach(_name);
+  alDeleteSources(1, &_name);
+}
 
 void AudioVoice::Adjust(float gain, bool loops) {
   alSourcef(_name, AL_GAIN, _buffer->_isMono ? gain * kMonoLevel : gain);

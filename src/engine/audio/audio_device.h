@@ -4,10 +4,11 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
 
 namespace lantern {
-
-struct AudioSamples;
 
 class AudioDevice {
  public:
@@ -31,21 +32,39 @@ class AudioDevice {
   std::unique_ptr<Handles> _handles;
 };
 
-// The device's copy of a clip, in the clip's own channels, so that it takes no more memory than the clip.
+// The device's copy of a clip, in the clip's own channels, so that it takes no more memory than the clip. It
+// is copied a piece at a time: the first piece as the clip first plays, and a few more each frame, which
+// voices queue as they come, so that no frame waits for a long clip's whole copy.
 class AudioBuffer {
  public:
-  // Null without a device.
-  static std::shared_ptr<AudioBuffer> Create(const AudioSamples& samples);
+  // Even, so that no piece splits a frame of two channels.
+  static constexpr size_t kPieceValues = size_t{1} << 19;
+  static constexpr int kPiecesAFrame = 4;
 
-  AudioBuffer(std::shared_ptr<AudioDevice> device, const AudioSamples& samples);
+  // Null without a device, and the samples stay where they are; otherwise it takes them over with their
+  // charge, and frees them once they are all copied.
+  static std::shared_ptr<AudioBuffer> Create(AudioSamples& samples);
+  // For the frame loop: the next pieces of every buffer not yet whole.
+  static void CopyPieces();
+
+  AudioBuffer(std::shared_ptr<AudioDevice> device, AudioSamples samples);
   AudioBuffer(const AudioBuffer&) = delete;
   ~AudioBuffer();
 
  private:
   friend class AudioVoice;
 
+  bool IsWhole() const { return _samples.values.empty(); }
+  void CopyPiece();
+  // Queues on the voice what is copied, and the rest as it comes.
+  void Attach(unsigned voice);
+  void Detach(unsigned voice);
+
   std::shared_ptr<AudioDevice> _device;
-  unsigned _name = 0;
+  AudioSamples _samples;
+  size_t _copiedValues = 0;
+  std::vector<unsigned> _pieces;
+  std::vector<unsigned> _voices;
   bool _isMono = false;
 };
 

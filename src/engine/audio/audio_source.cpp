@@ -81,6 +81,7 @@ bool AudioSource::HasEnded() {
 }
 
 void AudioSource::StepAll() {
+  AudioBuffer::CopyPieces();
   AudioDevice::MixLoopback(Clock::RealDelta());
   for (size_t i = playing.size(); i-- > 0;) {
     if (playing[i]->HasEnded()) playing[i]->Stop();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include <GLES3/gl3.h>
 
@@ -41,6 +42,14 @@ bool IsOpaque(const Batch& batch) {
 }
 
 constexpr std::array<uint32_t, 6> kQuadCorners{0, 1, 2, 2, 3, 0};
+
+// Indices of a batch's own are 16-bit wherever its vertices allow, which halves what a graphics processor
+// reads of them. A mesh past that keeps 32-bit ones, which OpenGL ES 3 always offers: a triangle may join any
+// vertex of its mesh, so no cut between calls would do. The index 65,535 stays unused: it restarts primitives
+// wherever that is switched on.
+constexpr size_t kMostVerticesForShortIndices = 65535;
+
+bool HasShortIndices(const Batch& batch) { return batch.vertices.size() <= kMostVerticesForShortIndices; }
 
 // Where the profile cuts quads to the target, it does so where that changes nothing drawn: quads along the
 // axes with texture coordinates that follow them evenly and one colour, whose corners move to the edge with
@@ -106,10 +115,10 @@ class QuadsCutToTarget {
   RenderQueue::Streamed<GpuVertex> _vertices;
 };
 
-// How much storage a buffer needs for `size`, or 0 when what it has will do. It only grows: storage made
-// anew for each call of another size costs the driver fresh memory, page by page.
-size_t GrowFor(size_t size, size_t& capacity) {
-  const size_t grown = size > capacity ? std::max(size, 2 * capacity) : 0;
+// How much storage a buffer needs for `size`, at most `most`, or 0 when what it has will do. It only grows:
+// storage made anew for each call of another size costs the driver fresh memory, page by page.
+size_t GrowFor(size_t size, size_t& capacity, size_t most = std::numeric_limits<size_t>::max()) {
+  const size_t grown = size > capacity ? std::clamp(2 * capacity, size, std::max(size, most)) : 0;
   capacity = std::max(capacity, grown);
   return grown;
 }
@@ -133,6 +142,50 @@ struct CopiedIndices {
   std::span<const uint32_t> Get() const { return copy; }
   std::span<const uint32_t> copy;
 };
+
+// The same, narrowed to 16 bits, for indices that all fit.
+struct NarrowedIndices {
+  explicit NarrowedIndices(std::span<const uint32_t> indices)
+      : narrowed(RenderQueue::BeginStream<uint16_t>()) {
+    uint16_t* out = RenderQueue::Extend(narrowed, indices.size());
+    for (uint32_t index : indices) *out++ = static_cast<uint16_t>(index);
+  }
+  size_t size() const { return narrowed.size(); }
+  std::span<const uint16_t> Get() const { return narrowed.Get(); }
+  RenderQueue::Streamed<uint16_t> narrowed;
+};
+
+// Records the calls of a batch of quads, from the shared pattern of indices. Past the vertices that the
+// pattern reaches, the vertex attributes point at the first vertex of the next span, and back at the start
+// once the batch is drawn.
+int DrawFromQuadPattern(int quads, const RendererProfile& profile) {
+  RenderQueue::Record([quads, perCall = profile.QuadsPerCall(), perSpan = profile.QuadsPerSpan()] {
+    for (int span = 0; span < quads; span += perSpan) {
+      if (span > 0) GpuVertex::Declare(static_cast<size_t>(span) * 4);
+      const int end = std::min(quads, span + perSpan);
+      for (int first = span; first < end; first += perCall) {
+        glDrawElements(
+            GL_TRIANGLES, std::min(perCall, end - first) * 6, GL_UNSIGNED_SHORT,
+            reinterpret_cast<const void*>((first - span) * kQuadCorners.size() * sizeof(GLushort)));
+      }
+    }
+    if (quads > perSpan) GpuVertex::Declare();
+  });
+  return profile.DrawCallsForQuads(quads);
+}
+
+// Records the calls of a batch of its own `count` indices.
+int DrawFromOwnIndices(int count, bool areShort, const RendererProfile& profile) {
+  const GLenum type = areShort ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  const size_t size = areShort ? sizeof(GLushort) : sizeof(GLuint);
+  RenderQueue::Record([count, perCall = profile.IndicesPerCall(count), type, size] {
+    for (GLsizei first = 0; first < count; first += perCall) {
+      glDrawElements(GL_TRIANGLES, std::min(perCall, count - first), type,
+                     reinterpret_cast<const void*>(first * size));
+    }
+  });
+  return profile.DrawCallsForIndices(count);
+}
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
@@ -195,13 +248,8 @@ int BatchSender::Send(const Batch& batch, float saturation) {
   ApplyScissor(settings.scissor);
   Upload(batch);
   const RendererProfile& profile = RendererProfile::Current();
-  RenderQueue::Record([count, perCall = profile.IndicesPerCall(count)] {
-    for (GLsizei first = 0; first < count; first += perCall) {
-      glDrawElements(GL_TRIANGLES, std::min(perCall, count - first), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(first * sizeof(GLuint)));
-    }
-  });
-  return profile.DrawCallsFor(count);
+  if (batch.onlyQuads) return DrawFromQuadPattern(static_cast<int>(batch.vertices.size() / 4), profile);
+  return DrawFromOwnIndices(count, HasShortIndices(batch), profile);
 }
 
 const Program& BatchSender::GetProgram(const ShaderSource& shader, int features) {
@@ -218,8 +266,9 @@ void BatchSender::Upload(const Batch& batch) {
     _quadIndices = GlObject(GlObject::Type::Buffer);
     _vertexCapacity = _indexCapacity = _quadCapacity = 0;
   }
-  const size_t quads = batch.onlyQuads ? batch.vertices.size() / 4 : 0;
-  const size_t grownQuads = GrowFor(quads, _quadCapacity);
+  constexpr auto kPatternQuads = static_cast<size_t>(RendererProfile::kQuadsPerIndexBuffer);
+  const size_t quads = batch.onlyQuads ? std::min(batch.vertices.size() / 4, kPatternQuads) : 0;
+  const size_t grownQuads = GrowFor(quads, _quadCapacity, kPatternQuads);
   RenderQueue::Record([isNew, grownQuads, onlyQuads = batch.onlyQuads, layout = _layout.GetId(),
                        vertices = _vertices.GetId(),
                        indices = (batch.onlyQuads ? _quadIndices : _indices).GetId()] {
@@ -228,11 +277,11 @@ void BatchSender::Upload(const Batch& batch) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GlObject::NameOf(indices));
     if (isNew) GpuVertex::Declare();
     if (onlyQuads && grownQuads) {
-      std::vector<uint32_t> pattern(grownQuads * kQuadCorners.size());
+      std::vector<uint16_t> pattern(grownQuads * kQuadCorners.size());
       for (size_t at = 0; at < pattern.size(); ++at) {
-        pattern[at] = static_cast<uint32_t>(at / 6 * 4 + kQuadCorners[at % 6]);
+        pattern[at] = static_cast<uint16_t>(at / 6 * 4 + kQuadCorners[at % 6]);
       }
-      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pattern.size() * sizeof(uint32_t)),
+      glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(pattern.size() * sizeof(uint16_t)),
                    pattern.data(), GL_STATIC_DRAW);
     }
   });
@@ -241,7 +290,12 @@ void BatchSender::Upload(const Batch& batch) {
   } else {
     Fill(GL_ARRAY_BUFFER, batch.vertices, _vertexCapacity);
   }
-  if (!batch.onlyQuads) Fill(GL_ELEMENT_ARRAY_BUFFER, CopiedIndices(batch.indices), _indexCapacity);
+  if (batch.onlyQuads) return;
+  if (HasShortIndices(batch)) {
+    Fill(GL_ELEMENT_ARRAY_BUFFER, NarrowedIndices(batch.indices), _indexCapacity);
+  } else {
+    Fill(GL_ELEMENT_ARRAY_BUFFER, CopiedIndices(batch.indices), _indexCapacity);
+  }
 }
 
 void Batch::SpellOutQuads(uint32_t end) {

@@ -66,7 +66,8 @@ class BatchSender {
   GlObject _vertices;
   GlObject _indices;
   GlObject _quadIndices;
-  // The quads that the pattern covers; it grows only for a call with more quads than ever before.
+  // The quads that the pattern covers; it grows only for a batch with more quads than ever before, up to the
+  // most that 16-bit indices reach.
   size_t _quadCapacity = 0;
   // In bytes. The storage only grows: storage made anew for each call of another size costs the driver fresh
   // memory, page by page.

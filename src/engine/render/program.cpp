@@ -128,11 +128,12 @@ void DeclareAttribute(GLuint index, int count, GLenum type, bool normalized, siz
 
 }  // namespace
 
-void GpuVertex::Declare() {
-  DeclareAttribute(0, 2, GL_FLOAT, false, offsetof(GpuVertex, position));
-  DeclareAttribute(1, 2, GL_FLOAT, false, offsetof(GpuVertex, uv));
-  DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, true, offsetof(GpuVertex, color));
-  DeclareAttribute(3, 1, GL_UNSIGNED_BYTE, false, offsetof(GpuVertex, source));
+void GpuVertex::Declare(size_t first) {
+  const size_t start = first * sizeof(GpuVertex);
+  DeclareAttribute(0, 2, GL_FLOAT, false, start + offsetof(GpuVertex, position));
+  DeclareAttribute(1, 2, GL_FLOAT, false, start + offsetof(GpuVertex, uv));
+  DeclareAttribute(2, 4, GL_UNSIGNED_BYTE, true, start + offsetof(GpuVertex, color));
+  DeclareAttribute(3, 1, GL_UNSIGNED_BYTE, false, start + offsetof(GpuVertex, source));
 }
 
 Program::Program(const ShaderSource& source, int features) : _gl(GlObject::Type::Program) {

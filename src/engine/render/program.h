@@ -21,8 +21,8 @@ struct GpuVertex {
   Color32 color;
   VertexSource source;
 
-  // Describes the layout to the bound vertex array.
-  static void Declare();
+  // Describes the layout to the bound vertex array, from the vertex `first` of the bound buffer on.
+  static void Declare(size_t first = 0);
 };
 
 class Program {

@@ -6,10 +6,10 @@
 
 namespace lantern {
 
-// The standard profile suits a graphics processor: a batch is one draw call, the window is drawn into
-// directly, and colour textures are immutable RGBA storage. The software profile gathers what a software
-// rasterizer (Mesa's llvmpipe and softpipe) draws much faster, and a graphics processor pays for: each
-// measure below is on there and off in the standard profile.
+// The standard profile suits a graphics processor: a batch is one draw call as far as 16-bit indices reach
+// (65,535 vertices), the window is drawn into directly, and colour textures are immutable RGBA storage. The
+// software profile gathers what a software rasterizer (Mesa's llvmpipe and softpipe) draws much faster, and a
+// graphics processor pays for: each measure below is on there and off in the standard profile.
 struct RendererProfile {
   enum class Kind { Standard, Software };
 
@@ -28,10 +28,18 @@ struct RendererProfile {
   static const RendererProfile& Current();
 
   std::string_view Name() const { return kind == Kind::Standard ? "standard" : "software"; }
-  // The most indices that one draw call of a batch takes, for a batch of `indices`.
-  int IndicesPerCall(int indices) const { return drawsInRunsOfWholeQuads ? kIndicesPerRun : indices; }
-  // The draw calls that a batch of `indices` takes.
-  int DrawCallsFor(int indices) const {
+  // A batch of quads draws from one shared buffer of 16-bit indices, which reaches 65,535 vertices; past
+  // them, the vertices are pointed at anew.
+  static constexpr int kQuadsPerIndexBuffer = 65535 / 4;
+  // The most quads that one draw call takes.
+  int QuadsPerCall() const { return drawsInRunsOfWholeQuads ? kQuadsPerRun : kQuadsPerIndexBuffer; }
+  // The quads drawn from one pointing of the vertices: whole calls, as many as the index buffer reaches.
+  int QuadsPerSpan() const { return kQuadsPerIndexBuffer / QuadsPerCall() * QuadsPerCall(); }
+  // The most indices that one draw call takes of a batch's own `indices`.
+  int IndicesPerCall(int indices) const { return drawsInRunsOfWholeQuads ? kQuadsPerRun * 6 : indices; }
+  // The draw calls of a batch of `quads` and of one of its own `indices`.
+  int DrawCallsForQuads(int quads) const { return (quads + QuadsPerCall() - 1) / QuadsPerCall(); }
+  int DrawCallsForIndices(int indices) const {
     return indices > 0 ? (indices + IndicesPerCall(indices) - 1) / IndicesPerCall(indices) : 0;
   }
 
@@ -39,7 +47,7 @@ struct RendererProfile {
   // The rasterizer takes an indexed draw in runs of at most 1,023 indices and draws a quad as one rectangle
   // only where both its triangles share a run: a batch goes in calls of whole quads that no run splits.
   bool drawsInRunsOfWholeQuads = false;
-  static constexpr int kIndicesPerRun = 170 * 6;  // the most whole quads in a run of 1,023 indices
+  static constexpr int kQuadsPerRun = 170;  // the most whole quads in a run of 1,023 indices
   // A run of triangles with a vertex outside the target goes through the clipper and is drawn as triangles:
   // quads that reach past the target are cut to it on the render thread.
   bool cutsQuadsToTarget = false;

@@ -166,8 +166,9 @@ void Holon::Dismantle() {
     component->SyncState();
     component->NotifyDestroy();
   }
-  // The last child first, since taking a child out of the list moves every later sibling.
-  const std::vector<Transform*> children(_transform->_children);
+  // The last child first, so that each leaves from the end of the list.
+  const std::span<Transform* const> live = _transform->Children();
+  const std::vector<Transform*> children(live.begin(), live.end());
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if ((*child)->GetParent() == _transform) DestroyNow((*child)->GetHolon());
   }

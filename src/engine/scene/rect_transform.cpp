@@ -36,7 +36,7 @@ void RectTransform::FollowParent() {
   const Vector2 corner = 0.0f - size * _pivot;
   const Rect rect{corner.x, corner.y, size.x, size.y};
   if (SameBits(std::exchange(_rect, rect), rect)) return;
-  for (size_t i = 0; i < _children.size(); ++i) _children[i]->FollowParent();
+  ChildrenFollowParent();
   GetHolon()->Notify(&Component::OnRectChanged);
   if (_parent) _parent->GetHolon()->Notify(&Component::OnChildChanged);
 }

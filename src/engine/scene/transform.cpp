@@ -68,6 +68,8 @@ bool Transform::SetParent(Transform* parent, bool keepWorldPlacement) {
 void Transform::Link(Transform* parent) {
   _parent = parent;
   if (parent) {
+    if (parent->_vacancies * size_t{2} > parent->_children.size()) parent->CloseVacancies();
+    _slot = static_cast<int>(parent->_children.size());
     parent->_children.push_back(this);
   } else {
     GetHolon()->SetRoot(true);
@@ -78,15 +80,35 @@ void Transform::Link(Transform* parent) {
 
 void Transform::Unlink() {
   if (!_parent) return GetHolon()->SetRoot(false);
-  std::vector<Transform*>& siblings = _parent->_children;
-  siblings.erase(siblings.begin() + GetSiblingIndex());
+  _parent->Vacate(_slot);
   _parent = nullptr;
 }
 
+void Transform::Vacate(int slot) {
+  _children[slot] = nullptr;
+  ++_vacancies;
+  // Places at the end go at once, so that a list emptied from its end never waits to be closed up.
+  while (!_children.empty() && !_children.back()) {
+    _children.pop_back();
+    --_vacancies;
+  }
+}
+
+void Transform::CloseVacancies() const {
+  std::erase(_children, nullptr);
+  for (size_t i = 0; i < _children.size(); ++i) _children[i]->_slot = static_cast<int>(i);
+  _vacancies = 0;
+}
+
+void Transform::ChildrenFollowParent() {
+  for (size_t i = 0; i < LiveChildren().size(); ++i) _children[i]->FollowParent();
+}
+
 void Transform::TakePlaceOf(Transform& old) {
-  if (old._parent) old._parent->_children[old.GetSiblingIndex()] = this;
+  if (old._parent) old._parent->_children[old._slot] = this;
+  _slot = old._slot;
   _parent = std::exchange(old._parent, nullptr);
-  _children = std::exchange(old._children, {});
+  _children = std::exchange(old.LiveChildren(), {});
   old.Retire();
   for (Transform* child : _children) {
     child->_parent = this;
@@ -95,7 +117,7 @@ void Transform::TakePlaceOf(Transform& old) {
   _localRotation = old._localRotation;
   _localScale = old._localScale;
   SetLocalPosition(old._localPosition);
-  for (size_t i = 0; i < _children.size(); ++i) _children[i]->FollowParent();
+  ChildrenFollowParent();
 }
 
 // An object cannot do without its transform, so they go together.
@@ -122,25 +144,29 @@ int Transform::GetDepth() const {
 
 int Transform::GetHeight() const {
   int height = 0;
-  for (const Transform* child : _children) height = std::max(height, child->GetHeight() + 1);
+  for (const Transform* child : Children()) height = std::max(height, child->GetHeight() + 1);
   return height;
 }
 
 int Transform::GetSiblingIndex() const {
   if (!_parent) return 0;
-  const std::vector<Transform*>& siblings = _parent->_children;
-  if (siblings.back() == this) return static_cast<int>(siblings.size()) - 1;
-  return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+  _parent->LiveChildren();
+  return _slot;
 }
 
 void Transform::SetSiblingIndex(int index) {
   if (!_parent) return;
-  std::vector<Transform*>& siblings = _parent->_children;
-  const int from = GetSiblingIndex();
+  std::vector<Transform*>& siblings = _parent->LiveChildren();
+  const int from = _slot;
   const int to = Clamp(index, 0, _parent->GetChildCount() - 1);
   if (from == to) return;
-  siblings.erase(siblings.begin() + from);
-  siblings.insert(siblings.begin() + to, this);
+  const auto at = siblings.begin();
+  if (from < to) {
+    std::rotate(at + from, at + from + 1, at + to + 1);
+  } else {
+    std::rotate(at + to, at + from, at + from + 1);
+  }
+  for (int i = std::min(from, to); i <= std::max(from, to); ++i) siblings[i]->_slot = i;
   ++siblingOrderVersion;
   _parent->GetHolon()->Notify(&Component::OnChildrenChanged);
 }
@@ -151,7 +177,7 @@ void Transform::SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::m
 
 Transform* Transform::Find(std::string_view path) {
   if (path.empty()) return this;
-  for (Transform* child : _children) {
+  for (Transform* child : Children()) {
     if (Transform* found = child->MatchPath(path)) return found;
   }
   return nullptr;

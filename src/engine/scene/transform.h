@@ -31,10 +31,10 @@ class Transform : public Component {
   // True for itself too.
   bool IsChildOf(const Transform* ancestor) const;
   // Copy it before running callbacks or re-parenting.
-  std::span<Transform* const> Children() const { return _children; }
-  int GetChildCount() const { return static_cast<int>(_children.size()); }
+  std::span<Transform* const> Children() const { return LiveChildren(); }
+  int GetChildCount() const { return static_cast<int>(_children.size()) - _vacancies; }
   // Throws for a bad index.
-  Transform* GetChild(int index) const { return ElementAt(_children, index); }
+  Transform* GetChild(int index) const { return ElementAt(LiveChildren(), index); }
   int GetSiblingIndex() const;
   // Clamps the index.
   void SetSiblingIndex(int index);
@@ -105,6 +105,17 @@ class Transform : public Component {
   void Place(const Matrix4x4& world, Quaternion rotation);
   void Link(Transform* parent);
   void Unlink();
+  // A child that leaves its parent leaves its place empty, so that no sibling moves and children can leave
+  // one after another, in any order, each at the same small cost. The places are closed up in one pass when
+  // the list is next read, or when it would hold more empty places than children.
+  std::vector<Transform*>& LiveChildren() const {
+    if (_vacancies) CloseVacancies();
+    return _children;
+  }
+  void CloseVacancies() const;
+  void Vacate(int slot);
+  // By index, reading the list anew for each child, since a child's listeners may change it.
+  void ChildrenFollowParent();
   // Marks only this transform: its descendants find out from its world version when they are read.
   void MarkWorldStale() {
     _worldIsStale = true;
@@ -129,7 +140,9 @@ class Transform : public Component {
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale{1, 1, 1};
-  std::vector<Transform*> _children;
+  mutable std::vector<Transform*> _children;  // null where a child has left, until the places are closed up
+  mutable int _vacancies = 0;
+  mutable int _slot = 0;  // its place in the parent's list, empty places included
 };
 
 }  // namespace lantern

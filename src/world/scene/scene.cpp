@@ -28,7 +28,8 @@ void KScene::UpdateUnitDepth() {
   ForEachUnit([](KUnit& unit) { unit.UpdateDepths(); },
               [](std::span<const std::shared_ptr<KUnit>> units, size_t at) {
                 for (int step = 1; step <= KUnit::kDepthPrefetchSteps; ++step) {
-                  if (at + step * kStride < units.size()) units[at + step * kStride]->PrefetchDepths(step);
+                  const size_t ahead = at + step * kStride;
+                  if (ahead < units.size() && units[ahead]) units[ahead]->PrefetchDepths(step);
                 }
               });
 }
@@ -42,7 +43,7 @@ void KScene::KeepUnitsForWalks() {
 
 std::shared_ptr<KUnit> KScene::GetUnit(int id) const {
   const auto found = _unitsById.find(id);
-  return found == _unitsById.end() ? nullptr : found->second->shared_from_this();
+  return found == _unitsById.end() ? nullptr : found->second.unit->shared_from_this();
 }
 
 std::shared_ptr<KUnit> KScene::CreateUnit(int id) {
@@ -59,11 +60,11 @@ void KScene::AddUnit(const std::shared_ptr<KUnit>& unit) {
   }
   // The newcomer takes an id that is taken; the unit it displaces stays as it is, outside the table.
   if (const auto taken = _unitsById.find(unit->GetId());
-      taken != _unitsById.end() && taken->second != unit.get()) {
+      taken != _unitsById.end() && taken->second.unit != unit.get()) {
     RemoveUnit(unit->GetId());
   }
   unit->SetScene(shared_from_this());
-  if (_unitsById.emplace(unit->GetId(), unit.get()).second) {
+  if (_unitsById.emplace(unit->GetId(), Filing{unit.get(), _units.size()}).second) {
     KeepUnitsForWalks();
     _units.push_back(unit);
   }
@@ -72,16 +73,31 @@ void KScene::AddUnit(const std::shared_ptr<KUnit>& unit) {
 void KScene::RemoveUnit(int id) {
   const auto found = _unitsById.find(id);
   if (found == _unitsById.end()) return;
-  const KUnit* unit = found->second;
+  const size_t slot = found->second.slot;
   _unitsById.erase(found);
   KeepUnitsForWalks();
-  std::erase_if(_units, [&](const std::shared_ptr<KUnit>& entry) { return entry.get() == unit; });
+  // Held to the end, so that whatever its destruction does finds the list in order.
+  const std::shared_ptr<KUnit> leaving = std::exchange(_units[slot], nullptr);
+  if (_units.size() >= 2 * _unitsById.size()) CloseVacancies();
+}
+
+void KScene::CloseVacancies() {
+  // Each place's new number is the count of units before it.
+  std::vector<size_t> moved(_units.size());
+  size_t kept = 0;
+  for (size_t slot = 0; slot < _units.size(); ++slot) {
+    moved[slot] = kept;
+    if (_units[slot]) ++kept;
+  }
+  for (auto& [id, filing] : _unitsById) filing.slot = moved[filing.slot];
+  std::erase(_units, nullptr);
 }
 
 void KScene::Clear() {
   // Each unit leaves the scene first, so that its disposal does not touch the table.
   KeepUnitsForWalks();
-  const std::vector<std::shared_ptr<KUnit>> units = std::exchange(_units, {});
+  std::vector<std::shared_ptr<KUnit>> units = std::exchange(_units, {});
+  std::erase(units, nullptr);
   _unitsById.clear();
   for (const std::shared_ptr<KUnit>& unit : units) unit->SetScene(nullptr);
   for (const std::shared_ptr<KUnit>& unit : units) Logger::Guard("scene clear", [&] { unit->Dispose(); });

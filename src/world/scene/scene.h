@@ -56,7 +56,7 @@ class KScene : public std::enable_shared_from_this<KScene> {
   void AddUnit(const std::shared_ptr<KUnit>& unit);
   // Drops the entry only.
   void RemoveUnit(int id);
-  int GetTotalUnits() const { return static_cast<int>(_units.size()); }
+  int GetTotalUnits() const { return static_cast<int>(_unitsById.size()); }
 
   // Idle 2D effects for reuse; particle effects are always made anew.
   std::shared_ptr<KEffect> GetEffect(int category);
@@ -109,8 +109,18 @@ class KScene : public std::enable_shared_from_this<KScene> {
   Handle<Holon> _container;
   Handle<Holon> _unitContainer;
   Handle<Holon> _effectContainer;
-  std::vector<std::shared_ptr<KUnit>> _units;  // in the order of adding
-  std::unordered_map<int, KUnit*> _unitsById;
+  // Closes up the places that units left in the list.
+  void CloseVacancies();
+
+  // In the order of adding. A unit that leaves leaves its place empty, so that none moves and units can leave
+  // one after another, in any order, each at the same small cost; the places are closed up once they are as
+  // many as the units.
+  std::vector<std::shared_ptr<KUnit>> _units;
+  struct Filing {
+    KUnit* unit;
+    size_t slot;  // its place in _units
+  };
+  std::unordered_map<int, Filing> _unitsById;
   std::deque<std::shared_ptr<KEffect>> _effects;  // oldest first
   std::shared_ptr<KMap> _map;
   TouchCallback _touchCallback;

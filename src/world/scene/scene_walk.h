@@ -16,6 +16,7 @@ void KScene::ForEachUnit(Visit&& visit, Ahead&& ahead) {
     const std::vector<std::shared_ptr<KUnit>>& units = walk.keeps ? walk.kept : _units;
     if (at >= units.size()) break;
     ahead(std::span<const std::shared_ptr<KUnit>>(units), at);
+    if (!units[at]) continue;
     KUnit& unit = *units[at];
     if (unit.IsInScene(this) && !unit.IsDisposed()) visit(unit);
   }
