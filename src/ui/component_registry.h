@@ -68,17 +68,31 @@ class ComponentRegistry {
     // Both are aligned, so their low bits say little.
     return _recent[(address >> 3 ^ address >> 11) % kRecentCount];
   }
-  // Names are short, so comparing them in place, eight characters at a time, beats a call.
+  // Names are short, so comparing them in place beats a call: by words, the last of which may overlap the one
+  // before it, so that no name ends in a loop over single characters but the shortest.
+  template <class Word>
+  static bool AreSameWords(const char* a, const char* b) {
+    Word left, right;
+    std::memcpy(&left, a, sizeof(left));
+    std::memcpy(&right, b, sizeof(right));
+    return left == right;
+  }
   static bool AreEqual(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    size_t i = 0;
-    for (; i + sizeof(uint64_t) <= a.size(); i += sizeof(uint64_t)) {
-      uint64_t left, right;
-      std::memcpy(&left, a.data() + i, sizeof(left));
-      std::memcpy(&right, b.data() + i, sizeof(right));
-      if (left != right) return false;
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size >= sizeof(uint64_t)) {
+      for (size_t i = 0; i + sizeof(uint64_t) < size; i += sizeof(uint64_t)) {
+        if (!AreSameWords<uint64_t>(a.data() + i, b.data() + i)) return false;
+      }
+      const size_t last = size - sizeof(uint64_t);
+      return AreSameWords<uint64_t>(a.data() + last, b.data() + last);
     }
-    for (; i < a.size(); ++i) {
+    if (size >= sizeof(uint32_t)) {
+      const size_t last = size - sizeof(uint32_t);
+      return AreSameWords<uint32_t>(a.data(), b.data()) &&
+             AreSameWords<uint32_t>(a.data() + last, b.data() + last);
+    }
+    for (size_t i = 0; i < size; ++i) {
       if (a[i] != b[i]) return false;
     }
     return true;

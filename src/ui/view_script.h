@@ -64,7 +64,8 @@ class ViewScript : public std::enable_shared_from_this<ViewScript> {
   // Elements. A miss gives null and is logged as the address's form says. For the kind RectTransform an empty
   // name is the root. Derived kinds match.
   Component* Find(const Kind& kind, const ElementAddress& address) const;
-  Component* FindByName(const Kind& kind, std::string_view name) const {
+  // Inlined where it is called, since a call by name does little more.
+  [[gnu::always_inline]] Component* FindByName(const Kind& kind, std::string_view name) const {
     return name.empty() ? Find(kind, ElementAddress::ByName(name)) : _registry.Find(kind, name);
   }
   template <class T>

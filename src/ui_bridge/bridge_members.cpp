@@ -1,11 +1,14 @@
 #include "ui_bridge/bridge_members.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <deque>
 #include <memory>
 
 #include "engine/reflect/make_function.h"
 #include "script/binding/overloads.h"
+#include "script/binding/stack_slots.h"
 #include "ui/view_script.h"
 
 namespace lantern {
@@ -122,10 +125,33 @@ Value CallAddressedDirectly(const Function& function, const DirectArgument* dire
                       texts.data(), arguments.Data());
 }
 
+// The floats with one of them replaced, worked out on their two halves of eight bytes, each read as the
+// getter wrote it: a read of all sixteen bytes just after two writes of eight waits until both reach the
+// cache.
+DirectArgument WithAxis(const DirectArgument& whole, unsigned axis, float value) {
+  static_assert(std::endian::native == std::endian::little);
+  uint64_t low = 0, high = 0;
+  std::memcpy(&low, &whole.floats[0], sizeof(low));
+  std::memcpy(&high, &whole.floats[2], sizeof(high));
+  const unsigned shift = axis % 2 * 32;
+  const uint64_t kept = ~(uint64_t{0xffffffff} << shift);
+  const uint64_t bits = uint64_t{std::bit_cast<uint32_t>(value)} << shift;
+  if (axis < 2) {
+    low = (low & kept) | bits;
+  } else {
+    high = (high & kept) | bits;
+  }
+  DirectArgument result;
+  std::memcpy(&result.floats[0], &low, sizeof(low));
+  std::memcpy(&result.floats[2], &high, sizeof(high));
+  return result;
+}
+
 // The ways by name of the plain members whose values are flags and numbers. Each takes the view, the name and
 // the value as the direct way read them, and hands the component that the view's recent hits give straight
 // to the accessor, so that the component's handle is looked up once and no value is made. They give what the
-// direct way gives for the same arguments.
+// direct way gives for the same arguments. Each reads only the member of an argument that it uses, since the
+// reads wrote no more.
 enum class NamedWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
 
 template <NamedWay kWay>
@@ -133,34 +159,35 @@ int ByNamePlainly(lua_State* L, const Function& function, const DirectArgument* 
   constexpr bool kSets = kWay >= NamedWay::SetFlag;
   const auto* view = static_cast<ViewScript*>(arguments[0].instance->GetInstance(KindOf<ViewScript>()));
   if (!view) return -1;
-  const std::string_view name = arguments[1].text;
-  DirectArgument value;
-  if constexpr (kSets) value = arguments[2];
 
   const Entry& entry = *detail::TargetOf<const Entry*>(function);
   const BridgeMember& member = entry.member;
-  Component* component = view->FindByName(*entry.kind, name);
+  Component* component = view->FindByName(*entry.kind, arguments[1].text);
   if (!component) [[unlikely]] {
     if constexpr (kSets) return 0;
     lua::Push(L, MissOf(*member.result));
     return 1;
   }
-  if constexpr (kWay == NamedWay::SetAxis) {
-    Value::Floats floats = member.function->directGet(*member.function, *component).floats;
-    floats[member.axis] = static_cast<float>(value.number);
-    value.floats = floats;
-  }
   if constexpr (kSets) {
+    DirectArgument value;
+    if constexpr (kWay == NamedWay::SetFlag) {
+      value.flag = arguments[2].flag;
+    } else if constexpr (kWay == NamedWay::SetNumber) {
+      value.number = arguments[2].number;
+    } else {
+      const DirectArgument whole = member.function->directGet(*member.function, *component);
+      value = WithAxis(whole, static_cast<unsigned>(member.axis), static_cast<float>(arguments[2].number));
+    }
     member.setter->directSet(*member.setter, *component, value);
     return 0;
   } else {
     const DirectArgument result = member.function->directGet(*member.function, *component);
     if constexpr (kWay == NamedWay::GetFlag) {
-      lua_pushboolean(L, result.flag);
+      lua::slots::PushFlag(L, result.flag);
     } else if constexpr (kWay == NamedWay::GetAxis) {
-      lua_pushnumber(L, result.floats[member.axis]);
+      lua::slots::PushNumber(L, result.floats[member.axis]);
     } else {
-      lua_pushnumber(L, result.number);
+      lua::slots::PushNumber(L, result.number);
     }
     return 1;
   }

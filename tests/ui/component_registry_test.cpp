@@ -1,5 +1,7 @@
 #include "ui/component_registry.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/rect_transform.h"
@@ -11,7 +13,8 @@ namespace {
 class Registry : public EngineTest {
  protected:
   Registry() {
-    for (const char* name : {"Title", "Panel", "element_17", "element_18", "elenent_17"})
+    for (const char* name :
+         {"Title", "Panel", "element_17", "element_18", "elenent_17", "Ab", "elements", "a_longer_name_17"})
       Holon::CreateRect(name, _root->GetTransform());
     _registry.Fill(*_root);
   }
@@ -29,15 +32,20 @@ class Registry : public EngineTest {
 // A script's strings are asked for by the address of their characters, which a later string may reuse.
 TEST_F(Registry, NamesAtAnAddressUsedAgainFindTheirOwnElement) {
   std::string name = "Title";
+  name.reserve(32);  // so that every name below takes the same characters' place
   EXPECT_EQ(Find(name), Element("Title"));
   name.replace(0, name.size(), "Panel");
   EXPECT_EQ(Find(name), Element("Panel"));
   name.replace(0, name.size(), "Pane");
   EXPECT_EQ(Find(name), nullptr);
-  // Longer names differ within their first eight characters, or after them.
-  for (const char* other : {"element_17", "element_18", "elenent_17", "element_19"}) {
+  // Names of every length that is compared its own way, each followed by one that differs only at its end or
+  // within its first eight characters.
+  const std::string_view missing[] = {"Ac", "elementz", "element_19", "a_longer_name_18", "a_lunger_name_17"};
+  for (const char* other : {"Ab", "Ac", "elements", "elementz", "element_17", "element_18", "elenent_17",
+                            "element_19", "a_longer_name_17", "a_longer_name_18", "a_lunger_name_17"}) {
     name.replace(0, name.size(), other);
-    EXPECT_EQ(Find(name), std::string_view(other) == "element_19" ? nullptr : Element(other)) << other;
+    const bool isMissing = std::ranges::find(missing, other) != std::end(missing);
+    EXPECT_EQ(Find(name), isMissing ? nullptr : Element(other)) << other;
   }
 }
 

@@ -13,13 +13,14 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-Rect RectTransform::GetParentRect() const {
+// Inline, since a move works out the anchor point each time.
+inline Rect RectTransform::GetParentRect() const {
   const RectTransform* parent = _parent ? _parent->AsRect() : nullptr;
   return parent ? parent->_rect : Rect();
 }
 
 // The point of the parent's space from which the anchored position is measured.
-Vector2 RectTransform::GetAnchorPoint() const {
+inline Vector2 RectTransform::GetAnchorPoint() const {
   const Rect parent = GetParentRect();
   return parent.Min() + parent.Size() * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }

@@ -94,73 +94,145 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   return PushResults(L, function(arguments.Data()), *function.result);
 }
 
-// Reads the direct list's arguments by its plan, straight from the slots where they may be read in place, as
-// ReadDirect would have read them.
-bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
-  if (!overloads.isPlanned) return ReadDirect(L, overloads.direct->parameters, arguments);
-  if (!slots::inPlace) {
-    for (int i = 0; i < overloads.directCount; ++i) {
-      if (!ReadStep(L, i + 1, overloads.directSteps[i], *overloads.direct->parameters[i], arguments[i]))
-        return false;
-    }
-    return true;
+// One argument of a plan, read from its slot as ReadStep would have read it.
+template <DirectStep kStep>
+[[gnu::always_inline]] inline bool ReadSlot(uint64_t slot, const Kind* kind, DirectArgument& argument) {
+  if constexpr (kStep == DirectStep::Number) {
+    return slots::NumberIn(slot, argument.number);
+  } else if constexpr (kStep == DirectStep::Flag) {
+    return slots::FlagIn(slot, argument.flag);
+  } else if constexpr (kStep == DirectStep::Text) {
+    return slots::TextIn(slot, argument.text);
+  } else {
+    argument.instance = InstanceIn(slot, *kind);
+    return argument.instance != nullptr;
   }
-  const uint64_t* slot = slots::Base(L);
-  for (int i = 0; i < overloads.directCount; ++i, ++slot) {
-    DirectArgument& argument = arguments[i];
-    switch (overloads.directSteps[i]) {
-      case DirectStep::Number:
-        if (!slots::NumberIn(*slot, argument.number)) return false;
-        break;
-      case DirectStep::Flag:
-        if (!slots::FlagIn(*slot, argument.flag)) return false;
-        break;
-      case DirectStep::Text:
-        if (!slots::TextIn(*slot, argument.text)) return false;
-        break;
-      case DirectStep::Instance:
-        argument.instance = InstanceIn(*slot, *overloads.directKinds[i]);
-        if (!argument.instance) return false;
-    }
+}
+
+bool ReadPlannedByApi(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
+  for (int i = 0; i < overloads.directCount; ++i) {
+    if (!ReadStep(L, i + 1, overloads.directSteps[i], *overloads.direct->parameters[i], arguments[i]))
+      return false;
   }
   return true;
 }
 
-// Reads the direct list's arguments, or leaves the call to the general way.
-bool ReadDirectly(lua_State* L, const Overloads& overloads, int count, DirectArgument* arguments) {
-  return count == overloads.directCount && ReadPlanned(L, overloads, arguments);
+// Any plan: each argument by its step.
+bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
+  if (!slots::inPlace) return ReadPlannedByApi(L, overloads, arguments);
+  const uint64_t* slot = slots::Base(L);
+  for (int i = 0; i < overloads.directCount; ++i) {
+    const Kind* kind = overloads.directKinds[i];
+    bool isRead = false;
+    switch (overloads.directSteps[i]) {
+      case DirectStep::Flag: isRead = ReadSlot<DirectStep::Flag>(slot[i], kind, arguments[i]); break;
+      case DirectStep::Number: isRead = ReadSlot<DirectStep::Number>(slot[i], kind, arguments[i]); break;
+      case DirectStep::Text: isRead = ReadSlot<DirectStep::Text>(slot[i], kind, arguments[i]); break;
+      case DirectStep::Instance: isRead = ReadSlot<DirectStep::Instance>(slot[i], kind, arguments[i]);
+    }
+    if (!isRead) return false;
+  }
+  return true;
 }
 
-// A call whose one argument list takes exactly these simple arguments goes straight through.
-int CallPlanned(lua_State* L, const Overloads& overloads) {
+// Reads the direct list's arguments by whatever plan it has, or by its parameters where it has none.
+bool ReadAnyPlan(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
+  return overloads.isPlanned ? ReadPlanned(L, overloads, arguments)
+                             : ReadDirect(L, overloads.direct->parameters, arguments);
+}
+
+// The plans of the few arguments that most calls take have readings of their own, with the steps fixed, since
+// a loop that looks up each step costs about as much as the reads themselves.
+template <DirectStep... kSteps>
+[[gnu::always_inline]] inline bool ReadSteps(lua_State* L, const Overloads& overloads,
+                                             DirectArgument* arguments) {
+  if (!slots::inPlace) return ReadPlannedByApi(L, overloads, arguments);
+  const uint64_t* slot = slots::Base(L);
+  return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
+    return (ReadSlot<kSteps>(slot[kIndex], overloads.directKinds[kIndex], arguments[kIndex]) && ...);
+  }
+  (std::make_index_sequence<sizeof...(kSteps)>());
+}
+
+using Reading = bool (*)(lua_State* L, const Overloads& overloads, DirectArgument* arguments);
+
+// A call whose one argument list takes exactly these simple arguments goes straight through; a plain way
+// pushes the results itself.
+template <Reading kRead, bool kIsPlain>
+[[gnu::always_inline]] inline int CallDirectly(lua_State* L, const Overloads& overloads) {
   const int count = slots::Count(L);
   std::array<DirectArgument, Function::kMaxParameters> arguments;
-  if (ReadDirectly(L, overloads, count, arguments.data())) {
+  if (count == overloads.directCount && kRead(L, overloads, arguments.data())) {
     const Function& function = *overloads.direct;
-    const Value result = function.direct(function, arguments.data());
-    return overloads.directIsResultless ? 0 : PushResults(L, result, *function.result);
+    if constexpr (kIsPlain) {
+      const int results = overloads.plainWay(L, function, arguments.data());
+      if (results >= 0) return results;
+    } else {
+      const Value result = function.direct(function, arguments.data());
+      return overloads.directIsResultless ? 0 : PushResults(L, result, *function.result);
+    }
   }
   return CallGenerally(L, overloads, count);
 }
 
-int CallPlainly(lua_State* L, const Overloads& overloads) {
-  const int count = slots::Count(L);
-  std::array<DirectArgument, Function::kMaxParameters> arguments;
-  if (ReadDirectly(L, overloads, count, arguments.data())) {
-    const int results = overloads.plainWay(L, *overloads.direct, arguments.data());
-    if (results >= 0) return results;
+template <Reading kRead, bool kIsPlain>
+[[gnu::always_inline]] inline int Call(lua_State* L) {
+  ++LuaCounters::LCallCount;
+  return CallDirectly<kRead, kIsPlain>(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
+}
+
+// The function that Lua calls, with its reading and its way built in.
+template <Reading kRead>
+constexpr std::array<lua_CFunction, 2> kCalls{&Protected<&Call<kRead, false>>,
+                                              &Protected<&Call<kRead, true>>};
+
+// A plan as a number: its first step is the lowest digit, in base kStepCount.
+constexpr size_t kStepCount = 4;
+static_assert(static_cast<size_t>(DirectStep::Instance) == kStepCount - 1, "a new step needs its readings");
+
+constexpr size_t Power(size_t exponent) { return exponent == 0 ? 1 : kStepCount * Power(exponent - 1); }
+
+constexpr DirectStep StepOf(size_t code, size_t position) {
+  return static_cast<DirectStep>(code / Power(position) % kStepCount);
+}
+
+// The calls of a plan, after an instance where it is a method's.
+template <bool kIsMethod, size_t kCode, size_t... kPosition>
+constexpr std::array<lua_CFunction, 2> CallsOf(std::index_sequence<kPosition...>) {
+  if constexpr (kIsMethod) {
+    return kCalls<&ReadSteps<DirectStep::Instance, StepOf(kCode, kPosition)...>>;
+  } else {
+    return kCalls<&ReadSteps<StepOf(kCode, kPosition)...>>;
   }
-  return CallGenerally(L, overloads, count);
 }
 
-int Call(lua_State* L) {
-  ++LuaCounters::LCallCount;
-  return CallPlanned(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
+// For every plan of kCount steps, by its number.
+template <bool kIsMethod, size_t kCount, size_t... kCode>
+constexpr std::array<std::array<lua_CFunction, 2>, sizeof...(kCode)> CallsOfPlans(
+    std::index_sequence<kCode...>) {
+  return {CallsOf<kIsMethod, kCode>(std::make_index_sequence<kCount>())...};
 }
 
-int CallPlainly(lua_State* L) {
-  ++LuaCounters::LCallCount;
-  return CallPlainly(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
+template <size_t kCount>
+constexpr auto kPlannedCalls = CallsOfPlans<false, kCount>(std::make_index_sequence<Power(kCount)>());
+// Of three arguments only the methods' plans have calls of their own, which keeps the calls to some dozens.
+constexpr auto kMethodCalls = CallsOfPlans<true, 2>(std::make_index_sequence<Power(2)>());
+
+lua_CFunction CallFor(const Overloads& overloads) {
+  const bool isPlain = overloads.plainWay != nullptr;
+  if (!overloads.isPlanned) return kCalls<&ReadAnyPlan>[isPlain];
+  size_t code = 0;
+  for (int i = overloads.directCount; i-- > 0;)
+    code = code * kStepCount + static_cast<size_t>(overloads.directSteps[i]);
+  switch (overloads.directCount) {
+    case 0: return kPlannedCalls<0>[code][isPlain];
+    case 1: return kPlannedCalls<1>[code][isPlain];
+    case 2: return kPlannedCalls<2>[code][isPlain];
+    case 3:
+      if (overloads.directSteps[0] == DirectStep::Instance) return kMethodCalls[code / kStepCount][isPlain];
+      [[fallthrough]];
+    default: return kCalls<&ReadAnyPlan>[isPlain];
+  }
 }
 
 }  // namespace
@@ -207,12 +279,13 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
 
 int CallOverloads(lua_State* L, const Overloads& overloads) {
   ++LuaCounters::LCallCount;
-  return overloads.plainWay ? CallPlainly(L, overloads) : CallPlanned(L, overloads);
+  return overloads.plainWay ? CallDirectly<&ReadAnyPlan, true>(L, overloads)
+                            : CallDirectly<&ReadAnyPlan, false>(L, overloads);
 }
 
 void PushFunction(lua_State* L, const Overloads& overloads) {
   slots::PushAddressUpvalue(L, &overloads);
-  lua_pushcclosure(L, overloads.plainWay ? &Protected<&CallPlainly> : &Protected<&Call>, 1);
+  lua_pushcclosure(L, CallFor(overloads), 1);
 }
 
 }  // namespace lantern::lua

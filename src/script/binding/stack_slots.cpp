@@ -1,6 +1,8 @@
 #include "script/binding/stack_slots.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdlib>
 
 namespace lantern::lua::slots {
@@ -18,6 +20,22 @@ constexpr std::string_view kProbeCall = R"(
   for i = 1, #list do sum = sum + list[i] * i end
   return probe(probe, sum, -sum, #list, sum * 2 - 281, string.byte("A"), 2 ^ 31, select(2, ...))
 )";
+
+// Pushes a number, a NaN with a payload, and both flags in place, and reads them back through the C API.
+bool PushesAgree(lua_State* L) {
+  const int count = lua_gettop(L);
+  const double nan = std::bit_cast<double>(uint64_t{0xfffc000000000001});
+  PushNumber(L, kProbeNumbers[1]);
+  PushNumber(L, nan);
+  PushFlag(L, true);
+  PushFlag(L, false);
+  const bool agrees = lua_gettop(L) == count + 4 && lua_type(L, -4) == LUA_TNUMBER &&
+                      lua_tonumber(L, -4) == kProbeNumbers[1] && lua_type(L, -3) == LUA_TNUMBER &&
+                      std::isnan(lua_tonumber(L, -3)) && lua_type(L, -2) == LUA_TBOOLEAN &&
+                      lua_toboolean(L, -2) && lua_type(L, -1) == LUA_TBOOLEAN && !lua_toboolean(L, -1);
+  lua_settop(L, count);
+  return agrees;
+}
 
 // Reads each argument both ways. It runs with `inPlace` set, so every pointer is compared with the C API's
 // before anything behind it is read.
@@ -37,6 +55,8 @@ bool Agrees(lua_State* L) {
       AddressOf(upvalue) + layout::kUserdataPayload != lua_touserdata(L, lua_upvalueindex(1)) ||
       FirstUpvalue(L) != &inPlace)
     return false;
+
+  if (!PushesAgree(L)) return false;
 
   for (int index = 1; index <= count; ++index) {
     const uint64_t slot = *SlotOf(L, index);

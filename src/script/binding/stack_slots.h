@@ -1,10 +1,11 @@
-// The arguments of a call from Lua, read in place from LuaJIT's stack. A call into the C API costs about as
-// much as a host setter's own work, so the reads that every call makes look at the slots themselves. They
-// assume the layout of a 64-bit build with 64-bit references, and the first state checks that assumption
-// against the C API; where it does not hold, or LANTERN_SCRIPT_SLOTS=api asks for it, every read goes through
-// the C API instead.
+// The arguments of a call from Lua, read in place from LuaJIT's stack, and its simplest results pushed there.
+// A call into the C API costs about as much as a host setter's own work, so the reads that every call makes
+// look at the slots themselves. They assume the layout of a 64-bit build with 64-bit references, and the
+// first state checks that assumption against the C API; where it does not hold, or LANTERN_SCRIPT_SLOTS=api
+// asks for it, every read and push goes through the C API instead.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -25,6 +26,9 @@ constexpr uint32_t kFalse = ~1u, kTrue = ~2u, kString = ~4u, kUserdata = ~12u;
 // low half under this tag, the first of all tags.
 constexpr uint32_t kInteger = ~13u;
 constexpr uint32_t kFirstTag = kInteger;
+
+// The one NaN that the VM keeps: any other could read as a tag.
+constexpr uint64_t kNaN = 0xfff8000000000000;
 
 // Where the state keeps its stack, and where strings and userdata keep their lengths and contents.
 constexpr size_t kBase = 32, kTop = 40;
@@ -99,6 +103,26 @@ inline void* FirstUpvalueContents(lua_State* L) {
 // The address that PushAddressUpvalue left as the first upvalue of the running C function.
 inline void* FirstUpvalue(lua_State* L) {
   return Field<void*>(static_cast<const char*>(FirstUpvalueContents(L)), 0);
+}
+
+// Pushes a slot in place. A C function is given room for LUA_MINSTACK values beyond its arguments, so a few
+// pushes need no check of the stack's size.
+inline void PushSlot(lua_State* L, uint64_t slot) {
+  uint64_t* top;
+  std::memcpy(&top, reinterpret_cast<const char*>(L) + layout::kTop, sizeof(top));
+  *top++ = slot;
+  std::memcpy(reinterpret_cast<char*>(L) + layout::kTop, &top, sizeof(top));
+}
+
+// As lua_pushnumber and lua_pushboolean push, for the results of a call.
+inline void PushNumber(lua_State* L, double number) {
+  if (!inPlace) return lua_pushnumber(L, number);
+  PushSlot(L, number == number ? std::bit_cast<uint64_t>(number) : layout::kNaN);
+}
+
+inline void PushFlag(lua_State* L, bool flag) {
+  if (!inPlace) return lua_pushboolean(L, flag);
+  PushSlot(L, ~(uint64_t{~(flag ? layout::kTrue : layout::kFalse)} << layout::kTagShift));
 }
 
 // The reads of one slot, for a caller that has found the slots itself.
