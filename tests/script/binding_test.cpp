@@ -139,7 +139,9 @@ TEST_F(Binding, SimpleArgumentsConvertAndFailAsAnyOthers) {
       local ok, result = pcall(Gadget.Tell, unpack(case, 2, table.maxn(case)))
       assert(result:find(case[1], 1, true), tostring(result))
     end
-    Gadget.Kill(holon)
+    -- A function that returns nothing gives no results, and takes the same arguments as the others.
+    raises("bad argument #1 to 'Lab.Gadget.Kill' (Holon expected, got Gadget)", Gadget.Kill, gadget)
+    assert(select("#", Gadget.Kill(holon)) == 0)
     raises("null reference", Gadget.Tell, 1, true, "a", holon))lua");
 }
 

@@ -73,6 +73,9 @@ struct Function {
   // of its parameter's shape, before it calls; where one is anything but that simple case it takes its
   // general way instead, which converts and explains. The result is what `invoke` would have given.
   Value (*direct)(const Function& self, const DirectArgument* arguments) = nullptr;
+  // Set beside `direct` where the function returns nothing: the same call, which gives back no Value to make
+  // and destroy, since that costs a setter about as much as its work.
+  void (*directResultless)(const Function& self, const DirectArgument* arguments) = nullptr;
   // Set for a getter (`directGet`) or setter (`directSet`) of an engine object whose value is a flag, number
   // or vector that may not be nil: the caller has found the object and knows it to be of the accessor's
   // class, and the value goes as the member of its shape, converted as `invoke` converts it.

@@ -110,6 +110,13 @@ struct Invoker {
     (std::index_sequence_for<Params...>());
   }
 
+  static void InvokeResultless(const Function& function, [[maybe_unused]] const DirectArgument* arguments) {
+    [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
+      std::invoke(TargetOf<Target>(function), UnpackDirect<Params>(arguments[kIndex])...);
+    }
+    (std::index_sequence_for<Params...>());
+  }
+
   // Only for the signatures that DirectAccess takes.
   static DirectArgument GetDirect(const Function& function, Object& object) {
     using Self = std::remove_reference_t<std::tuple_element_t<0, std::tuple<Params...>>>;
@@ -138,6 +145,8 @@ Function Wrap(std::string_view name, Target target) {
   using Call = Invoker<Target, Result, Params...>;
   Function function = Call::Make(name, target, &Call::Invoke);
   if constexpr (Call::kIsDirect) function.direct = &Call::InvokeDirect;
+  if constexpr (Call::kIsDirect && std::is_void_v<Result>)
+    function.directResultless = &Call::InvokeResultless;
   if constexpr (DirectAccess<Result, Params...>::kGets) function.directGet = &Call::GetDirect;
   if constexpr (DirectAccess<Result, Params...>::kSets) function.directSet = &Call::SetDirect;
   return function;

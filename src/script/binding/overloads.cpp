@@ -156,17 +156,29 @@ template <DirectStep... kSteps>
 
 using Reading = bool (*)(lua_State* L, const Overloads& overloads, DirectArgument* arguments);
 
-// A call whose one argument list takes exactly these simple arguments goes straight through; a plain way
-// pushes the results itself.
-template <Reading kRead, bool kIsPlain>
+// How the direct way of a call gives back what it returns: as a Value to push, not at all where the function
+// returns nothing, or pushed by the function's plain way itself.
+enum class Way : uint8_t { Valued, Resultless, Plain };
+constexpr size_t kWayCount = 3;
+
+Way WayOf(const Overloads& overloads) {
+  if (overloads.plainWay) return Way::Plain;
+  return overloads.direct && overloads.direct->directResultless ? Way::Resultless : Way::Valued;
+}
+
+// A call whose one argument list takes exactly these simple arguments goes straight through.
+template <Reading kRead, Way kWay>
 [[gnu::always_inline]] inline int CallDirectly(lua_State* L, const Overloads& overloads) {
   const int count = slots::Count(L);
   std::array<DirectArgument, Function::kMaxParameters> arguments;
   if (count == overloads.directCount && kRead(L, overloads, arguments.data())) {
     const Function& function = *overloads.direct;
-    if constexpr (kIsPlain) {
+    if constexpr (kWay == Way::Plain) {
       const int results = overloads.plainWay(L, function, arguments.data());
       if (results >= 0) return results;
+    } else if constexpr (kWay == Way::Resultless) {
+      function.directResultless(function, arguments.data());
+      return 0;
     } else {
       const Value result = function.direct(function, arguments.data());
       return overloads.directIsResultless ? 0 : PushResults(L, result, *function.result);
@@ -175,16 +187,17 @@ template <Reading kRead, bool kIsPlain>
   return CallGenerally(L, overloads, count);
 }
 
-template <Reading kRead, bool kIsPlain>
+template <Reading kRead, Way kWay>
 [[gnu::always_inline]] inline int Call(lua_State* L) {
   ++LuaCounters::LCallCount;
-  return CallDirectly<kRead, kIsPlain>(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
+  return CallDirectly<kRead, kWay>(L, *static_cast<const Overloads*>(slots::FirstUpvalue(L)));
 }
 
 // The function that Lua calls, with its reading and its way built in.
 template <Reading kRead>
-constexpr std::array<lua_CFunction, 2> kCalls{&Protected<&Call<kRead, false>>,
-                                              &Protected<&Call<kRead, true>>};
+constexpr std::array<lua_CFunction, kWayCount> kCalls{&Protected<&Call<kRead, Way::Valued>>,
+                                                      &Protected<&Call<kRead, Way::Resultless>>,
+                                                      &Protected<&Call<kRead, Way::Plain>>};
 
 // A plan as a number: its first step is the lowest digit, in base kStepCount.
 constexpr size_t kStepCount = 4;
@@ -198,7 +211,7 @@ constexpr DirectStep StepOf(size_t code, size_t position) {
 
 // The calls of a plan, after an instance where it is a method's.
 template <bool kIsMethod, size_t kCode, size_t... kPosition>
-constexpr std::array<lua_CFunction, 2> CallsOf(std::index_sequence<kPosition...>) {
+constexpr std::array<lua_CFunction, kWayCount> CallsOf(std::index_sequence<kPosition...>) {
   if constexpr (kIsMethod) {
     return kCalls<&ReadSteps<DirectStep::Instance, StepOf(kCode, kPosition)...>>;
   } else {
@@ -208,7 +221,7 @@ constexpr std::array<lua_CFunction, 2> CallsOf(std::index_sequence<kPosition...>
 
 // For every plan of kCount steps, by its number.
 template <bool kIsMethod, size_t kCount, size_t... kCode>
-constexpr std::array<std::array<lua_CFunction, 2>, sizeof...(kCode)> CallsOfPlans(
+constexpr std::array<std::array<lua_CFunction, kWayCount>, sizeof...(kCode)> CallsOfPlans(
     std::index_sequence<kCode...>) {
   return {CallsOf<kIsMethod, kCode>(std::make_index_sequence<kCount>())...};
 }
@@ -219,19 +232,19 @@ constexpr auto kPlannedCalls = CallsOfPlans<false, kCount>(std::make_index_seque
 constexpr auto kMethodCalls = CallsOfPlans<true, 2>(std::make_index_sequence<Power(2)>());
 
 lua_CFunction CallFor(const Overloads& overloads) {
-  const bool isPlain = overloads.plainWay != nullptr;
-  if (!overloads.isPlanned) return kCalls<&ReadAnyPlan>[isPlain];
+  const auto way = static_cast<size_t>(WayOf(overloads));
+  if (!overloads.isPlanned) return kCalls<&ReadAnyPlan>[way];
   size_t code = 0;
   for (int i = overloads.directCount; i-- > 0;)
     code = code * kStepCount + static_cast<size_t>(overloads.directSteps[i]);
   switch (overloads.directCount) {
-    case 0: return kPlannedCalls<0>[code][isPlain];
-    case 1: return kPlannedCalls<1>[code][isPlain];
-    case 2: return kPlannedCalls<2>[code][isPlain];
+    case 0: return kPlannedCalls<0>[code][way];
+    case 1: return kPlannedCalls<1>[code][way];
+    case 2: return kPlannedCalls<2>[code][way];
     case 3:
-      if (overloads.directSteps[0] == DirectStep::Instance) return kMethodCalls[code / kStepCount][isPlain];
+      if (overloads.directSteps[0] == DirectStep::Instance) return kMethodCalls[code / kStepCount][way];
       [[fallthrough]];
-    default: return kCalls<&ReadAnyPlan>[isPlain];
+    default: return kCalls<&ReadAnyPlan>[way];
   }
 }
 
@@ -279,8 +292,12 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
 
 int CallOverloads(lua_State* L, const Overloads& overloads) {
   ++LuaCounters::LCallCount;
-  return overloads.plainWay ? CallDirectly<&ReadAnyPlan, true>(L, overloads)
-                            : CallDirectly<&ReadAnyPlan, false>(L, overloads);
+  switch (WayOf(overloads)) {
+    case Way::Plain: return CallDirectly<&ReadAnyPlan, Way::Plain>(L, overloads);
+    case Way::Resultless: return CallDirectly<&ReadAnyPlan, Way::Resultless>(L, overloads);
+    case Way::Valued: break;
+  }
+  return CallDirectly<&ReadAnyPlan, Way::Valued>(L, overloads);
 }
 
 void PushFunction(lua_State* L, const Overloads& overloads) {
