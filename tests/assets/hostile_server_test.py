@@ -428,13 +428,19 @@ end""")
         served = (self.game.data / TABLE).read_bytes()
         self.files["lua.pk"] = eight = self.script("eight")
 
+        def text_of(path):
+            """The client replaces the file as this reads it, so it may be gone for a moment."""
+            try:
+                return path.read_text()
+            except FileNotFoundError:
+                return None
+
         def kill_before_the_file_list():
             answers = self.publish(8)
             self.server.route("/android/files.txt.8", Reply(answers["/android/files.txt.8"], stall=True))
             client = self.game.start(step=0.1)
             companion = self.game.data / f"{TABLE}.ver"
-            client.wait_until(lambda: self.server.requests_to("/android/files.txt.8") and companion.exists() and
-                              companion.read_text() == "8")
+            client.wait_until(lambda: self.server.requests_to("/android/files.txt.8") and text_of(companion) == "8")
             self.assertEqual(client.kill().code, -9)
 
         kill_before_the_file_list()
