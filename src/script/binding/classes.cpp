@@ -424,7 +424,7 @@ ClassSource::ClassSource(void (*registerKinds)()) { pendingSources.push_back(reg
 void DescribeFunctionsLater(const Kind& kind, std::vector<std::string_view> names,
                             std::function<void()> describe) {
   std::ranges::sort(names);
-  names.erase(std::ranges::unique(names).begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   Deferred& deferred = DeferredClasses().try_emplace(&kind).first->second;
   deferred.kind = &kind;
   deferred.describe = std::move(describe);
