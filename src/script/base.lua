@@ -75,6 +75,18 @@ local function refuseWrite(className, key, getters)
   error(format("%s.%s %s", className, tostring(key), getters[key] and "is read-only" or "does not exist"), 3)
 end
 
+-- Class tables that the host fills only when a script first reaches into them, each with the address of its
+-- class. Any read or write fills one through its metatable; a walk reads from it first, so that it lists the
+-- whole class.
+local unfilledClasses = {}
+base.UnfilledClasses = unfilledClasses
+local walk = pairs
+function pairs(...)
+  local t = ...
+  if unfilledClasses[t] ~= nil then local _ = t[unfilledClasses] end
+  return walk(...)
+end
+
 -- The host writes instances' properties itself, and refuses other writes through this.
 base.RefuseWrite = refuseWrite
 

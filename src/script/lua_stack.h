@@ -102,10 +102,8 @@ struct ClassSource {
 };
 
 // From a ClassSource: the functions of `kind`, which has no properties, are described by `describe` only when
-// a state first needs them, as a script calls one or an instance needs the kind's members. Until then its
-// class table holds `names`, which must be the names of those functions, each at least once.
-void DescribeFunctionsLater(const Kind& kind, std::vector<std::string_view> names,
-                            std::function<void()> describe);
+// a state first needs them, as a script reaches into its class table or an instance needs the kind's members.
+void DescribeFunctionsLater(const Kind& kind, std::function<void()> describe);
 
 // Restores the height of the stack.
 class [[nodiscard]] StackGuard {

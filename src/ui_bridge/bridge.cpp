@@ -39,20 +39,11 @@ const Property& BridgeClass::FindProperty(std::string_view word) const {
 
 void BridgeClass::Defer() {
   _scriptClass = &BridgeMembers::MakeClass(fmt::format("ViewScript{}Helper", _word));
-  std::vector<std::string_view> names;
-  BridgeMembers noting(names);
-  AddMembers(noting);
-  _functionCount = names.size();
-  lua::DescribeFunctionsLater(*_scriptClass, std::move(names), [this] { Build(); });
+  lua::DescribeFunctionsLater(*_scriptClass, [this] { Build(); });
 }
 
 void BridgeClass::Build() const {
-  BridgeMembers members(_kind, *_scriptClass, _functionCount);
-  AddMembers(members);
-  members.Publish();
-}
-
-void BridgeClass::AddMembers(BridgeMembers& members) const {
+  BridgeMembers members(_kind, *_scriptClass);
   members.AddPlain(MakeFunction<void>("New", [] { return BridgeInstance(); }));
 
   for (const auto& [role, word, function, setter] : _declarations) {
@@ -69,6 +60,7 @@ void BridgeClass::AddMembers(BridgeMembers& members) const {
       if (set && role == Role::Property) AddSetters(members, fmt::format("Set{}{}", _word, word), get, set);
     }
   }
+  members.Publish();
 }
 
 }  // namespace lantern

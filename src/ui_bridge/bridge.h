@@ -15,10 +15,8 @@
 
 namespace lantern {
 
-class BridgeMembers;
-
-// Only notes what is declared. The kinds may not be described yet, so the script class and the names of its
-// functions are made when Lua first starts, and the functions themselves when a state first needs them.
+// Only notes what is declared. The kinds may not be described yet, so the script class is made when Lua first
+// starts, and its functions when a state first reaches into it.
 class BridgeClass {
  public:
   using Block = void (*)(BridgeClass&);
@@ -68,7 +66,6 @@ class BridgeClass {
   BridgeClass& Note(Declaration declaration);
   // Makes the script class and leaves its functions for when a state first needs them.
   void Defer();
-  void AddMembers(BridgeMembers& members) const;
   void Build() const;
   const lantern::Property& FindProperty(std::string_view word) const;
 
@@ -76,7 +73,6 @@ class BridgeClass {
   std::string_view _word;
   std::vector<Declaration> _declarations;
   Kind* _scriptClass = nullptr;
-  size_t _functionCount = 0;
 };
 
 template <class T>

@@ -260,29 +260,14 @@ Kind& BridgeMembers::MakeClass(std::string_view name) {
   return made;
 }
 
-BridgeMembers::BridgeMembers(const Kind& componentKind, Kind& scriptClass, size_t count)
-    : _componentKind(&componentKind), _class(&scriptClass) {
-  _functions.reserve(count);
-}
-
-BridgeMembers::BridgeMembers(std::vector<std::string_view>& names) : _names(&names) {}
+BridgeMembers::BridgeMembers(const Kind& componentKind, Kind& scriptClass)
+    : _componentKind(&componentKind), _class(&scriptClass) {}
 
 void BridgeMembers::Publish() { _class->functions = std::move(_functions); }
 
-void BridgeMembers::AddPlain(Function function) {
-  if (_names) {
-    _names->push_back(GetStorage().names.Add(function.name));
-    return;
-  }
-  _functions.push_back(std::move(function));
-}
+void BridgeMembers::AddPlain(Function function) { _functions.push_back(std::move(function)); }
 
 void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
-  if (_names) {
-    for (const std::string_view form : {"_ByName", "_ByPath", "_ByOrgin"})
-      _names->push_back(GetStorage().names.Add(name, form));
-    return;
-  }
   Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member), _componentKind});
   const Type* text = &TypeOf<std::string_view>();
   entry.byNameOrPath = entry.member.parameters;
@@ -296,10 +281,6 @@ void BridgeMembers::AddAddressed(std::string_view name, BridgeMember member) {
 }
 
 void BridgeMembers::AddUnaddressed(std::string_view name, BridgeMember member) {
-  if (_names) {
-    _names->push_back(GetStorage().names.Add(name));
-    return;
-  }
   const Entry& entry = GetStorage().entries.emplace_back(Entry{std::move(member)});
   AddPlain(
       MakeEntryPoint(entry, name, "", entry.member.parameters, &CallUnaddressed, &CallUnaddressedDirectly));

@@ -31,11 +31,8 @@ class BridgeMembers {
   // An exported script class, without functions yet.
   static Kind& MakeClass(std::string_view name);
 
-  // For the functions of `scriptClass`, of which there will be `count`.
-  BridgeMembers(const Kind& componentKind, Kind& scriptClass, size_t count);
-  // Only notes the name of each function that would be added, as often as it is added, for a fraction of
-  // what making them costs.
-  explicit BridgeMembers(std::vector<std::string_view>& names);
+  // For the functions of `scriptClass`.
+  BridgeMembers(const Kind& componentKind, Kind& scriptClass);
   BridgeMembers(const BridgeMembers&) = delete;
   // Gives the class what was added.
   void Publish();
@@ -50,7 +47,6 @@ class BridgeMembers {
   const Kind* _componentKind = nullptr;
   Kind* _class = nullptr;
   std::vector<Function> _functions;
-  std::vector<std::string_view>* _names = nullptr;
 };
 
 // The result type of a member that gives one axis or channel, which misses as -1.

@@ -77,7 +77,7 @@ int laterDescriptions = 0;
 const lua::ClassSource kLaterSource([] {
   laterClass.Register("Later", nullptr);
   laterClass.exported = true;
-  lua::DescribeFunctionsLater(laterClass, {"Twice", "Name", "Twice"}, [] {
+  lua::DescribeFunctionsLater(laterClass, [] {
     ++laterDescriptions;
     laterClass.functions.push_back(MakeFunction<void>("Twice", [](double number) { return 2 * number; }));
     laterClass.functions.push_back(
@@ -287,41 +287,48 @@ TEST_F(Binding, ReferencesGoInertWithTheirState) {
   Run("assert(Lab.Gadget.kept.onPoke == nil)");
 }
 
-// A script cannot tell when a class was described: its table is whole from the start, and a function taken
-// from it before works as one taken after, in every state.
+// A script cannot tell when a class was described, nor when its table was filled: the class is described once
+// in a process, when a state first reaches into it, and each state's table fills itself on its first read,
+// write or walk.
 TEST_F(Binding, ClassesDescribedLaterLookWholeFromTheStart) {
   const auto second = LuaState::Create();
-  const char* kWhole = R"(
-    local names = {}
-    for name, value in pairs(Later) do names[#names + 1] = type(value) == "function" and name end
-    table.sort(names)
-    assert(table.concat(names, " ") == "Name Twice", table.concat(names, " "))
-    assert(Later.Missing == nil and not pcall(function() Later.Missing() end))
-    -- Whether the table holds the described function itself, which has no second upvalue.
-    function isDirect(name) return select(2, debug.getupvalue(Later[name], 2)) == nil end)";
-  Run(kWhole);
-  Run("taken = Later.Twice; assert(not isDirect('Twice'))");
-  second->Run(kWhole, "second");
+  const auto third = LuaState::Create();
   EXPECT_EQ(laterDescriptions, 0);
 
-  // First reached from a message handler, in the second state.
+  // First reached from a message handler.
   second->Run(R"(
     local ok, name = xpcall(error, function() return Later.Name() end, "boom")
     assert(not ok and name == "later", tostring(name))
-    assert(isDirect("Name") and isDirect("Twice"))
-    assert(Later.Twice(2) == 4 and Later.Twice("ab") == "abab")
+    assert(Later.Twice(2) == 4 and Later.Twice("ab") == "abab" and getmetatable(Later) == nil)
     local ok, message = pcall(Later.Twice, true)
     assert(not ok and message:find("invalid arguments to method: Later.Twice", 1, true), message))",
               "second");
   EXPECT_EQ(laterDescriptions, 1);
 
+  // First walked, and then read where it has nothing.
   Run(R"(
-    assert(taken(5) == 10 and taken("x") == "xx" and isDirect("Twice") and Later.Twice(1) == 2)
-    raises("invalid arguments to method: Later.Twice", taken, true))");
-  const auto third = LuaState::Create();
-  third->Run(kWhole, "third");
-  third->Run("assert(isDirect('Name') and isDirect('Twice') and Later.Name() == 'later')", "third");
+    local names = {}
+    for name, value in pairs(Later) do names[#names + 1] = type(value) == "function" and name end
+    table.sort(names)
+    assert(table.concat(names, " ") == "Name Twice", table.concat(names, " "))
+    assert(Later.Missing == nil and not pcall(function() Later.Missing() end)))");
+
+  // First written: what a script sets keeps its value. A table that borrows the metatable of an unfilled
+  // class table stays a plain table.
+  third->Run(R"(
+    local other = setmetatable({}, getmetatable(Later))
+    other.own = 1
+    assert(other.Name == nil and rawget(other, "own") == 1)
+    Later.Twice = "mine"
+    assert(Later.Twice == "mine" and Later.Name() == "later" and rawget(Later, "Name") == Later.Name))",
+             "third");
   EXPECT_EQ(laterDescriptions, 1);
+
+  // A static variable written before anything else of its class is reached.
+  LuaState::Create()->Run(
+      "Lab.Gadget.shared = 7; assert(Lab.Gadget.shared == 7 and rawget(Lab.Gadget, 'shared') == nil)",
+      "fourth");
+  EXPECT_EQ(std::exchange(Gadget::shared, 0), 7);
 }
 
 }  // namespace

@@ -112,7 +112,8 @@ t.case("nothing that a script reaches shows an address of the host", function()
     -- light userdata allowed, at address zero.
     expect(kind ~= "userdata" or debug.getfenv(value) ~= nil or value == require("cjson").null, where)
     if kind == "table" then
-      for key, member in next, value do
+      -- A walk fills a class table that nothing has reached into yet.
+      for key, member in pairs(value) do
         check(where .. " key", key)
         check(where .. "." .. tostring(key), member)
       end

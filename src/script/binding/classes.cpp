@@ -190,25 +190,11 @@ void PushFunctions(lua_State* L, const Members& members) {
   }
 }
 
-// A class whose functions are described when a state first needs them. Until then its class table holds a
-// stand-in for each name, which finds its function when it is called.
-struct LazyFunction {
-  const Entry* entry = nullptr;  // once described
-};
-
+// A class whose functions are described when a state first needs them.
 struct Deferred {
   const Kind* kind;
   std::function<void()> describe;
-  // Sorted, each once, and a function for each.
-  std::vector<std::string_view> names;
-  std::vector<LazyFunction> functions;
   bool isDescribed = false;
-
-  const LazyFunction& Named(std::string_view name) const {
-    const auto found = std::ranges::lower_bound(names, name);
-    if (found == names.end() || *found != name) throw Error("{} has no function {}", kind->name, name);
-    return functions[found - names.begin()];
-  }
 };
 
 std::unordered_map<const Kind*, Deferred>& DeferredClasses() {
@@ -222,128 +208,12 @@ Deferred* DeferredOf(const Kind& kind) {
   return found == deferred.end() ? nullptr : &found->second;
 }
 
-// What scripts see of a kind, described first where it was left for later. That is tried once: a stand-in
-// whose function is then missing stays an error.
+// What scripts see of a kind, described first where it was left for later. That is tried once: a class whose
+// description failed stays without the functions that it lacked.
 const Members& DescribedMembers(const Kind& kind) {
   Deferred* deferred = DeferredOf(kind);
-  if (!deferred || std::exchange(deferred->isDescribed, true)) return Members::Of(kind);
-  deferred->describe();
-  const Members& members = Members::Of(kind);
-  const auto& entries = members.entries;
-  for (size_t i = 0; i < deferred->names.size(); ++i) {
-    const std::string_view name = deferred->names[i];
-    auto found = std::ranges::lower_bound(entries, name, {}, &Entry::name);
-    if (found == entries.end() || found->name != name) found = std::ranges::find(entries, name, &Entry::name);
-    if (found != entries.end()) deferred->functions[i].entry = &*found;
-  }
-  // Then the states made until now would lack some.
-  if (entries.size() != deferred->names.size())
-    throw Error("{} has {} functions, not the {} that its names gave", kind.name, entries.size(),
-                deferred->names.size());
-  return members;
-}
-
-// A stand-in's upvalues are the boxed address of its class's Deferred, which all of them share, the class
-// table and its name. Its first call puts the address of its LazyFunction in place of the first and false in
-// place of the name, so that one that a script keeps looks its function up once.
-int CallLazily(lua_State* L);
-
-bool IsStandIn(lua_State* L, int index) { return lua_tocfunction(L, index) == &Protected<&CallLazily>; }
-
-const LazyFunction& FunctionOfStandIn(lua_State* L, int index, const Deferred& owner) {
-  index = AbsoluteIndex(L, index);
-  lua_getupvalue(L, index, 3);
-  lua_getupvalue(L, index, 1);
-  const LazyFunction* function = lua_type(L, -2) == LUA_TSTRING
-                                     ? &owner.Named(lua_tostring(L, -2))
-                                     : static_cast<const LazyFunction*>(BoxedAddressAt(L, -1));
-  lua_pop(L, 2);
-  return *function;
-}
-
-// Puts the described functions into the class table at the index in place of the stand-ins that it still
-// holds, so that a script that looks a function up from now on calls it directly.
-void ReplaceStandIns(lua_State* L, int table, const Deferred& owner) {
-  table = AbsoluteIndex(L, table);
-  for (lua_pushnil(L); lua_next(L, table) != 0; lua_pop(L, 1)) {
-    if (!IsStandIn(L, -1)) continue;
-    lua_getupvalue(L, -1, 2);
-    const bool isOwn = lua_rawequal(L, -1, table);
-    lua_pop(L, 1);
-    if (!isOwn) continue;
-    const LazyFunction& function = FunctionOfStandIn(L, -1, owner);
-    if (!function.entry) continue;
-    lua_pushvalue(L, -2);
-    PushEntry(L, *function.entry);
-    lua_rawset(L, table);
-  }
-}
-
-int CallLazily(lua_State* L) {
-  if (lua_type(L, lua_upvalueindex(3)) == LUA_TSTRING) {
-    const auto& owner = *static_cast<const Deferred*>(BoxedAddressAt(L, lua_upvalueindex(1)));
-    DescribedMembers(*owner.kind);
-    const LazyFunction& function = owner.Named(lua_tostring(L, lua_upvalueindex(3)));
-    if (!function.entry)
-      throw Error("{} has no function {}", owner.kind->name, lua_tostring(L, lua_upvalueindex(3)));
-    // Unless this state's table holds the functions already.
-    lua_pushvalue(L, lua_upvalueindex(3));
-    lua_rawget(L, lua_upvalueindex(2));
-    if (IsStandIn(L, -1)) ReplaceStandIns(L, lua_upvalueindex(2), owner);
-    lua_pop(L, 1);
-    slots::PushAddressUpvalue(L, &function);
-    lua_replace(L, lua_upvalueindex(1));
-    lua_pushboolean(L, false);
-    lua_replace(L, lua_upvalueindex(3));
-  }
-  const Entry& entry = *static_cast<const LazyFunction*>(slots::FirstUpvalue(L))->entry;
-  if (entry.overloads) return CallOverloads(L, *entry.overloads);
-  ++LuaCounters::LCallCount;
-  return entry.raw->body(L);
-}
-
-void PushStandIns(lua_State* L, const Deferred& deferred) {
-  lua_createtable(L, 0, static_cast<int>(deferred.names.size()));
-  const int table = lua_gettop(L);
-  slots::PushAddressUpvalue(L, &deferred);
-  for (const std::string_view name : deferred.names) {
-    PushText(L, name);
-    lua_pushvalue(L, table + 1);
-    lua_pushvalue(L, table);
-    lua_pushvalue(L, -3);
-    lua_pushcclosure(L, &Protected<&CallLazily>, 3);
-    lua_rawset(L, table);
-  }
-  lua_pop(L, 1);
-}
-
-// What a new state does for one class, worked out once.
-struct ClassExport {
-  const Kind* kind;
-  const Members* members;  // null while the kind's functions are left for later
-  Deferred* deferred;
-  std::vector<std::string_view> namespaceParts;
-};
-
-// Made again only when kinds have been described since.
-std::span<const ClassExport> ClassExports() {
-  static std::vector<ClassExport> exports;
-  static size_t kindCount = 0;
-  if (kindCount == Kind::All().size()) return exports;
-  kindCount = Kind::All().size();
-  exports.clear();
-  for (const Kind* kind : Kind::All()) {
-    if (!kind->exported) continue;
-    Deferred* deferred = DeferredOf(*kind);
-    const Members* members = deferred && !deferred->isDescribed ? nullptr : &Members::Of(*kind);
-    ClassExport& exported = exports.emplace_back(ClassExport{kind, members, deferred, {}});
-    for (std::string_view rest = kind->scriptNamespace; !rest.empty();) {
-      const size_t dot = std::min(rest.find('.'), rest.size());
-      if (dot > 0) exported.namespaceParts.push_back(rest.substr(0, dot));
-      rest.remove_prefix(std::min(dot + 1, rest.size()));
-    }
-  }
-  return exports;
+  if (deferred && !std::exchange(deferred->isDescribed, true)) deferred->describe();
+  return Members::Of(kind);
 }
 
 // Static variables go through the class table's metatable, which base.lua makes so that it can be compiled.
@@ -356,37 +226,143 @@ void SetStaticAccessors(lua_State* L, const Kind& kind, const Accessors& statics
   lua_setmetatable(L, -2);
 }
 
-// Puts the class table on top into its namespace, taking in the classes nested in it that came first.
+// A class table starts empty in every state, with the metatable below, and fills itself when a script first
+// reaches into it: a read or a write through the metatable, and a walk through base.lua's `pairs`, which
+// reads from it first. So a state pays only for the classes that it uses, and a process describes a deferred
+// class only when a state first uses it. base.lua's UnfilledClasses holds each such table with the boxed
+// address of its kind.
+//
+// Fills the table at index 1 unless it is not, or no longer, an unfilled class table; the stack stays as it
+// was.
+bool FillClass(lua_State* L) {
+  const StackGuard guard(L);
+  PushFromBase(L, "UnfilledClasses");
+  const int unfilled = lua_gettop(L);
+  lua_pushvalue(L, 1);
+  lua_rawget(L, unfilled);
+  if (lua_isnil(L, -1)) return false;
+  const Kind& kind = *static_cast<const Kind*>(BoxedAddressAt(L, -1));
+  const Members& members = DescribedMembers(kind);
+  // A name that a script set first keeps its value, as does a class nested in this one.
+  for (const Entry& entry : members.entries) {
+    PushText(L, entry.name);
+    lua_rawget(L, 1);
+    const bool isTaken = !lua_isnil(L, -1);
+    lua_pop(L, 1);
+    if (isTaken) continue;
+    PushText(L, entry.name);
+    PushEntry(L, entry);
+    lua_rawset(L, 1);
+  }
+  lua_pushvalue(L, 1);
+  if (members.ofClass.getters.IsEmpty()) {
+    lua_pushnil(L);
+    lua_setmetatable(L, -2);
+  } else {
+    SetStaticAccessors(L, kind, members.ofClass);
+  }
+  lua_pushvalue(L, 1);
+  lua_pushnil(L);
+  lua_rawset(L, unfilled);
+  return true;
+}
+
+int FillClassOnRead(lua_State* L) {
+  if (FillClass(L)) {
+    lua_gettable(L, 1);
+  } else {
+    lua_rawget(L, 1);
+  }
+  return 1;
+}
+
+int FillClassOnWrite(lua_State* L) {
+  if (FillClass(L)) {
+    lua_settable(L, 1);
+  } else {
+    lua_rawset(L, 1);
+  }
+  return 0;
+}
+
+// Leaves the metatable of unfilled class tables and base.lua's UnfilledClasses on the stack, in that order.
+void PrepareUnfilledClasses(lua_State* L) {
+  lua_createtable(L, 0, 2);
+  lua_pushcfunction(L, &Protected<&FillClassOnRead>);
+  lua_setfield(L, -2, "__index");
+  lua_pushcfunction(L, &Protected<&FillClassOnWrite>);
+  lua_setfield(L, -2, "__newindex");
+  PushFromBase(L, "UnfilledClasses");
+}
+
+void PushUnfilledClass(lua_State* L, const Kind& kind, int metatable, int unfilled) {
+  lua_createtable(L, 0, 0);
+  lua_pushvalue(L, metatable);
+  lua_setmetatable(L, -2);
+  lua_pushvalue(L, -1);
+  PushBoxedAddress(L, &kind);
+  lua_rawset(L, unfilled);
+}
+
+// Where a new state puts a class, worked out once.
+struct ClassExport {
+  const Kind* kind;
+  std::vector<std::string_view> namespaceParts;
+};
+
+// Made again only when kinds have been described since.
+std::span<const ClassExport> ClassExports() {
+  static std::vector<ClassExport> exports;
+  static size_t kindCount = 0;
+  if (kindCount == Kind::All().size()) return exports;
+  kindCount = Kind::All().size();
+  exports.clear();
+  for (const Kind* kind : Kind::All()) {
+    if (!kind->exported) continue;
+    ClassExport& exported = exports.emplace_back(ClassExport{kind, {}});
+    for (std::string_view rest = kind->scriptNamespace; !rest.empty();) {
+      const size_t dot = std::min(rest.find('.'), rest.size());
+      if (dot > 0) exported.namespaceParts.push_back(rest.substr(0, dot));
+      rest.remove_prefix(std::min(dot + 1, rest.size()));
+    }
+  }
+  return exports;
+}
+
+// Puts the class table on top into its namespace, taking in the classes nested in it that came first. It
+// reads and writes raw, so that no class table that it passes fills itself.
 void Install(lua_State* L, const ClassExport& exported) {
   const int functions = lua_gettop(L);
   lua_pushvalue(L, LUA_GLOBALSINDEX);
+  const auto takeField = [&](std::string_view name) {
+    PushText(L, name);
+    lua_rawget(L, -2);
+    if (!lua_istable(L, -1) && !lua_isnil(L, -1))
+      luaL_error(L, "%s is taken by a %s", std::string(name).c_str(), luaL_typename(L, -1));
+  };
   for (const std::string_view part : exported.namespaceParts) {
-    PushText(L, part);
-    lua_gettable(L, -2);
+    takeField(part);
     if (lua_isnil(L, -1)) {
       lua_pop(L, 1);
       lua_newtable(L);
       PushText(L, part);
       lua_pushvalue(L, -2);
-      lua_settable(L, -4);
+      lua_rawset(L, -4);
     }
     lua_remove(L, -2);
   }
-  PushText(L, exported.kind->name);
-  lua_gettable(L, -2);
+  takeField(exported.kind->name);
   if (lua_istable(L, -1)) {
     for (lua_pushnil(L); lua_next(L, -2) != 0;) {
       lua_pushvalue(L, -2);
       lua_insert(L, -2);
       lua_rawset(L, functions);
     }
-  } else if (!lua_isnil(L, -1)) {
-    luaL_error(L, "its name is taken by a %s", luaL_typename(L, -1));
   }
   lua_pop(L, 1);
   PushText(L, exported.kind->name);
   lua_pushvalue(L, functions);
-  lua_settable(L, -3);
+  lua_rawset(L, -3);
   lua_settop(L, functions - 1);
 }
 
@@ -398,16 +374,11 @@ struct Exporting {
 // Runs protected: a script cannot be in the way yet, but memory may run out.
 int ExportAll(lua_State* L) {
   auto& exporting = *static_cast<Exporting*>(lua_touserdata(L, 1));
+  PrepareUnfilledClasses(L);
+  const int metatable = 2, unfilled = 3;
   for (const ClassExport& exported : exporting.exports) {
     exporting.current = exported.kind;
-    const Members* members = exported.members;
-    if (!members && exported.deferred->isDescribed) members = &Members::Of(*exported.kind);
-    if (members) {
-      PushFunctions(L, *members);
-      if (!members->ofClass.getters.IsEmpty()) SetStaticAccessors(L, *exported.kind, members->ofClass);
-    } else {
-      PushStandIns(L, *exported.deferred);
-    }
+    PushUnfilledClass(L, *exported.kind, metatable, unfilled);
     Install(L, exported);
   }
   return 0;
@@ -421,15 +392,8 @@ RawFunction::RawFunction(const Kind& kind, const char* name, lua_CFunction body)
 
 ClassSource::ClassSource(void (*registerKinds)()) { pendingSources.push_back(registerKinds); }
 
-void DescribeFunctionsLater(const Kind& kind, std::vector<std::string_view> names,
-                            std::function<void()> describe) {
-  std::ranges::sort(names);
-  names.erase(std::unique(names.begin(), names.end()), names.end());
-  Deferred& deferred = DeferredClasses().try_emplace(&kind).first->second;
-  deferred.kind = &kind;
-  deferred.describe = std::move(describe);
-  deferred.functions.assign(names.size(), LazyFunction{});
-  deferred.names = std::move(names);
+void DescribeFunctionsLater(const Kind& kind, std::function<void()> describe) {
+  DeferredClasses().insert_or_assign(&kind, Deferred{&kind, std::move(describe)});
 }
 
 void OpenClasses(lua_State* L) {
