@@ -305,8 +305,12 @@ TEST_F(Binding, ClassesDescribedLaterLookWholeFromTheStart) {
               "second");
   EXPECT_EQ(laterDescriptions, 1);
 
-  // First walked, and then read where it has nothing.
+  // First walked, and then read where it has nothing. What fills a table is reachable, and takes anything.
   Run(R"(
+    local meta = getmetatable(Later)
+    raises("table expected, got number", meta.__index, 5, "x")
+    raises("table expected, got no value", meta.__newindex)
+    raises("table index is nil", meta.__newindex, {})
     local names = {}
     for name, value in pairs(Later) do names[#names + 1] = type(value) == "function" and name end
     table.sort(names)
@@ -316,7 +320,8 @@ TEST_F(Binding, ClassesDescribedLaterLookWholeFromTheStart) {
   // First written: what a script sets keeps its value. A table that borrows the metatable of an unfilled
   // class table stays a plain table.
   third->Run(R"(
-    local other = setmetatable({}, getmetatable(Later))
+    local meta = getmetatable(Later)
+    local other = setmetatable({}, meta)
     other.own = 1
     assert(other.Name == nil and rawget(other, "own") == 1)
     Later.Twice = "mine"

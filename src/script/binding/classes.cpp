@@ -267,7 +267,10 @@ bool FillClass(lua_State* L) {
   return true;
 }
 
+// Both are reachable through the metatable, and so may be called with anything.
 int FillClassOnRead(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  lua_settop(L, 2);
   if (FillClass(L)) {
     lua_gettable(L, 1);
   } else {
@@ -277,6 +280,8 @@ int FillClassOnRead(lua_State* L) {
 }
 
 int FillClassOnWrite(lua_State* L) {
+  luaL_checktype(L, 1, LUA_TTABLE);
+  lua_settop(L, 3);
   if (FillClass(L)) {
     lua_settable(L, 1);
   } else {
