@@ -1,9 +1,13 @@
 #include "engine/render/render_target.h"
 
+#include <array>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/color_storage.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/renderer_profile.h"
 
 namespace lantern {
 namespace {
@@ -78,12 +82,39 @@ void RenderTarget::Clear(Color color) {
   });
 }
 
-void RenderTarget::ClearStencil() {
+void RenderTarget::Start(Color background) {
+  Bind();
+  const bool withStencil = !RendererProfile::Current().clearsStencilOnlyForMasks && (IsWindow() || _stencil);
+  RenderQueue::Record([background, withStencil] {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(background.r, background.g, background.b, background.a);
+    // One clear, so that a tiled graphics processor neither loads the old stencil nor clears it apart.
+    glClear(withStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+  });
+  _stencilIsClear = withStencil;
+}
+
+void RenderTarget::PrepareStencil() {
+  if (std::exchange(_stencilIsClear, false)) return;
   if (!IsWindow() && !_stencil)
     _stencil = AttachRenderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, _width, _height);
   RenderQueue::Record([] {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);
+  });
+}
+
+void RenderTarget::Finish() {
+  _stencilIsClear = false;
+  if (RendererProfile::Current().clearsStencilOnlyForMasks || (!IsWindow() && !_stencil)) return;
+  RenderQueue::Record([framebuffer = _framebuffer.GetId(), window = IsWindow()] {
+    // The window's buffers have names of their own.
+    const std::array<GLenum, 2> attachments =
+        window ? std::array<GLenum, 2>{GL_DEPTH, GL_STENCIL}
+               : std::array<GLenum, 2>{GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    glBindFramebuffer(GL_FRAMEBUFFER, GlObject::NameOf(framebuffer));
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, attachments.size(), attachments.data());
   });
 }
 
