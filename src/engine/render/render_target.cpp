@@ -24,6 +24,16 @@ GlObject AttachRenderbuffer(GLenum attachment, GLenum format, int width, int hei
   return buffer;
 }
 
+// Of the bound target, whatever scissor and colour mask the last batch left.
+void ClearBound(Color color, GLbitfield buffers) {
+  RenderQueue::Record([color, buffers] {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+  });
+}
+
 }  // namespace
 
 RenderTarget RenderTarget::ForWindow(int width, int height) {
@@ -73,25 +83,13 @@ void RenderTarget::Bind() const {
   });
 }
 
-void RenderTarget::Clear(Color color) {
-  RenderQueue::Record([color] {
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-  });
-}
+void RenderTarget::Clear(Color color) { ClearBound(color, GL_COLOR_BUFFER_BIT); }
 
 void RenderTarget::Start(Color background) {
   Bind();
   const bool withStencil = !RendererProfile::Current().clearsStencilOnlyForMasks && (IsWindow() || _stencil);
-  RenderQueue::Record([background, withStencil] {
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(background.r, background.g, background.b, background.a);
-    // One clear, so that a tiled graphics processor neither loads the old stencil nor clears it apart.
-    glClear(withStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
-  });
+  // One clear, so that a tiled graphics processor neither loads the old stencil nor clears it apart.
+  ClearBound(background, withStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
   _stencilIsClear = withStencil;
 }
 
