@@ -60,7 +60,9 @@ std::optional<Number> DigitsOf(std::string_view text) {
 
 // The process that named a file so with TemporaryPathBeside, if that is what named it.
 std::optional<pid_t> WriterOfTemporary(std::string_view name) {
-  if (!name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix)) return std::nullopt;
+  if (name.size() < kTemporaryPrefix.size() + kTemporarySuffix.size() ||
+      !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+    return std::nullopt;
   name.remove_prefix(kTemporaryPrefix.size());
   name.remove_suffix(kTemporarySuffix.size());
   const size_t dash = name.find('-');
