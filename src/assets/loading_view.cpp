@@ -43,10 +43,14 @@ Ref<AssetBundle> LoadingView::OpenBundle(const std::string& path) {
     KFileHelper::DeleteFile(cachePath);
     Logger::Warn("Load loading ui asset bundle failed, remove it!");
   }
-  if (std::optional<std::string> bytes = KFileHelper::ReadStreamingAssetFile(path)) {
+  std::optional<std::string> bytes = KFileHelper::ReadStreamingAssetFile(path);
+  if (bytes) {
     if (Ref<AssetBundle> packaged = AssetBundle::LoadFromMemory(path, std::move(*bytes))) return packaged;
   }
-  Logger::Error("load loading resource failed:", cachePath);
+  // Content without a loading view gets this too, so it says what is missing and that the start goes on.
+  Logger::Error("load loading resource failed:", path,
+                bytes ? " in the package is no bundle" : " is in neither the data directory nor the package",
+                "; the game starts without a loading view");
   return nullptr;
 }
 

@@ -25,6 +25,9 @@ class Start(ClientTest):
         self.assertEqual(run.lines,
                          ["boot\tnil", "list", "init\tTimerManager\t1560\t720\t11", "300\ttrue", "quit", "uninit"])
         self.assertIn(("Warning", "Code Version:1.0.29307"), run.entries)
+        # A game without a loading view is told what is missing, and that it starts all the same.
+        self.assertIn(("Error", "load loading resource failed:android/loadingui.ab is in neither the data directory "
+                                "nor the package; the game starts without a loading view"), run.entries)
         self.assertRegex(next((self.game.data / "logs").iterdir()).name, r"^\d{4}_\d\d_\d\d$")
 
     def test_adapts_the_resolution(self):

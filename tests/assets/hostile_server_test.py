@@ -457,7 +457,7 @@ end""")
         self.assertEqual(taken.lines, ["eight v1.0.29307 r8"], taken.report())
         self.assertEqual((self.game.data / "lua.pk").read_bytes(), eight)
         # Without what the kills set aside, or the temporary files that they cut short.
-        self.assertEqual(sorted(path.name for path in (self.game.data / "android").glob("[!.]*")),
+        self.assertEqual(sorted(path.name for path in (self.game.data / "android").glob("*")),
                          ["files.txt", "files.txt.ver", "versions.txt", "versions.txt.ver"])
 
     def test_a_first_start_without_the_file_list_starts_the_packaged_version(self):

@@ -66,6 +66,7 @@ class InterruptedUpdate(ClientTest):
         for path, body in self.published[7].items():
             self.assertEqual((self.game.data / f"{path}.ver").read_text(), "7", f"{when}: {path}")
             self.assertEqual((self.game.data / path).read_bytes(), body, f"{when}: {path}")
+        self.assertEqual(list(self.game.data.rglob(".*.tmp")), [], f"{when}: what the cut left behind")
 
     def test_killed_at_each_file_operation(self):
         for start in ("fresh", "cached", "packaged"):

@@ -8,6 +8,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/renderer_profile.h"
 #include "engine/scene/holon.h"
+#include "gl_calls.h"
 #include "support/pixel_test.h"
 
 namespace lantern {
@@ -257,6 +258,45 @@ TEST_F(BatcherTest, NestsMasks) {
     EXPECT_THAT(PixelAt(35, 2), IsColor(0, 255, 0));
     EXPECT_THAT(PixelAt(35, 7), IsColor(0, 0, 255));
     EXPECT_THAT(PixelAt(55, 2), IsColor(0, 0, 0));
+  }
+}
+
+// A frame's masks never see the stencil of the frame before. A graphics processor gets the stencil cleared
+// with the colour and let go once drawn; the software rasterizer clears it where masks need it, and keeps it.
+TEST_F(BatcherTest, StartsEachFrameFromAClearStencil) {
+  using Mode = Stencil::Mode;
+  const Rect left{0, 0, 50, 10}, everything{0, 0, 100, 10};
+  const auto masked = [&] {
+    Fill(left, {.stencil = {Mode::PushHidden, 0}});
+    Fill(everything, {.stencil = {Mode::Test, 1}}, kGreen);
+  };
+  const auto unmasked = [&] { Fill(everything, {}, kRed); };
+  const auto testsUnmasked = [&] { Fill(everything, {.stencil = {Mode::Test, 0}}, kBlue); };
+  const bool software = RendererProfile::Current().clearsStencilOnlyForMasks;
+  const std::vector<std::string> plainFrame =
+      software ? std::vector<std::string>{"clear colour"}
+               : std::vector<std::string>{"clear colour stencil", "let go depth stencil"};
+  const std::vector<std::string> maskedFrame =
+      software ? std::vector<std::string>{"clear colour", "clear stencil"} : plainFrame;
+
+  struct Step {
+    std::function<void()> paint;
+    Color32 left, right;
+    const std::vector<std::string>& calls;
+  };
+  const Step steps[]{{masked, {0, 255, 0, 255}, {0, 0, 0, 255}, maskedFrame},
+                     {unmasked, {255, 0, 0, 255}, {255, 0, 0, 255}, plainFrame},
+                     {testsUnmasked, {0, 0, 255, 255}, {0, 0, 255, 255}, maskedFrame},
+                     {masked, {0, 255, 0, 255}, {0, 0, 0, 255}, maskedFrame},
+                     {testsUnmasked, {0, 0, 255, 255}, {0, 0, 255, 255}, maskedFrame}};
+  Paint([] {});
+  Capture();
+  TakeGlCalls();
+  for (const Step& step : steps) {
+    Paint(step.paint);
+    EXPECT_THAT(PixelAt(25, 5), IsColor(step.left.r, step.left.g, step.left.b)) << &step - steps;
+    EXPECT_THAT(PixelAt(75, 5), IsColor(step.right.r, step.right.g, step.right.b)) << &step - steps;
+    EXPECT_EQ(TakeGlCalls(), step.calls) << &step - steps;
   }
 }
 

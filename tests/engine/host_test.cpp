@@ -1,5 +1,9 @@
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/clock.h"
 #include "engine/base/files.h"
@@ -137,6 +141,32 @@ TEST_F(HostTest, ReadsTheDeploymentAndKeepsPreferences) {
   WriteFileAtomically(_options.data + "/preferences.json", "{\"insta");
   Application::Configure(_options);
   EXPECT_FALSE(Preferences::HasKey("installed"));
+}
+
+// What a killed write left is gone at the next start; a name that only looks like one, what a live process is
+// still writing, and whatever lies outside the data directory stay.
+TEST_F(HostTest, DropsWhatKilledWritesLeftInTheDataDirectory) {
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const auto leftover = [](pid_t process) { return fmt::format(".{}-7.tmp", process); };
+  const std::vector<std::string> left{leftover(ended), "res/android/" + leftover(getpid()),
+                                      "logs/.99999999-0.tmp"};
+  const std::vector<std::string> kept{"settings.tmp",  ".tmp",     ".-1.tmp",
+                                      ".12-.tmp",      ".0-1.tmp", ".+12-1.tmp",
+                                      ".12-1.tmp.ver", "12-1.tmp", "res/" + leftover(1)};
+  for (const std::string& name : left) WriteFileAtomically(_options.data + "/" + name, "cut short");
+  for (const std::string& name : kept) WriteFileAtomically(_options.data + "/" + name, "keep");
+  const std::string outside = _folder / "outside/" + leftover(ended);
+  WriteFileAtomically(outside, "not ours");
+  MakeFolders(_options.data + "/res/" + leftover(ended));
+  std::filesystem::create_directory_symlink(_folder / "outside", _options.data + "/link");
+
+  Application::Configure(_options);
+  for (const std::string& name : left) EXPECT_FALSE(FileExists(_options.data + "/" + name)) << name;
+  for (const std::string& name : kept) EXPECT_TRUE(FileExists(_options.data + "/" + name)) << name;
+  EXPECT_TRUE(FileExists(outside));
+  EXPECT_TRUE(FolderExists(_options.data + "/res/" + leftover(ended)));
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 
@@ -40,13 +43,61 @@ bool WriteAll(int file, std::string_view bytes) {
   return true;
 }
 
+constexpr std::string_view kTemporaryPrefix = ".";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// Digits only, as TemporaryPathBeside writes them.
+template <typename Number>
+std::optional<Number> DigitsOf(std::string_view text) {
+  Number number{};
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0])) || error != std::errc() ||
+      stop != end)
+    return std::nullopt;
+  return number;
+}
+
+// The process that named a file so with TemporaryPathBeside, if that is what named it.
+std::optional<pid_t> WriterOfTemporary(std::string_view name) {
+  if (name.size() < kTemporaryPrefix.size() + kTemporarySuffix.size() ||
+      !name.starts_with(kTemporaryPrefix) || !name.ends_with(kTemporarySuffix))
+    return std::nullopt;
+  name.remove_prefix(kTemporaryPrefix.size());
+  name.remove_suffix(kTemporarySuffix.size());
+  const size_t dash = name.find('-');
+  if (dash == std::string_view::npos || !DigitsOf<unsigned>(name.substr(dash + 1))) return std::nullopt;
+  const std::optional<pid_t> process = DigitsOf<pid_t>(name.substr(0, dash));
+  return process && *process > 0 ? process : std::nullopt;
+}
+
+// A process of another user is alive as well.
+bool IsOtherLiveProcess(pid_t process) {
+  return process != getpid() && (kill(process, 0) == 0 || errno == EPERM);
+}
+
 }  // namespace
 
-// Unique among the threads and processes that may write the same path.
+// Unique among the threads and processes that may write the same path. WriterOfTemporary reads it back.
 std::string TemporaryPathBeside(std::string_view path) {
   static std::atomic<unsigned> serial = 0;
   path.remove_suffix(FileNameOf(path).size());
-  return fmt::format("{}.{}-{}.tmp", path, getpid(), serial++);
+  return fmt::format("{}{}{}-{}{}", path, kTemporaryPrefix, getpid(), serial++, kTemporarySuffix);
+}
+
+// Symbolic links are not followed, so nothing outside the folder is touched.
+int RemoveLeftoverTemporaries(const std::string& folder) {
+  RequireUsable(folder);
+  int removed = 0;
+  std::error_code error;
+  fs::recursive_directory_iterator at(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && at != fs::recursive_directory_iterator(); at.increment(error)) {
+    std::error_code statusError;
+    if (!fs::is_regular_file(at->symlink_status(statusError))) continue;
+    const std::optional<pid_t> writer = WriterOfTemporary(at->path().filename().native());
+    if (writer && !IsOtherLiveProcess(*writer) && RemoveFile(at->path())) ++removed;
+  }
+  return removed;
 }
 
 void ReplaceFile(const std::string& from, const std::string& to) {

@@ -25,6 +25,10 @@ bool RemoveFile(const std::string& path);
 // A name in the path's folder that no other thread or process uses, for a file that is written and then put
 // in place with ReplaceFile.
 std::string TemporaryPathBeside(std::string_view path);
+// Removes, anywhere below the folder, the files of TemporaryPathBeside that a killed process left: those of a
+// process that has ended, and this process's own, so it is for a folder that this process has not begun to
+// write into. Returns how many were removed; a part of the folder that cannot be read is passed over.
+int RemoveLeftoverTemporaries(const std::string& folder);
 // Puts a file in the place of another, at once. Throws Error.
 void ReplaceFile(const std::string& from, const std::string& to);
 

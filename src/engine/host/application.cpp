@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/base/engine_log.h"
+#include "engine/base/files.h"
 #include "engine/base/frame.h"
 #include "engine/host/deployment.h"
 #include "engine/host/options.h"
@@ -71,6 +72,9 @@ void Application::Configure(const Options& options) {
   setup.data = MakeDirectory(options.data.empty()
                                  ? Adopt(SDL_GetPrefPath(nullptr, Deployment::GetApplicationId().c_str()))
                                  : options.data);
+  // A kill between writing a file and putting it in place leaves the written file behind, and a phone kills
+  // apps often; nothing of this process writes there yet.
+  RemoveLeftoverTemporaries(setup.data);
   setup.temporaryCache = MakeDirectory(setup.data + "/temp");
   setup.headless = options.headless;
   Preferences::Open(setup.data + "/preferences.json");

@@ -162,7 +162,7 @@ struct Batcher::Pass {
   Matrix4x4 worldToTarget;
   Matrix4x4 worldToDevice;
   float saturation = 1;
-  bool stencilIsClear = false;
+  bool usesStencil = false;
   Counts counts;
   Batch batch;
   BatchSender sender;
@@ -258,8 +258,8 @@ VertexSource Batcher::Pass::Admit(const BatchSettings& settings, Texture* textur
 void Batcher::Pass::Flush() {
   hasLast = false;
   if (batch.IndexCount()) {
-    if (batch.settings.stencil.mode != Stencil::Mode::Off && !std::exchange(stencilIsClear, true)) {
-      target->ClearStencil();
+    if (batch.settings.stencil.mode != Stencil::Mode::Off && !std::exchange(usesStencil, true)) {
+      target->PrepareStencil();
     }
     const int calls = sender.Send(batch, saturation);
     counts.drawCalls += calls;
@@ -329,7 +329,7 @@ void Batcher::Begin(RenderTarget& target, const Matrix4x4& worldToTarget, float 
   _pass->worldToTarget = worldToTarget;
   _pass->worldToDevice = targetToDevice * worldToTarget;
   _pass->saturation = saturation;
-  _pass->stencilIsClear = false;
+  _pass->usesStencil = false;
   _pass->hasLast = false;
   target.Bind();
 }

@@ -46,9 +46,9 @@ void DrawCamera(const Camera& camera, RenderTarget& target) {
 void DrawIntoTexture(const Camera& camera) {
   RenderTarget& target = camera.GetTargetTexture()->GetTarget();
   const Color color = BackgroundOf(camera);
-  target.Bind();
-  RenderTarget::Clear({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+  target.Start({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
   DrawCamera(camera, target);
+  target.Finish();
 }
 
 std::span<Camera* const> CamerasByDepth() {
@@ -107,8 +107,7 @@ void Graphics::DrawFrame(RenderTarget& screen) {
   const auto first = std::ranges::find(cameras, nullptr, &Camera::GetTargetTexture);
   Color background = first != cameras.end() ? BackgroundOf(**first) : Color::Black();
   background.a = 1;
-  screen.Bind();
-  RenderTarget::Clear(background);
+  screen.Start(background);
   for (const Camera* camera : cameras) {
     if (!camera->GetTargetTexture()) DrawCamera(*camera, screen);
   }
@@ -116,6 +115,7 @@ void Graphics::DrawFrame(RenderTarget& screen) {
   session->batcher.Begin(screen, Matrix4x4(), 1);
   session->list.DrawOverlays(session->batcher);
   session->batcher.End();
+  screen.Finish();
   session->counts = session->batcher.TakeCounts();
 }
 

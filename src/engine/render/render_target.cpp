@@ -1,9 +1,13 @@
 #include "engine/render/render_target.h"
 
+#include <array>
+#include <utility>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/color_storage.h"
 #include "engine/render/render_queue.h"
+#include "engine/render/renderer_profile.h"
 
 namespace lantern {
 namespace {
@@ -18,6 +22,16 @@ GlObject AttachRenderbuffer(GLenum attachment, GLenum format, int width, int hei
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, name);
   });
   return buffer;
+}
+
+// Of the bound target, whatever scissor and colour mask the last batch left.
+void ClearBound(Color color, GLbitfield buffers) {
+  RenderQueue::Record([color, buffers] {
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+  });
 }
 
 }  // namespace
@@ -69,21 +83,36 @@ void RenderTarget::Bind() const {
   });
 }
 
-void RenderTarget::Clear(Color color) {
-  RenderQueue::Record([color] {
-    glDisable(GL_SCISSOR_TEST);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT);
-  });
+void RenderTarget::Clear(Color color) { ClearBound(color, GL_COLOR_BUFFER_BIT); }
+
+void RenderTarget::Start(Color background) {
+  Bind();
+  const bool withStencil = !RendererProfile::Current().clearsStencilOnlyForMasks && (IsWindow() || _stencil);
+  // One clear, so that a tiled graphics processor neither loads the old stencil nor clears it apart.
+  ClearBound(background, withStencil ? GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : GL_COLOR_BUFFER_BIT);
+  _stencilIsClear = withStencil;
 }
 
-void RenderTarget::ClearStencil() {
+void RenderTarget::PrepareStencil() {
+  if (std::exchange(_stencilIsClear, false)) return;
   if (!IsWindow() && !_stencil)
     _stencil = AttachRenderbuffer(GL_STENCIL_ATTACHMENT, GL_STENCIL_INDEX8, _width, _height);
   RenderQueue::Record([] {
     glDisable(GL_SCISSOR_TEST);
     glClear(GL_STENCIL_BUFFER_BIT);
+  });
+}
+
+void RenderTarget::Finish() {
+  _stencilIsClear = false;
+  if (RendererProfile::Current().clearsStencilOnlyForMasks || (!IsWindow() && !_stencil)) return;
+  RenderQueue::Record([framebuffer = _framebuffer.GetId(), window = IsWindow()] {
+    // The window's buffers have names of their own.
+    const std::array<GLenum, 2> attachments =
+        window ? std::array<GLenum, 2>{GL_DEPTH, GL_STENCIL}
+               : std::array<GLenum, 2>{GL_DEPTH_ATTACHMENT, GL_STENCIL_ATTACHMENT};
+    glBindFramebuffer(GL_FRAMEBUFFER, GlObject::NameOf(framebuffer));
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, attachments.size(), attachments.data());
   });
 }
 

@@ -19,9 +19,16 @@ class RenderTarget {
   bool IsWindow() const { return !_framebuffer; }
 
   void Bind() const;
-  // These two act on the bound target. The stencil buffer is made when it is first cleared.
+  // Acts on the bound target.
   static void Clear(Color color);
-  void ClearStencil();
+
+  // Binds the target and clears it for a frame's drawing, the stencil too where the renderer profile says so.
+  void Start(Color background);
+  // Readies the stencil for the masks of a pass, which may start from what an earlier pass left. The buffer
+  // is made when it is first needed.
+  void PrepareStencil();
+  // Lets the graphics processor drop what drawing leaves and nothing reads after it: the stencil.
+  void Finish();
 
   Bitmap ReadPixels() const;
   // Scales the picture into that part of the window.
@@ -33,6 +40,8 @@ class RenderTarget {
   GlObject _framebuffer;
   GlObject _color;
   GlObject _stencil;
+  // Whether nothing has used the stencil since it was cleared, so a pass's masks may take it as it is.
+  bool _stencilIsClear = false;
   int _width = 0;
   int _height = 0;
 };

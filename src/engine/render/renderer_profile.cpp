@@ -13,6 +13,7 @@ constexpr RendererProfile kSoftware{.kind = RendererProfile::Kind::Software,
                                     .drawsInRunsOfWholeQuads = true,
                                     .cutsQuadsToTarget = true,
                                     .drawsWindowOffScreen = true,
+                                    .clearsStencilOnlyForMasks = true,
                                     .prefersBgra = true};
 
 // Mesa's software drivers name themselves in GL_RENDERER, as in "llvmpipe (LLVM 15.0.6, 256 bits)".

@@ -54,6 +54,11 @@ struct RendererProfile {
   // Its fast path for rectangles takes no target with a depth or stencil buffer: frames are drawn off screen,
   // where a stencil buffer is added only once masks need it, and then copied into the window.
   bool drawsWindowOffScreen = false;
+  // Its stencil lies in ordinary memory, which keeping costs nothing and clearing costs a pass over it: a
+  // frame clears the stencil only where its masks need it, and never lets it go. A graphics processor clears
+  // it with the colour and drops it once the frame is drawn, which a tiled one needs to keep it out of
+  // memory.
+  bool clearsStencilOnlyForMasks = false;
   // It draws rectangles from and into blue-green-red-alpha pictures on a path of its own: colour textures and
   // off-screen targets take that order where the device offers it.
   bool prefersBgra = false;
