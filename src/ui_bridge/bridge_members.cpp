@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "engine/reflect/make_function.h"
-#include "script/binding/overloads.h"
-#include "script/binding/stack_slots.h"
+#include "script/binding/plain_calls.h"
 #include "ui/view_script.h"
 
 namespace lantern {
@@ -155,7 +154,8 @@ DirectArgument WithAxis(const DirectArgument& whole, unsigned axis, float value)
 enum class NamedWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
 
 template <NamedWay kWay>
-int ByNamePlainly(lua_State* L, const Function& function, const DirectArgument* arguments) {
+[[gnu::always_inline]] inline int ByNamePlainly(lua_State* L, const Function& function,
+                                                const DirectArgument* arguments) {
   constexpr bool kSets = kWay >= NamedWay::SetFlag;
   const auto* view = static_cast<ViewScript*>(arguments[0].instance->GetInstance(KindOf<ViewScript>()));
   if (!view) return -1;
@@ -200,8 +200,14 @@ bool IsFlagOrNumber(const Type& type, bool& isFlag) {
   return isFlag || step == DirectStep::Number;
 }
 
+// Each way with the plan of the view, the name and its value: a call of another plan takes the way through
+// a pointer.
+template <NamedWay kWay, DirectStep... kValue>
+constexpr const lua::PlainCalling* kPlainly =
+    &lua::kPlainCalling<&ByNamePlainly<kWay>, DirectStep::Instance, DirectStep::Text, kValue...>;
+
 // Every plain access has its way here, for each shape that its value may have.
-lua::PlainWay FindByNamePlainly(const Function& function) {
+const lua::PlainCalling* FindByNamePlainly(const Function& function) {
   const BridgeMember& member = detail::TargetOf<const Entry*>(function)->member;
   const bool gets = member.function && member.function->directGet;
   const bool sets = member.setter && member.setter->directSet;
@@ -209,12 +215,14 @@ lua::PlainWay FindByNamePlainly(const Function& function) {
   switch (member.plain) {
     case BridgeMember::Plain::Get:
       if (!gets || !IsFlagOrNumber(*member.result, isFlag)) return nullptr;
-      return isFlag ? &ByNamePlainly<NamedWay::GetFlag> : &ByNamePlainly<NamedWay::GetNumber>;
-    case BridgeMember::Plain::GetAxis: return gets ? &ByNamePlainly<NamedWay::GetAxis> : nullptr;
+      return isFlag ? kPlainly<NamedWay::GetFlag> : kPlainly<NamedWay::GetNumber>;
+    case BridgeMember::Plain::GetAxis: return gets ? kPlainly<NamedWay::GetAxis> : nullptr;
     case BridgeMember::Plain::Set:
       if (!sets || !IsFlagOrNumber(*member.parameters[0], isFlag)) return nullptr;
-      return isFlag ? &ByNamePlainly<NamedWay::SetFlag> : &ByNamePlainly<NamedWay::SetNumber>;
-    case BridgeMember::Plain::SetAxis: return gets && sets ? &ByNamePlainly<NamedWay::SetAxis> : nullptr;
+      return isFlag ? kPlainly<NamedWay::SetFlag, DirectStep::Flag>
+                    : kPlainly<NamedWay::SetNumber, DirectStep::Number>;
+    case BridgeMember::Plain::SetAxis:
+      return gets && sets ? kPlainly<NamedWay::SetAxis, DirectStep::Number> : nullptr;
     case BridgeMember::Plain::None: return nullptr;
   }
   return nullptr;
