@@ -35,7 +35,7 @@ class ComponentRegistry {
   // interned string is, skips the hash of the name.
   Component* Find(const Kind& kind, std::string_view name) const {
     const Recent& recent = RecentSlot(kind, name);
-    Component* component = IsHit(recent, kind, name) ? recent.entry->component.Get() : nullptr;
+    Component* component = IsHit(recent, kind, name) ? recent.component.Get() : nullptr;
     return component ? component : FindAgain(kind, name);
   }
   bool Has(const Kind& kind, std::string_view name) const;
@@ -55,6 +55,8 @@ class ComponentRegistry {
     const Kind* kind = nullptr;
     std::string_view name;  // the key in `_byName`
     const Entry* entry = nullptr;
+    // The entry's, kept here so that a hit reads one record less.
+    Handle<Component> component;
     uint64_t generation = 0;
   };
   static constexpr size_t kRecentCount = 64;
@@ -81,10 +83,14 @@ class ComponentRegistry {
     const size_t size = a.size();
     if (size != b.size()) return false;
     if (size >= sizeof(uint64_t)) {
+      const size_t last = size - sizeof(uint64_t);
+      // Most names are of nine to sixteen characters: their first word and their last.
+      if (size <= 2 * sizeof(uint64_t))
+        return AreSameWords<uint64_t>(a.data(), b.data()) &&
+               AreSameWords<uint64_t>(a.data() + last, b.data() + last);
       for (size_t i = 0; i + sizeof(uint64_t) < size; i += sizeof(uint64_t)) {
         if (!AreSameWords<uint64_t>(a.data() + i, b.data() + i)) return false;
       }
-      const size_t last = size - sizeof(uint64_t);
       return AreSameWords<uint64_t>(a.data() + last, b.data() + last);
     }
     if (size >= sizeof(uint32_t)) {
