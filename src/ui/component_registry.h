@@ -33,7 +33,7 @@ class ComponentRegistry {
 
   // Logs a miss. A hit allocates nothing; a name asked for again by the same characters, as a script's
   // interned string is, skips the hash of the name.
-  Component* Find(const Kind& kind, std::string_view name) const {
+  [[gnu::always_inline]] Component* Find(const Kind& kind, std::string_view name) const {
     const Recent& recent = RecentSlot(kind, name);
     Component* component = IsHit(recent, kind, name) ? recent.component.Get() : nullptr;
     return component ? component : FindAgain(kind, name);
