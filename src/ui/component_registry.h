@@ -71,7 +71,7 @@ class ComponentRegistry {
     return _recent[(address >> 3 ^ address >> 11) % kRecentCount];
   }
   // Names are short, so comparing them in place beats a call: by words, the last of which may overlap the one
-  // before it, so that no name ends in a loop over single characters but the shortest.
+  // before it, so that no name ends in a loop over single characters.
   template <class Word>
   static bool AreSameWords(const char* a, const char* b) {
     Word left, right;
@@ -98,10 +98,9 @@ class ComponentRegistry {
       return AreSameWords<uint32_t>(a.data(), b.data()) &&
              AreSameWords<uint32_t>(a.data() + last, b.data() + last);
     }
-    for (size_t i = 0; i < size; ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
+    // Of one to three characters, the first, the middle and the last are all of them.
+    const size_t middle = size / 2;
+    return size == 0 || ((a[0] == b[0]) & (a[middle] == b[middle]) & (a[size - 1] == b[size - 1]));
   }
   bool IsHit(const Recent& recent, const Kind& kind, std::string_view name) const {
     return recent.generation == _generation && recent.characters == name.data() && recent.kind == &kind &&
