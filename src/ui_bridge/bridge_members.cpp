@@ -22,6 +22,13 @@ struct Entry {
   std::vector<const Type*> byOrigin, byNameOrPath;
 };
 
+// What an entry point's function holds: its entry first, and beside it the entry's kind, which a call by name
+// needs before anything else of the entry and so reads one record sooner.
+struct EntryTarget {
+  const Entry* entry;
+  const Kind* kind;
+};
+
 // Names packed one after another in blocks that are never freed, since there are thousands of them and
 // each would otherwise be an allocation of its own.
 class NameStore {
@@ -160,9 +167,9 @@ template <NamedWay kWay>
   const auto* view = static_cast<ViewScript*>(arguments[0].instance->GetInstance(KindOf<ViewScript>()));
   if (!view) return -1;
 
-  const Entry& entry = *detail::TargetOf<const Entry*>(function);
-  const BridgeMember& member = entry.member;
-  Component* component = view->FindByName(*entry.kind, arguments[1].text);
+  const auto [entry, kind] = detail::TargetOf<EntryTarget>(function);
+  const BridgeMember& member = entry->member;
+  Component* component = view->FindByName(*kind, arguments[1].text);
   if (!component) [[unlikely]] {
     if constexpr (kSets) return 0;
     lua::Push(L, MissOf(*member.result));
@@ -240,7 +247,7 @@ Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_v
                         Value (*invoke)(const Function&, const Value*)) {
   Function function{GetStorage().names.Add(name, suffix), entry.member.result, parameters,
                     entry.member.defaults, invoke};
-  detail::SetTarget(function, &entry);
+  detail::SetTarget(function, EntryTarget{&entry, entry.kind});
   return function;
 }
 
