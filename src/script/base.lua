@@ -93,11 +93,16 @@ base.RefuseWrite = refuseWrite
 function base.InstanceMetatable(functions, getters, writeProperty)
   local meta = { __newindex = writeProperty }
 
-  function meta.__index(self, key)
-    local member = functions[key]
-    if member then return member end
-    local get = getters[key]
-    if get then return (get(self)) end
+  -- Without getters a read can only find a function, and a table finds it without a call of a Lua function.
+  if next(getters) == nil then
+    meta.__index = functions
+  else
+    function meta.__index(self, key)
+      local member = functions[key]
+      if member then return member end
+      local get = getters[key]
+      if get then return (get(self)) end
+    end
   end
 
   local length = functions.__len

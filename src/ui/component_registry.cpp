@@ -108,7 +108,7 @@ const ComponentRegistry::Entry* ComponentRegistry::FindEntry(const Kind& kind, s
   if (found == _byName.end()) return nullptr;
   for (const Entry& entry : found->second) {
     if (entry.kind != &kind) continue;
-    recent = {name.data(), &kind, found->first, &entry, _generation};
+    recent = {name.data(), &kind, found->first, &entry, entry.component, _generation};
     return &entry;
   }
   return nullptr;

@@ -33,9 +33,9 @@ class ComponentRegistry {
 
   // Logs a miss. A hit allocates nothing; a name asked for again by the same characters, as a script's
   // interned string is, skips the hash of the name.
-  Component* Find(const Kind& kind, std::string_view name) const {
+  [[gnu::always_inline]] Component* Find(const Kind& kind, std::string_view name) const {
     const Recent& recent = RecentSlot(kind, name);
-    Component* component = IsHit(recent, kind, name) ? recent.entry->component.Get() : nullptr;
+    Component* component = IsHit(recent, kind, name) ? recent.component.Get() : nullptr;
     return component ? component : FindAgain(kind, name);
   }
   bool Has(const Kind& kind, std::string_view name) const;
@@ -55,6 +55,8 @@ class ComponentRegistry {
     const Kind* kind = nullptr;
     std::string_view name;  // the key in `_byName`
     const Entry* entry = nullptr;
+    // The entry's, kept here so that a hit reads one record less.
+    Handle<Component> component;
     uint64_t generation = 0;
   };
   static constexpr size_t kRecentCount = 64;
@@ -69,7 +71,7 @@ class ComponentRegistry {
     return _recent[(address >> 3 ^ address >> 11) % kRecentCount];
   }
   // Names are short, so comparing them in place beats a call: by words, the last of which may overlap the one
-  // before it, so that no name ends in a loop over single characters but the shortest.
+  // before it, so that no name ends in a loop over single characters.
   template <class Word>
   static bool AreSameWords(const char* a, const char* b) {
     Word left, right;
@@ -81,10 +83,14 @@ class ComponentRegistry {
     const size_t size = a.size();
     if (size != b.size()) return false;
     if (size >= sizeof(uint64_t)) {
+      const size_t last = size - sizeof(uint64_t);
+      // Most names are of nine to sixteen characters: their first word and their last.
+      if (size <= 2 * sizeof(uint64_t))
+        return AreSameWords<uint64_t>(a.data(), b.data()) &&
+               AreSameWords<uint64_t>(a.data() + last, b.data() + last);
       for (size_t i = 0; i + sizeof(uint64_t) < size; i += sizeof(uint64_t)) {
         if (!AreSameWords<uint64_t>(a.data() + i, b.data() + i)) return false;
       }
-      const size_t last = size - sizeof(uint64_t);
       return AreSameWords<uint64_t>(a.data() + last, b.data() + last);
     }
     if (size >= sizeof(uint32_t)) {
@@ -92,10 +98,9 @@ class ComponentRegistry {
       return AreSameWords<uint32_t>(a.data(), b.data()) &&
              AreSameWords<uint32_t>(a.data() + last, b.data() + last);
     }
-    for (size_t i = 0; i < size; ++i) {
-      if (a[i] != b[i]) return false;
-    }
-    return true;
+    // Of one to three characters, the first, the middle and the last are all of them.
+    const size_t middle = size / 2;
+    return size == 0 || ((a[0] == b[0]) & (a[middle] == b[middle]) & (a[size - 1] == b[size - 1]));
   }
   bool IsHit(const Recent& recent, const Kind& kind, std::string_view name) const {
     return recent.generation == _generation && recent.characters == name.data() && recent.kind == &kind &&

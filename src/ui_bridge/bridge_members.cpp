@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "engine/reflect/make_function.h"
-#include "script/binding/overloads.h"
-#include "script/binding/stack_slots.h"
+#include "script/binding/plain_calls.h"
 #include "ui/view_script.h"
 
 namespace lantern {
@@ -21,6 +20,13 @@ struct Entry {
   const Kind* kind;
   // The view, two texts and the member's own. The forms with one text have a list of their own.
   std::vector<const Type*> byOrigin, byNameOrPath;
+};
+
+// What an entry point's function holds: its entry first, and beside it the entry's kind, which a call by name
+// needs before anything else of the entry and so reads one record sooner.
+struct EntryTarget {
+  const Entry* entry;
+  const Kind* kind;
 };
 
 // Names packed one after another in blocks that are never freed, since there are thousands of them and
@@ -155,14 +161,15 @@ DirectArgument WithAxis(const DirectArgument& whole, unsigned axis, float value)
 enum class NamedWay { GetFlag, GetNumber, GetAxis, SetFlag, SetNumber, SetAxis };
 
 template <NamedWay kWay>
-int ByNamePlainly(lua_State* L, const Function& function, const DirectArgument* arguments) {
+[[gnu::always_inline]] inline int ByNamePlainly(lua_State* L, const Function& function,
+                                                const DirectArgument* arguments) {
   constexpr bool kSets = kWay >= NamedWay::SetFlag;
   const auto* view = static_cast<ViewScript*>(arguments[0].instance->GetInstance(KindOf<ViewScript>()));
   if (!view) return -1;
 
-  const Entry& entry = *detail::TargetOf<const Entry*>(function);
-  const BridgeMember& member = entry.member;
-  Component* component = view->FindByName(*entry.kind, arguments[1].text);
+  const auto [entry, kind] = detail::TargetOf<EntryTarget>(function);
+  const BridgeMember& member = entry->member;
+  Component* component = view->FindByName(*kind, arguments[1].text);
   if (!component) [[unlikely]] {
     if constexpr (kSets) return 0;
     lua::Push(L, MissOf(*member.result));
@@ -200,8 +207,14 @@ bool IsFlagOrNumber(const Type& type, bool& isFlag) {
   return isFlag || step == DirectStep::Number;
 }
 
+// Each way with the plan of the view, the name and its value: a call of another plan takes the way through
+// a pointer.
+template <NamedWay kWay, DirectStep... kValue>
+constexpr const lua::PlainCalling* kPlainly =
+    &lua::kPlainCalling<&ByNamePlainly<kWay>, DirectStep::Instance, DirectStep::Text, kValue...>;
+
 // Every plain access has its way here, for each shape that its value may have.
-lua::PlainWay FindByNamePlainly(const Function& function) {
+const lua::PlainCalling* FindByNamePlainly(const Function& function) {
   const BridgeMember& member = detail::TargetOf<const Entry*>(function)->member;
   const bool gets = member.function && member.function->directGet;
   const bool sets = member.setter && member.setter->directSet;
@@ -209,12 +222,14 @@ lua::PlainWay FindByNamePlainly(const Function& function) {
   switch (member.plain) {
     case BridgeMember::Plain::Get:
       if (!gets || !IsFlagOrNumber(*member.result, isFlag)) return nullptr;
-      return isFlag ? &ByNamePlainly<NamedWay::GetFlag> : &ByNamePlainly<NamedWay::GetNumber>;
-    case BridgeMember::Plain::GetAxis: return gets ? &ByNamePlainly<NamedWay::GetAxis> : nullptr;
+      return isFlag ? kPlainly<NamedWay::GetFlag> : kPlainly<NamedWay::GetNumber>;
+    case BridgeMember::Plain::GetAxis: return gets ? kPlainly<NamedWay::GetAxis> : nullptr;
     case BridgeMember::Plain::Set:
       if (!sets || !IsFlagOrNumber(*member.parameters[0], isFlag)) return nullptr;
-      return isFlag ? &ByNamePlainly<NamedWay::SetFlag> : &ByNamePlainly<NamedWay::SetNumber>;
-    case BridgeMember::Plain::SetAxis: return gets && sets ? &ByNamePlainly<NamedWay::SetAxis> : nullptr;
+      return isFlag ? kPlainly<NamedWay::SetFlag, DirectStep::Flag>
+                    : kPlainly<NamedWay::SetNumber, DirectStep::Number>;
+    case BridgeMember::Plain::SetAxis:
+      return gets && sets ? kPlainly<NamedWay::SetAxis, DirectStep::Number> : nullptr;
     case BridgeMember::Plain::None: return nullptr;
   }
   return nullptr;
@@ -232,7 +247,7 @@ Function MakeEntryPoint(const Entry& entry, std::string_view name, std::string_v
                         Value (*invoke)(const Function&, const Value*)) {
   Function function{GetStorage().names.Add(name, suffix), entry.member.result, parameters,
                     entry.member.defaults, invoke};
-  detail::SetTarget(function, &entry);
+  detail::SetTarget(function, EntryTarget{&entry, entry.kind});
   return function;
 }
 

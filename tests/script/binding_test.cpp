@@ -71,6 +71,13 @@ const Kind& kGizmoPartClass =
 const Kind& kGizmoClass = Describe<Gizmo, Gadget>("Gizmo").Exported("Lab").Constructor<int>().Method(
     "Twist", [](Gizmo& self) { return self.size * 2; });
 
+// Methods and no properties: its instances read their members from a table.
+struct Knob {
+  int Turn(int by) { return turns += by; }
+  int turns = 0;
+};
+const Kind& kKnobClass = Describe<Knob>("Knob").Exported("Lab").Constructor<>().Method("Turn", &Knob::Turn);
+
 // A class whose functions are described only when a state first needs them, and the count of descriptions.
 Kind laterClass;
 int laterDescriptions = 0;
@@ -177,6 +184,16 @@ TEST_F(Binding, HostFunctionsShowNoAddressInTheirUpvalues) {
       end
     end
     assert(seen > 20, seen))");
+}
+
+TEST_F(Binding, InstancesOfAClassWithoutGettersFindOnlyItsFunctions) {
+  Run(R"(
+    local knob, other = Lab.Knob.New(), Lab.Knob.New()
+    assert(knob:Turn(2) == 2 and knob:Turn(3) == 5 and other:Turn(1) == 1)
+    assert(knob.turns == nil and knob.unknown == nil and knob[1] == nil)
+    Lab.Knob.Turn = nil
+    assert(knob:Turn(1) == 6 and getmetatable(knob) == false)
+    raises("", function() knob.turns = 1 end))");
 }
 
 TEST_F(Binding, ArgumentsAreReadInPlaceUnlessTheApiIsAskedFor) {

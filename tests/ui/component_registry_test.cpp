@@ -13,8 +13,8 @@ namespace {
 class Registry : public EngineTest {
  protected:
   Registry() {
-    for (const char* name :
-         {"Title", "Panel", "element_17", "element_18", "elenent_17", "Ab", "elements", "a_longer_name_17"})
+    for (const char* name : {"Title", "Panel", "element_17", "element_18", "elenent_17", "Ab", "Abc",
+                             "elements", "a_longer_name_17", "a_much_longer_name_17"})
       Holon::CreateRect(name, _root->GetTransform());
     _registry.Fill(*_root);
   }
@@ -38,11 +38,13 @@ TEST_F(Registry, NamesAtAnAddressUsedAgainFindTheirOwnElement) {
   EXPECT_EQ(Find(name), Element("Panel"));
   name.replace(0, name.size(), "Pane");
   EXPECT_EQ(Find(name), nullptr);
-  // Names of every length that is compared its own way, each followed by one that differs only at its end or
-  // within its first eight characters.
-  const std::string_view missing[] = {"Ac", "elementz", "element_19", "a_longer_name_18", "a_lunger_name_17"};
-  for (const char* other : {"Ab", "Ac", "elements", "elementz", "element_17", "element_18", "elenent_17",
-                            "element_19", "a_longer_name_17", "a_longer_name_18", "a_lunger_name_17"}) {
+  // Names of every length that is compared its own way, each followed by one that differs only at its end, in
+  // its middle or within its first eight characters.
+  const std::string_view missing[] = {
+      "Ac", "Axc", "elementz", "element_19", "a_longer_name_18", "a_lunger_name_17", "a_much_longer_nbme_17"};
+  for (const char* other : {"Ab", "Ac", "Abc", "Axc", "elements", "elementz", "element_17", "element_18",
+                            "elenent_17", "element_19", "a_longer_name_17", "a_longer_name_18",
+                            "a_lunger_name_17", "a_much_longer_name_17", "a_much_longer_nbme_17"}) {
     name.replace(0, name.size(), other);
     const bool isMissing = std::ranges::find(missing, other) != std::end(missing);
     EXPECT_EQ(Find(name), isMissing ? nullptr : Element(other)) << other;

@@ -78,9 +78,10 @@ struct Function {
   void (*directResultless)(const Function& self, const DirectArgument* arguments) = nullptr;
   // Set for a getter (`directGet`) or setter (`directSet`) of an engine object whose value is a flag, number
   // or vector that may not be nil: the caller has found the object and knows it to be of the accessor's
-  // class, and the value goes as the member of its shape, converted as `invoke` converts it.
+  // class, and the value goes as the member of its shape, converted as `invoke` converts it: by value, which
+  // comes in registers.
   DirectArgument (*directGet)(const Function& self, Object& object) = nullptr;
-  void (*directSet)(const Function& self, Object& object, const DirectArgument& value) = nullptr;
+  void (*directSet)(const Function& self, Object& object, DirectArgument value) = nullptr;
   alignas(void*) std::array<std::byte, 16> target{};  // what `invoke` calls
 
   explicit operator bool() const { return invoke != nullptr; }

@@ -122,7 +122,7 @@ struct Invoker {
     using Self = std::remove_reference_t<std::tuple_element_t<0, std::tuple<Params...>>>;
     return DirectOf(std::invoke(TargetOf<Target>(function), static_cast<Self&>(object)));
   }
-  static void SetDirect(const Function& function, Object& object, const DirectArgument& value) {
+  static void SetDirect(const Function& function, Object& object, DirectArgument value) {
     using Self = std::remove_reference_t<std::tuple_element_t<0, std::tuple<Params...>>>;
     using Param = std::tuple_element_t<1, std::tuple<Params...>>;
     std::invoke(TargetOf<Target>(function), static_cast<Self&>(object), UnpackDirect<Param>(value));
@@ -190,7 +190,7 @@ Property MakeField(std::string_view name, Field Self::*field) {
   };
   Function setter = detail::Invoker<Target, void, Self&, Field>::Make(name, field, set);
   if constexpr (detail::DirectAccess<void, Self&, Field>::kSets) {
-    setter.directSet = [](const Function& function, Object& object, const DirectArgument& value) {
+    setter.directSet = [](const Function& function, Object& object, DirectArgument value) {
       static_cast<Self&>(object).*detail::TargetOf<Target>(function) = detail::UnpackDirect<Field>(value);
     };
   }

@@ -13,10 +13,10 @@ bool SameBits(const T& a, const T& b) {
 
 }  // namespace
 
-// Inline, since a move works out the anchor point each time.
+// Inline, since a move works out the anchor point each time; so is the test of AsRect.
 inline Rect RectTransform::GetParentRect() const {
-  const RectTransform* parent = _parent ? _parent->AsRect() : nullptr;
-  return parent ? parent->_rect : Rect();
+  const bool isRect = _parent && &_parent->GetKind() == &KindOf<RectTransform>();
+  return isRect ? static_cast<const RectTransform*>(_parent)->_rect : Rect();
 }
 
 // The point of the parent's space from which the anchored position is measured.

@@ -2,21 +2,24 @@
 
 #include <algorithm>
 
+#include "script/binding/plain_calls.h"
 #include "script/binding/registry.h"
-#include "script/binding/stack_slots.h"
-#include "script/binding/userdata.h"
 
 namespace lantern::lua {
 namespace {
 
+using detail::ReadPlannedByApi;
+using detail::ReadSlot;
+using detail::ReadSteps;
+
 struct PlainWaySource {
   decltype(Function::direct) direct;
-  PlainWay (*find)(const Function&);
+  const PlainCalling* (*find)(const Function&);
 };
 
 constinit std::vector<PlainWaySource> plainWaySources;
 
-PlainWay FindPlainWay(const Function& function) {
+const PlainCalling* FindPlainWay(const Function& function) {
   for (const PlainWaySource& source : plainWaySources) {
     if (source.direct == function.direct) return source.find(function);
   }
@@ -75,8 +78,9 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   return static_cast<int>(results.Count());
 }
 
-// Choosing, converting, defaults, and every error.
-[[gnu::noinline]] int CallGenerally(lua_State* L, const Overloads& overloads, int count) {
+}  // namespace
+
+int detail::CallGenerally(lua_State* L, const Overloads& overloads, int count) {
   const Function& first = *overloads.lists.front();
   const bool isPlain = overloads.lists.size() == 1 && count == ParameterCount(first);
   const Function& function = isPlain ? first : Choose(L, overloads, count);
@@ -94,28 +98,16 @@ int PushResults(lua_State* L, const Value& result, const Type& type) {
   return PushResults(L, function(arguments.Data()), *function.result);
 }
 
-// One argument of a plan, read from its slot as ReadStep would have read it.
-template <DirectStep kStep>
-[[gnu::always_inline]] inline bool ReadSlot(uint64_t slot, const Kind* kind, DirectArgument& argument) {
-  if constexpr (kStep == DirectStep::Number) {
-    return slots::NumberIn(slot, argument.number);
-  } else if constexpr (kStep == DirectStep::Flag) {
-    return slots::FlagIn(slot, argument.flag);
-  } else if constexpr (kStep == DirectStep::Text) {
-    return slots::TextIn(slot, argument.text);
-  } else {
-    argument.instance = InstanceIn(slot, *kind);
-    return argument.instance != nullptr;
-  }
-}
-
-bool ReadPlannedByApi(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
+bool detail::ReadPlannedByApi(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
   for (int i = 0; i < overloads.directCount; ++i) {
     if (!ReadStep(L, i + 1, overloads.directSteps[i], *overloads.direct->parameters[i], arguments[i]))
       return false;
   }
   return true;
 }
+
+namespace {
+using detail::CallGenerally;
 
 // Any plan: each argument by its step.
 bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
@@ -139,19 +131,6 @@ bool ReadPlanned(lua_State* L, const Overloads& overloads, DirectArgument* argum
 bool ReadAnyPlan(lua_State* L, const Overloads& overloads, DirectArgument* arguments) {
   return overloads.isPlanned ? ReadPlanned(L, overloads, arguments)
                              : ReadDirect(L, overloads.direct->parameters, arguments);
-}
-
-// The plans of the few arguments that most calls take have readings of their own, with the steps fixed, since
-// a loop that looks up each step costs about as much as the reads themselves.
-template <DirectStep... kSteps>
-[[gnu::always_inline]] inline bool ReadSteps(lua_State* L, const Overloads& overloads,
-                                             DirectArgument* arguments) {
-  if (!slots::inPlace) return ReadPlannedByApi(L, overloads, arguments);
-  const uint64_t* slot = slots::Base(L);
-  return [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
-    return (ReadSlot<kSteps>(slot[kIndex], overloads.directKinds[kIndex], arguments[kIndex]) && ...);
-  }
-  (std::make_index_sequence<sizeof...(kSteps)>());
 }
 
 using Reading = bool (*)(lua_State* L, const Overloads& overloads, DirectArgument* arguments);
@@ -232,6 +211,7 @@ constexpr auto kPlannedCalls = CallsOfPlans<false, kCount>(std::make_index_seque
 constexpr auto kMethodCalls = CallsOfPlans<true, 2>(std::make_index_sequence<Power(2)>());
 
 lua_CFunction CallFor(const Overloads& overloads) {
+  if (overloads.plainCall) return overloads.plainCall;
   const auto way = static_cast<size_t>(WayOf(overloads));
   if (!overloads.isPlanned) return kCalls<&ReadAnyPlan>[way];
   size_t code = 0;
@@ -265,7 +245,7 @@ CallValues::CallValues(std::span<const Type* const> types, const DirectArgument*
   }
 }
 
-PlainWays::PlainWays(decltype(Function::direct) direct, PlainWay (*find)(const Function&)) {
+PlainWays::PlainWays(decltype(Function::direct) direct, const PlainCalling* (*find)(const Function&)) {
   plainWaySources.push_back({direct, find});
 }
 
@@ -275,7 +255,8 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
   if (lists.size() != 1 || !first.direct) return;
   direct = &first;
   directCount = static_cast<int>(first.parameters.size());
-  plainWay = FindPlainWay(first);
+  const PlainCalling* plain = FindPlainWay(first);
+  plainWay = plain ? plain->way : nullptr;
   directIsResultless = first.result->shape == Shape::Nil;
   if (directCount > kMaxPlanned) return;
   for (int i = 0; i < directCount; ++i) {
@@ -288,6 +269,8 @@ Overloads::Overloads(const Kind& owner, std::span<const Function* const> lists)
     if (directSteps[i] == DirectStep::Instance && !type.kind) return;
   }
   isPlanned = true;
+  if (plain && std::ranges::equal(plain->steps, std::span(directSteps).first(directCount)))
+    plainCall = plain->call;
 }
 
 int CallOverloads(lua_State* L, const Overloads& overloads) {

@@ -37,10 +37,18 @@ class CallValues {
 // call goes the general way, which converts and explains.
 using PlainWay = int (*)(lua_State* L, const Function& function, const DirectArgument* arguments);
 
+// A plain way, and the function that Lua calls for it where the call's plan is `steps` (plain_calls.h makes
+// one with the way built in).
+struct PlainCalling {
+  PlainWay way;
+  lua_CFunction call;
+  std::span<const DirectStep> steps;
+};
+
 // Declare one at namespace scope: `find` gives the plain way of a function of one argument list whose direct
 // way is `direct`, or null. It runs once for each such function, as its class is exported.
 struct PlainWays {
-  PlainWays(decltype(Function::direct) direct, PlainWay (*find)(const Function&));
+  PlainWays(decltype(Function::direct) direct, const PlainCalling* (*find)(const Function&));
 };
 
 // The argument lists that share a name, in the order in which they are tried.
@@ -62,6 +70,8 @@ struct Overloads {
   std::array<DirectStep, kMaxPlanned> directSteps{};
   std::array<const Kind*, kMaxPlanned> directKinds{};
   PlainWay plainWay = nullptr;
+  // The function that Lua calls with the plain way built in, where the plan is the one that it reads.
+  lua_CFunction plainCall = nullptr;
 
   std::string_view GetName() const { return name; }
 };
