@@ -178,6 +178,22 @@ TEST_F(BundleTest, OversizedContentGivesNoAssetOrNoBundle) {
   bomb.replace(bomb.rfind("PK\1\2") + kSizeField, 4, "\xFF\xFF\xFF\x7F");
   EXPECT_FALSE(AssetBundle::LoadFromMemory("x.ab", bomb));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MiB")));
+
+  // Within the limit, a claim that the packed bytes do not fill is damage, found as the entry is read.
+  constexpr size_t kLocalSizeField = 22;
+  constexpr std::string_view kClaim("\0\0\0\x12", 4);
+  bomb = MakeZip(kView);
+  bomb.replace(bomb.rfind("PK\1\2") + kSizeField, 4, kClaim);
+  bomb.replace(bomb.find("PK\3\4") + kLocalSizeField, 4, kClaim);
+  EXPECT_FALSE(AssetBundle::LoadFromMemory("x.ab", bomb));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("view.json is damaged")));
+}
+
+TEST_F(BundleTest, AnEntryThatInflatesFarPastItsPackedSizeReadsWhole) {
+  std::string zeros(3 << 20, '\0');
+  zeros.back() = 'z';
+  const ZipArchive archive(MakeZip(std::vector<ZipEntry>{{"zeros.bytes", zeros}}));
+  EXPECT_EQ(archive.Read("zeros.bytes"), zeros);
 }
 
 TEST_F(BundleTest, DamageNeverCrashes) {

@@ -34,6 +34,7 @@ class ZipArchive {
   struct Entry {
     size_t index;
     size_t size;
+    size_t packedSize;
   };
 
   void ListEntries();
