@@ -14,6 +14,9 @@ namespace {
 // 1 January 1980, the first day that the format can hold.
 constexpr zip_uint16_t kFixedDosDate = 1 << 5 | 1;
 
+// Deflating gives at most this many bytes for each byte that it reads, and storing one. Entries that claim
+// more in all than that share their packed bytes, which lets a few kilobytes stand for gigabytes.
+constexpr size_t kMostInflation = 1032;
 // Room for an entry is first taken for this many times its packed bytes at most, which is more than art and
 // text inflate to; beyond that it grows with what really comes out, so that a size claimed by a few bytes of
 // directory takes no memory that the entry does not fill.
@@ -81,6 +84,9 @@ void ZipArchive::ListEntries() {
     if (zip_stat_index(_archive, index, ZIP_FL_ENC_RAW, &status) != 0) throw Error(zip_strerror(_archive));
     if (status.size > room) throw Error("the archive holds more than {} MiB", kMaxContentSize >> 20);
     room -= status.size;
+    if (kMaxContentSize - room > _bytes.size() * kMostInflation) {
+      throw Error("its entries claim more than its {} bytes can inflate to", _bytes.size());
+    }
 
     const std::string name = status.name;
     if (name.empty() || name.ends_with('/')) continue;

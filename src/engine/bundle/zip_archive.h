@@ -18,7 +18,8 @@ class ZipArchive {
   // What the entries of one archive may add up to once inflated.
   static constexpr size_t kMaxContentSize = 512 << 20;
 
-  // Throws Error when the bytes are no zip archive, or claim more than the limit.
+  // Throws Error when the bytes are no zip archive, or claim more than the limit or than deflating could
+  // give of them.
   explicit ZipArchive(std::string bytes);
   ZipArchive(const ZipArchive&) = delete;
   ZipArchive& operator=(const ZipArchive&) = delete;
