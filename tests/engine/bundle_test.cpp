@@ -178,6 +178,42 @@ TEST_F(BundleTest, OversizedContentGivesNoAssetOrNoBundle) {
   bomb.replace(bomb.rfind("PK\1\2") + kSizeField, 4, "\xFF\xFF\xFF\x7F");
   EXPECT_FALSE(AssetBundle::LoadFromMemory("x.ab", bomb));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MiB")));
+
+  // Within the limits, a claim that the packed bytes do not fill is damage, found as the entry is read.
+  constexpr size_t kLocalSizeField = 22;
+  const auto claim = [&](std::string_view size) {
+    bomb = MakeZip(kView);
+    bomb.replace(bomb.rfind("PK\1\2") + kSizeField, 4, size);
+    bomb.replace(bomb.find("PK\3\4") + kLocalSizeField, 4, size);
+    EXPECT_FALSE(AssetBundle::LoadFromMemory("x.ab", bomb));
+  };
+  claim(std::string_view("\0\0\x04\0", 4));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("view.json is damaged")));
+  claim(std::string_view("\0\0\0\x12", 4));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("claim more than")));
+
+  // Entries that all point at the same packed bytes.
+  const std::string zeros = MakeZip(std::vector<ZipEntry>{{"zeros.txt", std::string(1 << 20, '\0')}});
+  const size_t directory = zeros.rfind("PK\1\2");
+  const size_t end = zeros.rfind("PK\5\6");
+  std::string shared = zeros.substr(0, end);
+  for (int copy = 0; copy < 8; ++copy) shared += zeros.substr(directory, end - directory);
+  std::string record = zeros.substr(end);
+  constexpr size_t kCountFields = 8;
+  constexpr size_t kDirectorySizeField = 12;
+  record.replace(kCountFields, 4, std::string_view("\x09\0\x09\0", 4));
+  const auto directorySize = static_cast<uint32_t>(9 * (end - directory));
+  for (size_t i = 0; i < 4; ++i)
+    record[kDirectorySizeField + i] = static_cast<char>(directorySize >> (8 * i));
+  EXPECT_FALSE(AssetBundle::LoadFromMemory("x.ab", shared + record));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("claim more than")));
+}
+
+TEST_F(BundleTest, AnEntryThatInflatesFarPastItsPackedSizeReadsWhole) {
+  std::string zeros(3 << 20, '\0');
+  zeros.back() = 'z';
+  const ZipArchive archive(MakeZip(std::vector<ZipEntry>{{"zeros.bytes", zeros}}));
+  EXPECT_EQ(archive.Read("zeros.bytes"), zeros);
 }
 
 TEST_F(BundleTest, DamageNeverCrashes) {

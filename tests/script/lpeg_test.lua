@@ -26,6 +26,9 @@ t.case("patterns that could not be built safely are refused, and the others stil
   t.raises("lpeg: the grammar is left-recursive", lpeg.P, { inner ^ 0 * lpeg.V(1) })
   t.raises("lpeg: the grammar is left-recursive", lpeg.match, { "r", r = lpeg.C(inner ^ 0) * lpeg.V "r" }, "c")
   t.raises("lpeg: the grammar is left-recursive", function() return lpeg.P "a" + { #inner * lpeg.V(1) } end)
+  -- ... or whose repetition would recurse without end as LPeg builds it.
+  t.raises("lpeg: the grammar is left-recursive", lpeg.P, { (lpeg.P "a" + #inner * lpeg.V(1)) ^ 1 })
+  t.raises("lpeg: the grammar is left-recursive", lpeg.P, { "s", s = (-inner * lpeg.V "t") ^ 0, t = lpeg.V "s" })
   t.equal(lpeg.match({ inner ^ 0 * "x" * lpeg.V(1) + "y" }, "bcxcxy"), 7)
 
   -- A table that others share is looked at once, however often it is reached, so a deep one is refused at once.

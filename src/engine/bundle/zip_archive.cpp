@@ -1,5 +1,6 @@
 #include "engine/bundle/zip_archive.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <zip.h>
@@ -12,6 +13,15 @@ namespace {
 
 // 1 January 1980, the first day that the format can hold.
 constexpr zip_uint16_t kFixedDosDate = 1 << 5 | 1;
+
+// Deflating gives at most this many bytes for each byte that it reads, and storing one. Entries that claim
+// more in all than that share their packed bytes, which lets a few kilobytes stand for gigabytes.
+constexpr size_t kMostInflation = 1032;
+// Room for an entry is first taken for this many times its packed bytes at most, which is more than art and
+// text inflate to; beyond that it grows with what really comes out, so that a size claimed by a few bytes of
+// directory takes no memory that the entry does not fill.
+constexpr size_t kTrustedRatio = 64;
+constexpr size_t kSmallestPiece = 64 << 10;
 
 // An archive without entries is nothing but its end record. libzip would write no bytes at all for it.
 constexpr std::string_view kEmptyArchive("PK\5\6\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22);
@@ -74,28 +84,37 @@ void ZipArchive::ListEntries() {
     if (zip_stat_index(_archive, index, ZIP_FL_ENC_RAW, &status) != 0) throw Error(zip_strerror(_archive));
     if (status.size > room) throw Error("the archive holds more than {} MiB", kMaxContentSize >> 20);
     room -= status.size;
+    if (kMaxContentSize - room > _bytes.size() * kMostInflation) {
+      throw Error("its entries claim more than its {} bytes can inflate to", _bytes.size());
+    }
 
     const std::string name = status.name;
     if (name.empty() || name.ends_with('/')) continue;
-    if (_entries.insert_or_assign(name, Entry{index, status.size}).second) _names.push_back(name);
+    const size_t packedSize = status.valid & ZIP_STAT_COMP_SIZE ? status.comp_size : 0;
+    if (_entries.insert_or_assign(name, Entry{index, status.size, packedSize}).second) _names.push_back(name);
   }
 }
 
 std::optional<std::string> ZipArchive::Read(std::string_view name) const {
   const auto found = _entries.find(name);
   if (found == _entries.end()) return std::nullopt;
-  const auto [index, size] = found->second;
+  const auto [index, size, packedSize] = found->second;
   zip_file_t* file = zip_fopen_index(_archive, index, 0);
   if (!file) throw Error("cannot read {}: {}", name, zip_strerror(_archive));
   const ScopeExit close([file] { zip_fclose(file); });
 
-  // Reading past the end is what makes libzip compare the CRC.
-  std::string bytes(size, '\0');
-  char surplus;
-  if (zip_fread(file, bytes.data(), size) != static_cast<zip_int64_t>(size) ||
-      zip_fread(file, &surplus, 1) != 0) {
-    throw Error("the entry {} is damaged", name);
+  std::string bytes;
+  bytes.reserve(std::min(size, std::min(packedSize, _bytes.size()) * kTrustedRatio + kSmallestPiece));
+  while (bytes.size() < size) {
+    const size_t done = bytes.size();
+    const size_t piece = std::min(size - done, std::max(done, kSmallestPiece));
+    bytes.resize(done + piece);
+    if (zip_fread(file, bytes.data() + done, piece) != static_cast<zip_int64_t>(piece))
+      throw Error("the entry {} is damaged", name);
   }
+  // Reading past the end is what makes libzip compare the CRC.
+  char surplus;
+  if (zip_fread(file, &surplus, 1) != 0) throw Error("the entry {} is damaged", name);
   return bytes;
 }
 

@@ -18,7 +18,8 @@ class ZipArchive {
   // What the entries of one archive may add up to once inflated.
   static constexpr size_t kMaxContentSize = 512 << 20;
 
-  // Throws Error when the bytes are no zip archive, or claim more than the limit.
+  // Throws Error when the bytes are no zip archive, or claim more than the limit or than deflating could
+  // give of them.
   explicit ZipArchive(std::string bytes);
   ZipArchive(const ZipArchive&) = delete;
   ZipArchive& operator=(const ZipArchive&) = delete;
@@ -34,6 +35,7 @@ class ZipArchive {
   struct Entry {
     size_t index;
     size_t size;
+    size_t packedSize;
   };
 
   void ListEntries();

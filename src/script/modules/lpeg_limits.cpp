@@ -4,7 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <lua.hpp>
 
@@ -61,8 +64,9 @@ void CheckPattern(lua_State* L, int index) {
 
 // A built pattern is a header and then a tree of fixed-size nodes, each linking its second child by an
 // offset. LPeg's own check takes a rule that reaches itself through a nested grammar for one that consumes
-// input; the program then recurses without end when the pattern is compiled. This walk does the check again,
-// soundly.
+// input; the grammar then recurses without end in LPeg's later checks, as it is built, or when it is
+// compiled. This walk does the check soundly, over the rules of a grammar table before LPeg builds anything
+// of it.
 struct PatternNode {
   uint8_t tag;
   uint8_t capture;
@@ -76,6 +80,7 @@ struct PatternLayout {
   PatternNode tree[1];
 };
 constexpr size_t kPatternHeaderBytes = offsetof(PatternLayout, tree);
+constexpr const char* kPatternMetatable = "lpeg-pattern";
 
 enum PatternTag : uint8_t {
   kChar,
@@ -97,59 +102,83 @@ enum PatternTag : uint8_t {
   kRunTime,
 };
 
+struct PatternTree {
+  const PatternNode* nodes = nullptr;
+  size_t count = 0;
+};
+
+// The tree of the pattern at `index`, or none when the value is no pattern.
+std::optional<PatternTree> TreeOf(lua_State* L, int index) {
+  const auto* pattern = static_cast<const char*>(lua_touserdata(L, index));
+  if (pattern == nullptr || !lua_getmetatable(L, index)) return std::nullopt;
+  luaL_getmetatable(L, kPatternMetatable);
+  const bool isPattern = lua_rawequal(L, -1, -2);
+  lua_pop(L, 2);
+  const size_t bytes = lua_objlen(L, index);
+  if (!isPattern || bytes < kPatternHeaderBytes + kBytesPerNode) return std::nullopt;
+  return PatternTree{reinterpret_cast<const PatternNode*>(pattern + kPatternHeaderBytes),
+                     (bytes - kPatternHeaderBytes) / kBytesPerNode};
+}
+
 class LeftRecursionCheck {
  public:
   enum class Result { kConsumes, kMayPassEmpty, kLeftRecursive, kMalformed };
 
-  LeftRecursionCheck(const PatternNode* nodes, size_t count) : _nodes(nodes), _count(count) {}
+  // `calls` gives the rule that each open call of the rules names.
+  explicit LeftRecursionCheck(std::unordered_map<const PatternNode*, PatternTree> calls)
+      : _calls(std::move(calls)) {}
 
-  Result Check() { return Walk(0); }
+  Result CheckRule(const PatternTree& rule) { return WalkRule(rule, 0, 0); }
 
  private:
   static bool Failed(Result result) {
     return result == Result::kLeftRecursive || result == Result::kMalformed;
   }
 
-  Result Walk(size_t at) {
-    if (at >= _count) return Result::kMalformed;
-    const PatternNode& node = _nodes[at];
+  Result Walk(const PatternTree& tree, size_t at) {
+    if (at >= tree.count) return Result::kMalformed;
+    const PatternNode& node = tree.nodes[at];
     const auto second = [&] { return at + static_cast<size_t>(node.offset); };
     switch (node.tag) {
       case kChar:
       case kSet:
       case kAny:
-      case kFalse:
-      case kOpenCall: return Result::kConsumes;
+      case kFalse: return Result::kConsumes;
       case kTrue: return Result::kMayPassEmpty;
+      // One that names no rule of the grammar is refused by LPeg before it checks anything.
+      case kOpenCall: {
+        const auto called = _calls.find(&node);
+        return called == _calls.end() ? Result::kConsumes : WalkRule(called->second, 0, 0);
+      }
       case kRepetition:
       case kNot:
       case kAnd:
       case kBehind: {
-        const Result body = Walk(at + 1);
+        const Result body = Walk(tree, at + 1);
         return Failed(body) ? body : Result::kMayPassEmpty;
       }
       case kCapture:
-      case kRunTime: return Walk(at + 1);
-      case kCall: return Walk(second());
+      case kRunTime: return Walk(tree, at + 1);
+      case kCall: return Walk(tree, second());
       case kSequence: {
-        const Result first = Walk(at + 1);
-        return first == Result::kMayPassEmpty ? Walk(second()) : first;
+        const Result first = Walk(tree, at + 1);
+        return first == Result::kMayPassEmpty ? Walk(tree, second()) : first;
       }
       case kChoice: {
-        const Result first = Walk(at + 1);
+        const Result first = Walk(tree, at + 1);
         if (Failed(first)) return first;
-        const Result other = Walk(second());
+        const Result other = Walk(tree, second());
         return first == Result::kMayPassEmpty && !Failed(other) ? first : other;
       }
-      case kRule: return WalkRule(at);
+      case kRule: return WalkRule(tree, at, 1);
       case kGrammar: {
         Result start = Result::kMalformed;
-        for (size_t rule = at + 1; rule < _count && _nodes[rule].tag == kRule;
-             rule += static_cast<size_t>(_nodes[rule].offset)) {
-          const Result result = WalkRule(rule);
+        for (size_t rule = at + 1; rule < tree.count && tree.nodes[rule].tag == kRule;
+             rule += static_cast<size_t>(tree.nodes[rule].offset)) {
+          const Result result = WalkRule(tree, rule, 1);
           if (Failed(result)) return result;
           if (rule == at + 1) start = result;
-          if (_nodes[rule].offset <= 0) return Result::kMalformed;
+          if (tree.nodes[rule].offset <= 0) return Result::kMalformed;
         }
         return start;
       }
@@ -157,30 +186,66 @@ class LeftRecursionCheck {
     }
   }
 
-  // Depth first, so that a rule met again while it is being walked was reached without consuming input.
-  Result WalkRule(size_t at) {
-    const auto [known, isNew] = _rules.try_emplace(at, Result::kLeftRecursive);
+  // Depth first, so that a rule met again while it is being walked was reached without consuming input. A
+  // rule of a nested grammar is its node, whose body follows it; a rule of the table is a whole tree.
+  Result WalkRule(const PatternTree& tree, size_t at, size_t body) {
+    const PatternNode* rule = tree.nodes + at;
+    const auto [known, isNew] = _rules.try_emplace(rule, Result::kLeftRecursive);
     if (!isNew) return known->second;
-    const Result result = Walk(at + 1);
-    _rules[at] = result;
+    const Result result = Walk(tree, at + body);
+    _rules[rule] = result;
     return result;
   }
 
-  const PatternNode* _nodes;
-  size_t _count;
-  std::unordered_map<size_t, Result> _rules;
+  std::unordered_map<const PatternNode*, PatternTree> _calls;
+  std::unordered_map<const PatternNode*, Result> _rules;
 };
 
-void CheckGrammar(lua_State* L, int index) {
-  const size_t bytes = lua_objlen(L, index);
-  const auto* pattern = static_cast<const char*>(lua_touserdata(L, index));
-  if (pattern == nullptr || bytes < kPatternHeaderBytes + kBytesPerNode) return;
-  LeftRecursionCheck check(reinterpret_cast<const PatternNode*>(pattern + kPatternHeaderBytes),
-                           (bytes - kPatternHeaderBytes) / kBytesPerNode);
-  const LeftRecursionCheck::Result result = check.Check();
-  if (result == LeftRecursionCheck::Result::kLeftRecursive)
-    luaL_error(L, "lpeg: the grammar is left-recursive");
-  if (result == LeftRecursionCheck::Result::kMalformed) luaL_error(L, "lpeg: the pattern cannot be checked");
+// The rules of the grammar table at `grammar`: every value that is a pattern, which the table keeps alive. A
+// value of another kind LPeg refuses itself.
+std::vector<PatternTree> RulesOf(lua_State* L, int grammar) {
+  std::vector<PatternTree> rules;
+  lua_pushnil(L);
+  while (lua_next(L, grammar) != 0) {
+    if (const auto tree = TreeOf(L, -1)) rules.push_back(*tree);
+    lua_pop(L, 1);
+  }
+  return rules;
+}
+
+// Each open call of the rule at `index` to the rule of the grammar that it names, as LPeg will link it: by
+// the name that the pattern's table of keys holds for the call.
+void LinkOpenCalls(lua_State* L, int grammar, int index, const PatternTree& tree,
+                   std::unordered_map<const PatternNode*, PatternTree>& calls) {
+  lua_getfenv(L, index);
+  const int keys = lua_gettop(L);
+  for (size_t at = 0; at < tree.count; ++at) {
+    const PatternNode& node = tree.nodes[at];
+    if (node.tag != kOpenCall || !lua_istable(L, keys)) continue;
+    lua_rawgeti(L, keys, node.key);
+    lua_rawget(L, grammar);
+    if (const auto called = TreeOf(L, -1)) calls.emplace(&node, *called);
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+}
+
+void CheckGrammar(lua_State* L, int grammar) {
+  luaL_checkstack(L, 8, "lpeg grammar");
+  std::unordered_map<const PatternNode*, PatternTree> calls;
+  lua_pushnil(L);
+  while (lua_next(L, grammar) != 0) {
+    if (const auto tree = TreeOf(L, -1)) LinkOpenCalls(L, grammar, lua_gettop(L), *tree, calls);
+    lua_pop(L, 1);
+  }
+  LeftRecursionCheck check(std::move(calls));
+  for (const PatternTree& rule : RulesOf(L, grammar)) {
+    const LeftRecursionCheck::Result result = check.CheckRule(rule);
+    if (result == LeftRecursionCheck::Result::kLeftRecursive)
+      luaL_error(L, "lpeg: the grammar is left-recursive");
+    if (result == LeftRecursionCheck::Result::kMalformed)
+      luaL_error(L, "lpeg: the pattern cannot be checked");
+  }
 }
 
 // Upvalue 1 is LPeg's own function, upvalue 2 LPeg's own `lpeg.P`; upvalues 3 on are the positions of the
@@ -191,10 +256,10 @@ int CheckedCall(lua_State* L) {
     if (position > lua_gettop(L)) continue;
     CheckPattern(L, position);
     if (lua_type(L, position) != LUA_TTABLE) continue;
+    CheckGrammar(L, position);
     lua_pushvalue(L, lua_upvalueindex(2));
     lua_pushvalue(L, position);
     lua_call(L, 1, 1);
-    CheckGrammar(L, -1);
     lua_replace(L, position);
   }
   lua_pushvalue(L, lua_upvalueindex(1));

@@ -1,5 +1,6 @@
 #include "support/sandbox.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,12 @@ namespace lantern::fuzz {
 namespace fs = std::filesystem;
 
 void Fail(std::string_view what) {
+  // A frame's watchdog and the frame itself may both fail it. The second must leave the first to finish, or
+  // its abort cuts libFuzzer's handler short before the input is saved.
+  static std::atomic<bool> failing{false};
+  if (failing.exchange(true)) {
+    for (;;) pause();
+  }
   std::fprintf(stderr, "fuzz check failed: %.*s\n", static_cast<int>(what.size()), what.data());
   std::abort();
 }
