@@ -46,7 +46,7 @@ struct PlainCalling {
 };
 
 // Declare one at namespace scope: `find` gives the plain way of a function of one argument list whose direct
-// way is `direct`, or null. It runs once for each such function, as its class is exported.
+// way is `direct`, or null. It runs once for each such function, as its class's members are first worked out.
 struct PlainWays {
   PlainWays(decltype(Function::direct) direct, const PlainCalling* (*find)(const Function&));
 };
