@@ -100,7 +100,7 @@ class ComponentRegistry {
     }
     // Of one to three characters, the first, the middle and the last are all of them.
     const size_t middle = size / 2;
-    return size == 0 || ((a[0] == b[0]) & (a[middle] == b[middle]) & (a[size - 1] == b[size - 1]));
+    return size == 0 || ((a[0] ^ b[0]) | (a[middle] ^ b[middle]) | (a[size - 1] ^ b[size - 1])) == 0;
   }
   bool IsHit(const Recent& recent, const Kind& kind, std::string_view name) const {
     return recent.generation == _generation && recent.characters == name.data() && recent.kind == &kind &&
