@@ -119,11 +119,13 @@ bool GlyphAtlas::DropLeastUsed() {
   return true;
 }
 
+// Only the picture was written, so blanking it leaves the whole slot blank.
 void GlyphAtlas::Drop(std::unordered_map<GlyphKey, Entry, KeyHash>::iterator at) {
   const Entry& entry = at->second;
-  const std::vector<uint8_t> blank(static_cast<size_t>(entry.slotWidth) * entry.slotHeight);
-  _texture->WriteCoverage(entry.glyph.atlasX, entry.glyph.atlasY, entry.slotWidth, entry.slotHeight, blank);
-  _packer->Give({entry.glyph.atlasX, entry.glyph.atlasY, entry.slotHeight}, entry.slotWidth);
+  const Glyph& glyph = entry.glyph;
+  const std::vector<uint8_t> blank(static_cast<size_t>(glyph.atlasWidth) * glyph.atlasHeight);
+  _texture->WriteCoverage(glyph.atlasX, glyph.atlasY, glyph.atlasWidth, glyph.atlasHeight, blank);
+  _packer->Give({glyph.atlasX, glyph.atlasY, entry.slotHeight}, entry.slotWidth);
   _entries.erase(at);
   --_droppable;
 }
