@@ -124,6 +124,23 @@ TEST_F(TextGeneratorTest, ATextPastTheLongestIsCutBeforeTheCharacterThatCrossesT
   EXPECT_EQ(generator.GetCharacterCount(), 256 * 1024 - 1);
 }
 
+TEST_F(TextGeneratorTest, OnePictureServesACharacterAtEverySizePastTheLargestRendered) {
+  std::string text;
+  for (int size = Font::kLargestRendered + 1; size <= Font::kMaxSize; ++size) {
+    text += "<size=" + std::to_string(size) + ">字</size>";
+  }
+  const Vector2 atlasSize = GlyphAtlas::Get().GetTexture().GetSize();
+  settings.verticalOverflow = VerticalOverflow::Overflow;
+  generator.Populate(text, settings);
+  EXPECT_EQ(GlyphAtlas::Get().GetTexture().GetSize(), atlasSize);
+  Font& font = *settings.font;
+  const Glyph half = font.FindGlyph(U'字', Font::kMaxSize / 2, FontStyle::Normal);
+  const Glyph whole = font.FindGlyph(U'字', Font::kMaxSize, FontStyle::Normal);
+  EXPECT_GT(half.width, Font::kLargestRendered);
+  EXPECT_NEAR(whole.width, 2 * half.width, 2);
+  EXPECT_EQ(whole.atlasX, half.atlasX);
+}
+
 TEST_F(TextGeneratorTest, FontsRejectGarbageAndKnowWhatTheyHaveRendered) {
   EXPECT_THROW(Font::FromBytes("broken", "not a font"), Error);
   Font& font = *Font::GetDefault();
