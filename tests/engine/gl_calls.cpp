@@ -14,6 +14,7 @@ namespace {
 
 std::mutex lock;
 std::vector<std::string> calls;
+size_t texelsUploaded = 0;
 
 template <typename Function>
 Function* Next(const char* name) {
@@ -35,6 +36,11 @@ void Note(std::string_view action, std::span<const std::pair<GLenum, std::string
 std::vector<std::string> TakeGlCalls() {
   const std::scoped_lock guard(lock);
   return std::exchange(calls, {});
+}
+
+size_t TakeTexelsUploaded() {
+  const std::scoped_lock guard(lock);
+  return std::exchange(texelsUploaded, 0);
 }
 
 }  // namespace lantern
@@ -62,6 +68,18 @@ void glInvalidateFramebuffer(GLenum target, GLsizei count, const GLenum* attachm
       {GL_DEPTH_ATTACHMENT, "depth"}, {GL_STENCIL_ATTACHMENT, "stencil"}};
   lantern::Note("let go", kAttachments, {attachments, static_cast<size_t>(count)});
   real(target, count, attachments);
+}
+
+void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height,
+                     GLenum format, GLenum type, const void* pixels) {
+  static const auto real =
+      lantern::Next<void(GLenum, GLint, GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, const void*)>(
+          "glTexSubImage2D");
+  {
+    const std::scoped_lock guard(lantern::lock);
+    lantern::texelsUploaded += static_cast<size_t>(width) * static_cast<size_t>(height);
+  }
+  real(target, level, x, y, width, height, format, type, pixels);
 }
 
 }  // extern "C"

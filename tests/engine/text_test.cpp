@@ -1,6 +1,8 @@
 #include "engine/text/glyph_atlas.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/canvas/canvas_scaler.h"
+#include "engine/ui/graphics/raw_image.h"
+#include "gl_calls.h"
 #include "support/pixel_test.h"
 #include "support/ui_scene.h"
 
@@ -122,6 +124,23 @@ TEST_F(TextGeneratorTest, ATextPastTheLongestIsCutBeforeTheCharacterThatCrossesT
   EXPECT_EQ(generator.GetCharacterCount(), 256 * 1024 - 1);
 }
 
+TEST_F(TextGeneratorTest, OnePictureServesACharacterAtEverySizePastTheLargestRendered) {
+  std::string text;
+  for (int size = Font::kLargestRendered + 1; size <= Font::kMaxSize; ++size) {
+    text += "<size=" + std::to_string(size) + ">字</size>";
+  }
+  const Vector2 atlasSize = GlyphAtlas::Get().GetTexture().GetSize();
+  settings.verticalOverflow = VerticalOverflow::Overflow;
+  generator.Populate(text, settings);
+  EXPECT_EQ(GlyphAtlas::Get().GetTexture().GetSize(), atlasSize);
+  Font& font = *settings.font;
+  const Glyph half = font.FindGlyph(U'字', Font::kMaxSize / 2, FontStyle::Normal);
+  const Glyph whole = font.FindGlyph(U'字', Font::kMaxSize, FontStyle::Normal);
+  EXPECT_GT(half.width, Font::kLargestRendered);
+  EXPECT_NEAR(whole.width, 2 * half.width, 2);
+  EXPECT_EQ(whole.atlasX, half.atlasX);
+}
+
 TEST_F(TextGeneratorTest, FontsRejectGarbageAndKnowWhatTheyHaveRendered) {
   EXPECT_THROW(Font::FromBytes("broken", "not a font"), Error);
   Font& font = *Font::GetDefault();
@@ -163,6 +182,61 @@ TEST_F(TextPixelTest, LabelsKeepTheirGlyphsWhileTheAtlasGrowsAndDropsOthers) {
   const Glyph large = font.GetGlyph(U'口', 400, FontStyle::Normal);
   EXPECT_GT(large.width, 250);
   EXPECT_LE(large.atlasWidth, Font::kLargestRendered);
+}
+
+// On a full atlas, each text's glyphs land wherever earlier ones were dropped, all over it.
+TEST_F(TextPixelTest, ALabelThatChangesOnAFullAtlasSendsTheDeviceLittleMoreThanItsNewGlyphs) {
+  Canvas* canvas = AddCanvas();
+  Text* label = AddLabel(canvas, {0, 0, 320, 240}, "灯笼", 30);
+  label->SetVerticalOverflow(VerticalOverflow::Overflow);
+  Font& font = *label->GetFont();
+  Texture& atlas = GlyphAtlas::Get().GetTexture();
+  char32_t next = U'一';
+  while (atlas.GetWidth() < 4096 || atlas.GetHeight() < 4096) RenderGlyphs(font, next, 100);
+  RunFrames();
+  Capture();
+  TakeTexelsUploaded();
+
+  std::u32string text;
+  size_t written = 0;
+  size_t uploaded = 0;
+  for (int frame = 0; frame < 4; ++frame) {
+    text.clear();
+    for (int i = 0; i < 700; ++i) text += next++;
+    label->SetText(ToUtf8(text));
+    RunFrames();
+    Capture();
+    for (const char32_t character : text) {
+      const Glyph glyph = font.FindGlyph(character, 30, FontStyle::Normal);
+      written += static_cast<size_t>(glyph.atlasWidth) * static_cast<size_t>(glyph.atlasHeight);
+    }
+    uploaded += TakeTexelsUploaded();
+  }
+  // Each new glyph, blanked again once it is dropped, and a little between them; and once, the blanking of
+  // the glyphs that filled the atlas before. Whole rows from the first written to the last are many times
+  // that.
+  EXPECT_LE(uploaded, 3 * written + atlas.GetWidth() * atlas.GetHeight());
+
+  // What the device has of the part last written is what the atlas holds.
+  const Glyph first = font.FindGlyph(text[0], 30, FontStyle::Normal);
+  const int left = std::min(first.atlasX, 4096 - 320);
+  const int bottom = std::min(first.atlasY, 4096 - 240);
+  DestroyNow(label->GetHolon());
+  RawImage* image = AddElement<RawImage>(canvas, {0, 0, 320, 240});
+  image->SetTexture(&atlas);
+  image->SetUvRect({left / 4096.0f, bottom / 4096.0f, 320 / 4096.0f, 240 / 4096.0f});
+  atlas.SetFilterMode(Texture::Filter::Point);
+  RunFrames();
+  const Bitmap shown = Capture();
+  int differing = 0;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      const int held = static_cast<int>(std::lround(atlas.GetPixel(left + x, bottom + y).a * 255));
+      differing += std::abs(shown.At(x, y).r - held) > 2;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  atlas.SetFilterMode(Texture::Filter::Bilinear);
 }
 
 TEST_F(TextPixelTest, TheAtlasDropsGlyphsRatherThanPassTheContentBudget) {

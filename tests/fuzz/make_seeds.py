@@ -221,6 +221,9 @@ def costly_seeds():
                 [b"\0" + archive([(f"{i}.png", nearly_budget)]) for i in range(6)]),
             "mono_8_bit_wav_of_134_million_samples": b"\0" + archive([("long.wav", long_silence)]),
         },
+        # Glyphs that fill much of a grown glyph atlas, drawn as they are written.
+        "markup": {"label_of_700_cjk_characters_at_size_60": b"\0<View><Label size=\"60\" text=\"" +
+                   "".join(chr(0x4E00 + 3 * i) for i in range(700)).encode() + b"\"/></View>"},
         "text": {
             "cjk_at_size_500_beside_another_label": big + SEPARATOR + beside,
             f"a_and_{MARKS}_combining_marks_in_eight_labels": SEPARATOR.join([marks] * 8),

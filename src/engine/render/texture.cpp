@@ -96,7 +96,7 @@ void Texture::SetPixel(int x, int y, Color color) {
   KeepPixels();
   _bitmap.At(x, y) = Color32::From(color);
   _opaque = _opaque && _bitmap.At(x, y).a == 255;
-  MarkRowsDirty(y, y + 1);
+  MarkDirty({x, y, 1, 1});
 }
 
 Bitmap Texture::ReadPixels() {
@@ -116,7 +116,7 @@ void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const
   for (int row = 0; row < height; ++row) {
     std::ranges::copy(rows.subspan(row * width, width), _coverage.begin() + (y + row) * _width + x);
   }
-  MarkRowsDirty(y, y + height);
+  MarkDirty({x, y, width, height});
 }
 
 void Texture::ResizeCoverage(int width, int height) {
@@ -156,7 +156,7 @@ void Texture::KeepPixels() {
   _keepsPixels = true;
   if (std::exchange(_alphaLender, std::nullopt)) {
     for (Color32& pixel : _bitmap.pixels) pixel.a = 255;
-    MarkRowsDirty(0, _height);
+    MarkAllDirty();
   }
 }
 
@@ -178,19 +178,13 @@ Texture* Texture::ResolveAlpha(Texture* alpha) {
   return same && alpha->_filter == _filter && alpha->_wrap == _wrap ? nullptr : alpha;
 }
 
-void Texture::MarkRowsDirty(int from, int to) {
-  const bool clean = _dirtyFrom == _dirtyTo;
-  _dirtyFrom = clean ? from : std::min(_dirtyFrom, from);
-  _dirtyTo = clean ? to : std::max(_dirtyTo, to);
-}
-
 void Texture::Bind() {
   RenderQueue::Record([id = Prepare()] { glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id)); });
 }
 
 GlObject::Id Texture::Prepare() {
   if (!_gl) Allocate();
-  if (_dirtyFrom != _dirtyTo) Upload();
+  if (!_dirty.IsEmpty()) Upload();
   if (std::exchange(_samplerIsStale, false)) {
     const GLint filter = _filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
     const GLint wrap = _wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -219,33 +213,49 @@ void Texture::Allocate() {
     }
   });
   if (!IsCoverage() && _bitmap.pixels.empty()) _bitmap = Bitmap(_width, _height);
-  _dirtyFrom = 0;
-  _dirtyTo = _height;
+  // Whatever was written before lies within the whole.
+  _dirty = {};
+  MarkAllDirty();
   _samplerIsStale = true;
 }
 
 void Texture::Upload() {
   // The device's copy takes over the charge of pixels decoded from content.
   if (!_charge.Bytes()) _charge = std::move(_bitmap.charge);
-  if (!IsCoverage() && !_keepsPixels && _dirtyFrom == 0 && _dirtyTo == _height) return UploadWhole();
-  const size_t first = static_cast<size_t>(_dirtyFrom) * _width;
-  const size_t count = static_cast<size_t>(_dirtyTo - _dirtyFrom) * _width;
-  const size_t size = count * (IsCoverage() ? 1 : sizeof(Color32));
-  // A copy of its own, since a whole sheet would make the storage of every later frame as large.
-  std::unique_ptr<std::byte[]> copy = std::make_unique_for_overwrite<std::byte[]>(size);
-  if (IsCoverage()) {
-    std::copy_n(reinterpret_cast<const std::byte*>(&_coverage[first]), size, copy.get());
-  } else {
-    ColorStorage::CopyForDevice(std::span(_bitmap.pixels).subspan(first, count), copy.get());
+  std::vector<DirtyAreas::Area> areas = _dirty.Take();
+  const bool whole = areas.size() == 1 && areas[0] == DirtyAreas::Area{0, 0, _width, _height};
+  if (!IsCoverage() && !_keepsPixels && whole) return UploadWhole();
+  const size_t texelSize = IsCoverage() ? 1 : sizeof(Color32);
+  size_t texels = 0;
+  for (const DirtyAreas::Area& area : areas) texels += area.Texels();
+  // A packed copy of its own, since a whole sheet would make the storage of every later frame as large.
+  std::unique_ptr<std::byte[]> copy = std::make_unique_for_overwrite<std::byte[]>(texels * texelSize);
+  std::byte* to = copy.get();
+  for (const DirtyAreas::Area& area : areas) {
+    const auto width = static_cast<size_t>(area.width);
+    for (int row = area.y; row < area.y + area.height; ++row) {
+      const size_t first =
+          static_cast<size_t>(row) * static_cast<size_t>(_width) + static_cast<size_t>(area.x);
+      if (IsCoverage()) {
+        to = std::copy_n(reinterpret_cast<const std::byte*>(&_coverage[first]), width, to);
+      } else {
+        ColorStorage::CopyForDevice(std::span(_bitmap.pixels).subspan(first, width), to);
+        to += width * sizeof(Color32);
+      }
+    }
   }
-  RenderQueue::Record([id = _gl.GetId(), from = _dirtyFrom, width = _width, height = _dirtyTo - _dirtyFrom,
+  RenderQueue::Record([id = _gl.GetId(), areas = std::move(areas), texelSize,
                        format = IsCoverage() ? GL_RED : ColorStorage::GetTextureFormat(),
                        copy = std::move(copy)] {
     glBindTexture(GL_TEXTURE_2D, GlObject::NameOf(id));
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, from, width, height, format, GL_UNSIGNED_BYTE, copy.get());
+    const std::byte* from = copy.get();
+    for (const DirtyAreas::Area& area : areas) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, format, GL_UNSIGNED_BYTE,
+                      from);
+      from += area.Texels() * texelSize;
+    }
   });
-  _dirtyFrom = _dirtyTo = 0;
   if (!_keepsPixels) DropPixels();
 }
 
@@ -260,7 +270,6 @@ void Texture::UploadWhole() {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, format, GL_UNSIGNED_BYTE, pixels.data());
   });
-  _dirtyFrom = _dirtyTo = 0;
 }
 
 }  // namespace lantern

@@ -6,6 +6,7 @@
 
 #include "engine/base/asset.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/dirty_areas.h"
 #include "engine/render/gl_object.h"
 
 namespace lantern {
@@ -73,7 +74,8 @@ class Texture : public Asset {
   Color32 Fetch(int x, int y);
   void KeepPixels();
   void BorrowAlpha(Texture& alpha);
-  void MarkRowsDirty(int from, int to);
+  void MarkDirty(DirtyAreas::Area area) { _dirty.Add(area); }
+  void MarkAllDirty() { _dirty.Add({0, 0, _width, _height}); }
   // Records what brings the context's copy up to date.
   GlObject::Id Prepare();
   void Allocate();
@@ -89,8 +91,7 @@ class Texture : public Asset {
   std::vector<uint8_t> _coverage;
   GlObject _gl;
   ContentBudget::Charge _charge;  // for the device's copy, of pixels that content decoded
-  int _dirtyFrom = 0;
-  int _dirtyTo = 0;
+  DirtyAreas _dirty;
   bool _samplerIsStale = true;
   bool _keepsPixels = false;
   bool _opaque = false;

@@ -87,31 +87,32 @@ float Font::GetAdvance(char32_t character, int size, FontStyle style) {
 GlyphKey Font::KeyOf(char32_t character, int size, FontStyle style) {
   const FontStyle knownStyles = FontStyle(int(style) & int(FontStyle::BoldAndItalic));
   const bool isMissing = FindSource(character).index == 0;
-  return {_serial, isMissing ? 0 : character, ResolveSize(size), knownStyles};
+  return {_serial, isMissing ? 0 : character, std::min(ResolveSize(size), kLargestRendered), knownStyles};
 }
 
 Glyph Font::GetGlyph(char32_t character, int size, FontStyle style, GlyphPins* pins) {
   const GlyphKey key = KeyOf(character, size, style);
-  std::optional<Glyph> glyph = GlyphAtlas::Get().Find(key);
-  if (!glyph) glyph = Render(key);
-  if (pins && glyph) pins->Hold(key);
-  return glyph.value_or(Glyph());
+  std::optional<PlacedGlyph> placed = GlyphAtlas::Get().Find(key);
+  if (!placed) placed = Render(key);
+  if (!placed) return {};
+  if (pins) pins->Hold(key);
+  return placed->DrawnAt(ResolveSize(size));
 }
 
-Glyph Font::Render(const GlyphKey& key) {
+std::optional<PlacedGlyph> Font::Render(const GlyphKey& key) {
   const Source& source = FindSource(key.character);
-  if (!source.face) return {};
-  for (int size = std::min(key.size, kLargestRendered); size > 0; size /= 2) {
+  if (!source.face) return std::nullopt;
+  for (int size = key.size; size > 0; size /= 2) {
     const GlyphPicture picture = source.face->Render(source.index, size, key.style);
-    const float scale = static_cast<float>(key.size) / static_cast<float>(size);
-    if (std::optional<Glyph> glyph = GlyphAtlas::Get().Add(key, picture, scale)) return *glyph;
+    if (std::optional<PlacedGlyph> placed = GlyphAtlas::Get().Add(key, picture, size)) return placed;
   }
   ContentLimits::Report("The glyph atlas is full of glyphs that are shown; a glyph is left out");
-  return {};
+  return std::nullopt;
 }
 
 Glyph Font::FindGlyph(char32_t character, int size, FontStyle style) {
-  return GlyphAtlas::Get().Find(KeyOf(character, size, style)).value_or(Glyph());
+  const std::optional<PlacedGlyph> placed = GlyphAtlas::Get().Find(KeyOf(character, size, style));
+  return placed ? placed->DrawnAt(ResolveSize(size)) : Glyph();
 }
 
 void Font::RequestCharacters(std::string_view text, int size, FontStyle style) {

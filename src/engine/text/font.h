@@ -18,7 +18,8 @@ class Font final : public Asset {
   static constexpr int kDefaultSize = 16;
   // Larger sizes are drawn at this one.
   static constexpr int kMaxSize = 500;
-  // Larger sizes are rendered at this one and scaled, so that the atlas holds a screenful of them.
+  // Larger sizes are rendered at this one and scaled, so that the atlas holds a screenful of them, and one
+  // picture serves them all.
   static constexpr int kLargestRendered = 128;
 
   // From the content of a .ttf, .otf or .ttc file. Throws when it is no scalable font.
@@ -58,8 +59,9 @@ class Font final : public Asset {
   FontFace* GetFace();
   const Source& FindSource(char32_t character);
   int ResolveSize(int size) const;
+  // Of the picture that draws the character at that size.
   GlyphKey KeyOf(char32_t character, int size, FontStyle style);
-  Glyph Render(const GlyphKey& key);
+  std::optional<PlacedGlyph> Render(const GlyphKey& key);
 
   std::shared_ptr<FontFace> _face;
   std::unordered_map<char32_t, Source> _sources;

@@ -23,6 +23,18 @@ int Scaled(int length, float scale) {
 
 }  // namespace
 
+Glyph PlacedGlyph::DrawnAt(int drawnSize) const {
+  const float scale = static_cast<float>(drawnSize) / static_cast<float>(size);
+  return {Scaled(glyph.width, scale),
+          Scaled(glyph.height, scale),
+          Scaled(glyph.left, scale),
+          Scaled(glyph.top, scale),
+          glyph.atlasX,
+          glyph.atlasY,
+          glyph.atlasWidth,
+          glyph.atlasHeight};
+}
+
 size_t GlyphAtlas::KeyHash::operator()(const GlyphKey& key) const {
   const uint64_t low = uint64_t{key.character} << 32 | static_cast<uint32_t>(key.size) << 2 | int(key.style);
   return std::hash<uint64_t>()(low ^ uint64_t{key.font} * 0x9E3779B97F4A7C15);
@@ -51,18 +63,18 @@ void GlyphAtlas::Forget() {
   ++_version;
 }
 
-std::optional<Glyph> GlyphAtlas::Find(const GlyphKey& key) {
+std::optional<PlacedGlyph> GlyphAtlas::Find(const GlyphKey& key) {
   GetTexture();
   const auto found = _entries.find(key);
   if (found == _entries.end()) return std::nullopt;
   found->second.lastUse = ++_uses;
-  return found->second.glyph;
+  return found->second.placed;
 }
 
-std::optional<Glyph> GlyphAtlas::Add(const GlyphKey& key, const GlyphPicture& picture, float scale) {
-  if (std::optional<Glyph> found = Find(key)) return found;
+std::optional<PlacedGlyph> GlyphAtlas::Add(const GlyphKey& key, const GlyphPicture& picture, int size) {
+  if (std::optional<PlacedGlyph> found = Find(key)) return found;
   const Glyph& drawn = picture.glyph;
-  Entry entry{.lastUse = ++_uses};
+  Entry entry{.placed = {.size = std::max(size, 1)}, .lastUse = ++_uses};
   if (!picture.coverage.empty()) {
     const std::optional<ShelfPacker::Place> place = FindRoom(drawn.width + kGap, drawn.height + kGap);
     if (!place) return std::nullopt;
@@ -70,17 +82,11 @@ std::optional<Glyph> GlyphAtlas::Add(const GlyphKey& key, const GlyphPicture& pi
     _texture->WriteCoverage(place->x, place->y, drawn.width, drawn.height, picture.coverage);
     entry.slotWidth = drawn.width + kGap;
     entry.slotHeight = place->height;
-    entry.glyph = {Scaled(drawn.width, scale),
-                   Scaled(drawn.height, scale),
-                   Scaled(drawn.left, scale),
-                   Scaled(drawn.top, scale),
-                   place->x,
-                   place->y,
-                   drawn.width,
-                   drawn.height};
+    entry.placed.glyph = {drawn.width, drawn.height, drawn.left,  drawn.top,
+                          place->x,    place->y,     drawn.width, drawn.height};
     ++_droppable;
   }
-  return _entries.emplace(key, entry).first->second.glyph;
+  return _entries.emplace(key, entry).first->second.placed;
 }
 
 std::optional<ShelfPacker::Place> GlyphAtlas::FindRoom(int width, int height) {
@@ -119,11 +125,13 @@ bool GlyphAtlas::DropLeastUsed() {
   return true;
 }
 
+// Only the picture was written, so blanking it leaves the whole slot blank.
 void GlyphAtlas::Drop(std::unordered_map<GlyphKey, Entry, KeyHash>::iterator at) {
   const Entry& entry = at->second;
-  const std::vector<uint8_t> blank(static_cast<size_t>(entry.slotWidth) * entry.slotHeight);
-  _texture->WriteCoverage(entry.glyph.atlasX, entry.glyph.atlasY, entry.slotWidth, entry.slotHeight, blank);
-  _packer->Give({entry.glyph.atlasX, entry.glyph.atlasY, entry.slotHeight}, entry.slotWidth);
+  const Glyph& glyph = entry.placed.glyph;
+  const std::vector<uint8_t> blank(static_cast<size_t>(glyph.atlasWidth) * glyph.atlasHeight);
+  _texture->WriteCoverage(glyph.atlasX, glyph.atlasY, glyph.atlasWidth, glyph.atlasHeight, blank);
+  _packer->Give({glyph.atlasX, glyph.atlasY, entry.slotHeight}, entry.slotWidth);
   _entries.erase(at);
   --_droppable;
 }

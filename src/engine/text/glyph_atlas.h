@@ -22,6 +22,16 @@ struct GlyphKey {
   bool operator==(const GlyphKey&) const = default;
 };
 
+// A glyph's picture in its place, and the size that it was rendered at: that of its key, or smaller while the
+// atlas was full.
+struct PlacedGlyph {
+  Glyph glyph;
+  int size = 1;
+
+  // The picture scaled to be drawn at `drawnSize` pixels.
+  Glyph DrawnAt(int drawnSize) const;
+};
+
 // It grows as it fills, as far as the content budget lets it, and then makes room by dropping the glyphs that
 // were used least lately, never one that a pin holds. The texel at (0, 0) is always empty.
 class GlyphAtlas {
@@ -30,10 +40,10 @@ class GlyphAtlas {
 
   Texture& GetTexture();
   // The glyph in its place, or nothing when it has not been added or was dropped since.
-  std::optional<Glyph> Find(const GlyphKey& key);
-  // Places a picture that is drawn `scale` times its size. Nothing when even without the glyphs that no pin
-  // holds there would be no room for it.
-  std::optional<Glyph> Add(const GlyphKey& key, const GlyphPicture& picture, float scale);
+  std::optional<PlacedGlyph> Find(const GlyphKey& key);
+  // Places a picture rendered at `size`. Nothing when even without the glyphs that no pin holds there would
+  // be no room for it.
+  std::optional<PlacedGlyph> Add(const GlyphKey& key, const GlyphPicture& picture, int size);
 
   // Changes when growing changes the texture coordinates, or the texture was made anew.
   uint32_t GetVersion() const { return _version; }
@@ -45,7 +55,7 @@ class GlyphAtlas {
     size_t operator()(const GlyphKey& key) const;
   };
   struct Entry {
-    Glyph glyph;
+    PlacedGlyph placed;
     // The room that it takes; none for a glyph without a picture.
     int slotWidth = 0;
     int slotHeight = 0;
