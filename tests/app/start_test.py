@@ -1,5 +1,7 @@
 """Start-up: the order of the calls, the resolution, cfg.txt, and scripts that fail."""
+import signal
 import subprocess
+import time
 
 from game import BOOT_PRELUDE
 from harness import ClientTest, main
@@ -119,6 +121,28 @@ class Start(ClientTest):
         run = self.game.run()
         self.assertEqual(run.lines, ["packed"])
         self.assertIn("asset bundle init failed!", run.errors)
+
+    def test_a_signal_ends_the_client_even_while_a_script_loops(self):
+        """A signal ends the client after its frame; a script that never returns holds that frame, so then the
+        client is ended a few seconds later, with a line that says why."""
+        self.game.boot("""
+            function GameAppUpdate()
+              print("running")
+              if Clock.frame > 3 and os.getenv("LOOP") then print("looping") while true do end end
+            end
+            function GameAppUnInit() print("uninit") end""")
+        stuck = "a script has kept the client from ending"
+        for loop, number, code in (False, signal.SIGTERM, 0), (True, signal.SIGINT, 130), (True, signal.SIGTERM, 143):
+            with self.subTest(loop=loop, signal=number):
+                client = self.game.start(step=None, environment={"LOOP": "1"} if loop else {})
+                client.wait_for("looping" if loop else "running")
+                client.process.send_signal(number)
+                started = time.monotonic()
+                client.finish()
+                self.assertEqual(client.code, code, client.stderr)
+                self.assertEqual(stuck in client.stderr, loop)
+                self.assertEqual("uninit" in client.lines, not loop)
+                self.assertLess(time.monotonic() - started, 30)
 
     def test_bad_options_give_one_line_and_exit_code_2(self):
         for options in (["--size", "wide"], ["--package", self.game.root / "absent", "--data", self.game.data]):
