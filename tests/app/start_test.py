@@ -41,18 +41,21 @@ class Start(ClientTest):
 
     def test_reads_the_settings_and_skips_bad_lines(self):
         game = self.game
-        game.packaged["cfg.txt"] = game.cfg_text() + "\r\nServerPort=abc\r\nX=a=b\rServerIP =1\nApiToken=s3cret==\nY=\n"
+        # With the byte-order mark that some editors write, which is no part of the first key.
+        game.packaged["cfg.txt"] = ("\ufeff" + game.cfg_text() +
+                                    "\r\nServerPort=abc\r\nX=a=b\rServerIP =1\nApiToken=s3cret==\nY=\n")
         game.boot("""
             function GameAppInit()
               local value = GameApp.GetGameConfigValue
               print(GameApp.defaultServerPort, value("ServerPort"), GameApp.defaultServerIP, value("ServerIP "), value("X"))
               local errors = GameApp.LastErrors
-              print(errors:find("^game app load settings: ") ~= nil, errors:find("Error config line: X=a=b") ~= nil)
+              print(errors:find("^game app load settings: ") ~= nil, errors:find("Error config line: X=a=b") ~= nil,
+                    value("Host") ~= "")
               print(GameApp.LastErrors)
               Quit()
             end""")
         run = game.run()
-        self.assertEqual(run.lines, ["16001\tabc\t\t1\t", "true\ttrue", "nil"])
+        self.assertEqual(run.lines, ["16001\tabc\t\t1\t", "true\ttrue\ttrue", "nil"])
         self.assertEqual(run.errors[1:], ["Error config line: X=a=b", "Error config line: ApiToken"])
         self.assertNotIn("s3cret", run.log)
 
@@ -63,7 +66,7 @@ class Start(ClientTest):
         game.data.mkdir()
         for level, written in {0: set(), 2: {"Error", "Warning"}, 9: {"Error", "Warning", "Info"}}.items():
             with self.subTest(level):
-                (game.data / "cfg.txt").write_text(f"LogLevel={level}\n{game.cfg_text()}ServerPort= +2 \nbad\n")
+                (game.data / "cfg.txt").write_text(f"\ufeffLogLevel={level}\n{game.cfg_text()}ServerPort= +2 \nbad\n")
                 run = game.run()
                 self.assertEqual(run.lines, [f"2\t{str(level > 0).lower()}"])
                 last_unfiltered = [text for _, text in run.entries].index("try load config from persistentDataPath")
