@@ -32,6 +32,8 @@ def client_environment():
 
 def main(build, options):
     build = pathlib.Path(build).resolve()
+    if "-h" in options or "--help" in options:
+        return subprocess.run([build / "bin" / "lantern", "--help"]).returncode
     if "--headless" not in options and not has_display():
         print("There is no display to open a window on. Play without one with: ./dev run --headless --frames 900 "
               "(or --input FILE; see the README)", file=sys.stderr)

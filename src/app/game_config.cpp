@@ -61,18 +61,20 @@ void ApplyLine(std::string_view line) {
   }
 }
 
-// A cached file that passes the limit goes, with its version, so that the next update fetches it again.
+// A cached file that passes the limit goes, with its version, so that the next update fetches it again. A
+// byte-order mark that an editor put before the first key is no part of it.
 std::optional<std::string> ReadConfigText() {
   Logger::Info("try load config from persistentDataPath");
   const std::string cached = KFileHelper::GetPersistentDataPath() + GameConfig::CONFIG_FILE;
-  if (auto bytes = KFileHelper::ReadFileWithin(cached, kMaxConfigFileSize)) return ToValidUtf8(*bytes);
+  if (auto bytes = KFileHelper::ReadFileWithin(cached, kMaxConfigFileSize)) return DecodeTextFile(*bytes);
   if (KFileHelper::ExistsFile(cached)) {
     KFileHelper::DeleteFile(CompanionOf(cached));
     KFileHelper::DeleteFile(cached);
   }
   Logger::Info("try load config from streamingAssetPath");
-  std::optional<std::string> text = KFileHelper::ReadTextStreamingAssetFile(GameConfig::CONFIG_FILE);
-  if (!text || text->size() <= kMaxConfigFileSize) return text;
+  const std::optional<std::string> bytes = KFileHelper::ReadStreamingAssetFile(GameConfig::CONFIG_FILE);
+  if (!bytes) return std::nullopt;
+  if (bytes->size() <= kMaxConfigFileSize) return DecodeTextFile(*bytes);
   Logger::Error("load config failed: ", RefusalOfSize(GameConfig::CONFIG_FILE, kMaxConfigFileSize));
   return std::nullopt;
 }

@@ -19,6 +19,10 @@ std::string WithSuffix(std::string_view name) {
   return fmt::format("{}{}", name, name.ends_with(kSuffix) ? "" : kSuffix);
 }
 
+std::string PackEntryOf(std::string_view name) {
+  return fmt::format("{}{}", name.starts_with(kPackFolder) ? "" : kPackFolder, WithSuffix(name));
+}
+
 int LoadModule(lua_State* L) {
   const ScriptReader& reader = Require(lua::Read<ScriptReader*>(L, lua_upvalueindex(1)));
   const std::string name = ReplaceAll(lua::Read<std::string_view>(L, 1), ".", "/");
@@ -45,8 +49,7 @@ std::optional<std::string> ScriptReader::ReadFile(std::string_view name) const {
   for (const std::string& path : DiskCandidates(name)) {
     if (auto source = ReadWholeFile(path)) return source;
   }
-  return QZE::LoadFile(
-      fmt::format("{}{}", name.starts_with(kPackFolder) ? "" : kPackFolder, WithSuffix(name)));
+  return QZE::LoadFile(PackEntryOf(name));
 }
 
 std::string ScriptReader::PlacesSearched(std::string_view name) const {
@@ -54,7 +57,8 @@ std::string ScriptReader::PlacesSearched(std::string_view name) const {
   for (const std::string& folder : _searchFolders) {
     account += fmt::format("\n\tno file '{}{}'", folder, WithSuffix(name));
   }
-  return account;
+  // The pack is the one that the updater extracts into the data directory.
+  return account + fmt::format("\n\tno entry '{}' in '{}lua.pk'", PackEntryOf(name), QZE::RootPath());
 }
 
 void ScriptReader::DoFile(LuaState& state, std::string_view name) const {

@@ -1,5 +1,7 @@
 """Start-up: the order of the calls, the resolution, cfg.txt, and scripts that fail."""
+import signal
 import subprocess
+import time
 
 from game import BOOT_PRELUDE
 from harness import ClientTest, main
@@ -39,18 +41,21 @@ class Start(ClientTest):
 
     def test_reads_the_settings_and_skips_bad_lines(self):
         game = self.game
-        game.packaged["cfg.txt"] = game.cfg_text() + "\r\nServerPort=abc\r\nX=a=b\rServerIP =1\nApiToken=s3cret==\nY=\n"
+        # With the byte-order mark that some editors write, which is no part of the first key.
+        game.packaged["cfg.txt"] = ("\ufeff" + game.cfg_text() +
+                                    "\r\nServerPort=abc\r\nX=a=b\rServerIP =1\nApiToken=s3cret==\nY=\n")
         game.boot("""
             function GameAppInit()
               local value = GameApp.GetGameConfigValue
               print(GameApp.defaultServerPort, value("ServerPort"), GameApp.defaultServerIP, value("ServerIP "), value("X"))
               local errors = GameApp.LastErrors
-              print(errors:find("^game app load settings: ") ~= nil, errors:find("Error config line: X=a=b") ~= nil)
+              print(errors:find("^game app load settings: ") ~= nil, errors:find("Error config line: X=a=b") ~= nil,
+                    value("Host") ~= "")
               print(GameApp.LastErrors)
               Quit()
             end""")
         run = game.run()
-        self.assertEqual(run.lines, ["16001\tabc\t\t1\t", "true\ttrue", "nil"])
+        self.assertEqual(run.lines, ["16001\tabc\t\t1\t", "true\ttrue\ttrue", "nil"])
         self.assertEqual(run.errors[1:], ["Error config line: X=a=b", "Error config line: ApiToken"])
         self.assertNotIn("s3cret", run.log)
 
@@ -61,7 +66,7 @@ class Start(ClientTest):
         game.data.mkdir()
         for level, written in {0: set(), 2: {"Error", "Warning"}, 9: {"Error", "Warning", "Info"}}.items():
             with self.subTest(level):
-                (game.data / "cfg.txt").write_text(f"LogLevel={level}\n{game.cfg_text()}ServerPort= +2 \nbad\n")
+                (game.data / "cfg.txt").write_text(f"\ufeffLogLevel={level}\n{game.cfg_text()}ServerPort= +2 \nbad\n")
                 run = game.run()
                 self.assertEqual(run.lines, [f"2\t{str(level > 0).lower()}"])
                 last_unfiltered = [text for _, text in run.entries].index("try load config from persistentDataPath")
@@ -119,6 +124,28 @@ class Start(ClientTest):
         run = self.game.run()
         self.assertEqual(run.lines, ["packed"])
         self.assertIn("asset bundle init failed!", run.errors)
+
+    def test_a_signal_ends_the_client_even_while_a_script_loops(self):
+        """A signal ends the client after its frame; a script that never returns holds that frame, so then the
+        client is ended a few seconds later, with a line that says why."""
+        self.game.boot("""
+            function GameAppUpdate()
+              print("running")
+              if Clock.frame > 3 and os.getenv("LOOP") then print("looping") while true do end end
+            end
+            function GameAppUnInit() print("uninit") end""")
+        stuck = "a script has kept the client from ending"
+        for loop, number, code in (False, signal.SIGTERM, 0), (True, signal.SIGINT, 130), (True, signal.SIGTERM, 143):
+            with self.subTest(loop=loop, signal=number):
+                client = self.game.start(step=None, environment={"LOOP": "1"} if loop else {})
+                client.wait_for("looping" if loop else "running")
+                client.process.send_signal(number)
+                started = time.monotonic()
+                client.finish()
+                self.assertEqual(client.code, code, client.stderr)
+                self.assertEqual(stuck in client.stderr, loop)
+                self.assertEqual("uninit" in client.lines, not loop)
+                self.assertLess(time.monotonic() - started, 30)
 
     def test_bad_options_give_one_line_and_exit_code_2(self):
         for options in (["--size", "wide"], ["--package", self.game.root / "absent", "--data", self.game.data]):

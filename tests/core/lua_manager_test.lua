@@ -55,6 +55,7 @@ t.case("finds modules in the loose folder, then in the pack", function()
   t.equal(require("lua/util/answer").value, 42)
   t.raises("util/broken", require, "util.broken")
   t.raises("no file '" .. t.dataDir .. "android/lua/no/such.lua'", require, "no.such")
+  t.raises("no entry 'lua/no/such.lua' in '" .. t.dataDir .. "lua.pk'", require, "no.such")
   t.equal(package.path, "")
 
   Framework.KFileHelper.DirectWriteFile(t.dataDir .. "android/lua/shadowed.lua", "return 'disk'")

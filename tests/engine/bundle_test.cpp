@@ -2,6 +2,8 @@
 
 #include "engine/base/background_work.h"
 #include "engine/base/compression.h"
+#include "engine/base/content_budget.h"
+#include "engine/base/scope_exit.h"
 #include "engine/bundle/asset_bundle.h"
 #include "engine/bundle/manifest.h"
 #include "engine/bundle/text_asset.h"
@@ -207,6 +209,30 @@ TEST_F(BundleTest, OversizedContentGivesNoAssetOrNoBundle) {
     record[kDirectorySizeField + i] = static_cast<char>(directorySize >> (8 * i));
   EXPECT_FALSE(AssetBundle::LoadFromMemory("x.ab", shared + record));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("claim more than")));
+}
+
+// A small archive may inflate a thousand times over: what its entries inflate to is charged to the content
+// budget before they are inflated, and as long as a text or a font keeps the bytes.
+TEST_F(BundleTest, InflatedEntriesDrawOnTheContentBudget) {
+  const size_t used = ContentBudget::Used();
+  ContentBudget::SetLimit(used + (8 << 20));
+  const ScopeExit restore([] { ContentBudget::SetLimit(ContentBudget::kDefaultLimit); });
+  const std::string zeros(16 << 20, '\0');
+  const std::string archive = MakeZip(std::vector<ZipEntry>{
+      {"notes.txt", "kept"}, {"bytes.bytes", zeros}, {"font.ttf", zeros}, {"document.json", zeros}});
+  ASSERT_LT(archive.size(), size_t{128} << 10);
+
+  Ref<AssetBundle> bundle = AssetBundle::LoadFromMemory("x.ab", archive);
+  ASSERT_TRUE(bundle);
+  EXPECT_EQ(ContentBudget::Used(), used + 4);
+  EXPECT_EQ(bundle->Load<TextAsset>("notes")->GetText(), "kept");
+  for (const char* name : {"bytes", "font", "document"}) {
+    EXPECT_EQ(bundle->LoadAsset(name), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr(name), HasSubstr("content budget"))));
+  }
+  bundle->Unload(true);
+  RunFrames();
+  EXPECT_EQ(ContentBudget::Used(), used);
 }
 
 TEST_F(BundleTest, AnEntryThatInflatesFarPastItsPackedSizeReadsWhole) {

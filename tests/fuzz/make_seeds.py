@@ -220,6 +220,8 @@ def costly_seeds():
             "six_bundles_of_a_4000_png_of_zeros": SEPARATOR.join(
                 [b"\0" + archive([(f"{i}.png", nearly_budget)]) for i in range(6)]),
             "mono_8_bit_wav_of_134_million_samples": b"\0" + archive([("long.wav", long_silence)]),
+            # Kept as it comes, so that only the budget bounds what it holds.
+            "text_entry_of_255_mib_of_zeros": b"\0" + archive([("zeros.bytes", bytes(255 << 20))]),
         },
         # Glyphs that fill much of a grown glyph atlas, drawn as they are written.
         "markup": {"label_of_700_cjk_characters_at_size_60": b"\0<View><Label size=\"60\" text=\"" +

@@ -1,6 +1,7 @@
 """lantern-pack, checked by running the real client on what it writes."""
 import gzip
 import json
+import os
 import pathlib
 import subprocess
 import zipfile
@@ -112,6 +113,29 @@ class PackTest(ClientTest):
                 self.assertIn(f"{UI}bagview.kui/BagView.json", message)
                 self.assertIn(part, message)
         self.assertEqual((snapshot(self.tree), snapshot(self.game.package)), before)
+
+    def test_a_killed_run_leaves_nothing_for_the_next(self):
+        """A killed run leaves its staged tree beside the package and its half-written files in the server tree,
+        named after its process; the next run clears those of ended processes and keeps those of live ones."""
+        ended = subprocess.Popen(["true"])
+        ended.wait()
+        self.pack("publish", self.tree)
+        beside = self.game.package.parent
+        leftovers = {beside / f".{ended.pid}-0.tmp/lua.pk": b"half", beside / f".{ended.pid}-1.tmp/cfg.txt": b"old",
+                     self.tree / f"res/.{ended.pid}-7.tmp": b"half",
+                     self.tree / f"android/.{ended.pid}-8.tmp": b"half"}
+        running = {beside / f".{os.getpid()}-0.tmp/lua.pk": b"busy", self.tree / f".{os.getpid()}-3.tmp": b"busy"}
+        for path, content in {**leftovers, **running}.items():
+            path.parent.mkdir(parents=True, exist_ok=True)
+            path.write_bytes(content)
+
+        self.write({"lua/GameApp.lua": BOOT % "second"})
+        self.pack("publish", self.tree)
+        self.pack("package", self.game.package)
+        self.assertEqual([path for path in leftovers if path.exists()], [])
+        self.assertFalse((beside / f".{ended.pid}-0.tmp").exists())
+        self.assertEqual({path: path.read_bytes() for path in running}, running)
+        self.assertEqual(self.play()[0], ["second close v1.0.29307 r2"])
 
     def test_it_replaces_no_other_folder(self):
         self.pack("publish", self.tree)

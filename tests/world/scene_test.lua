@@ -111,6 +111,9 @@ t.case("still images take their size, scale and order, and a reset blanks them",
   drop:SetImage("drops/gem.ab", "gem", 400)
   t.wait(function() return image().drawMode == 0 end, "the gem drawn simply")
 
+  drop:SetImageBySprite("dropatlas.kui", "coins", 100)
+  t.wait(function() return image().sprite == nil end, "no icon for a sprite that the atlas lacks")
+  t.expectError("Atlas:[dropatlas.kui] not contains sprite:[coins]")
   drop:SetImageBySprite("dropatlas.kui", "coin", 100)
   t.wait(function() return image().sprite.name == "coin" end, "the coin")
   t.near(image().transform.localScale, { 100, 100, 0 })

@@ -29,7 +29,7 @@ void Swap(const fs::path& staged, const fs::path& target) {
   if (!fs::exists(target)) return fs::rename(staged, target);
   if (renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return;
   // Not every file system can exchange two names.
-  const fs::path aside = staged.string() + ".old";
+  const fs::path aside = TemporaryPathBeside(target.string());
   fs::rename(target, aside);
   fs::rename(staged, target);
   fs::rename(aside, staged);
@@ -74,7 +74,9 @@ void Package::Write(const std::string& folder) const {
   const fs::path target = KFileHelper::NormalPath(fs::weakly_canonical(fs::absolute(folder)).string());
   if (!MayReplace(target)) throw Error("{} is neither empty nor a package", folder);
 
-  const std::string staged = fmt::format("{}.{}.tmp", target.string(), getpid());
+  // A run that was killed left its tree beside the target, under a name like this one.
+  RemoveLeftoverTemporaryFolders(target.parent_path().string());
+  const std::string staged = TemporaryPathBeside(target.string());
   const ScopeExit cleanUp([&] {
     std::error_code ignored;
     fs::remove_all(staged, ignored);

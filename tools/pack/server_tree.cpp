@@ -43,6 +43,8 @@ bool ServerTree::Offers(const FileSet& resources) const {
 }
 
 int ServerTree::Publish(const FileSet& resources) {
+  // What a killed run was writing; a server that offers the tree never names these.
+  RemoveLeftoverTemporaries(_folder);
   const int nextVersion = _mainVersion + 1;
   VersionTable table;
   int changed = 0;

@@ -1,7 +1,7 @@
 // The memory that loaded content may hold at once, for the whole client: decoded images, sound buffers, glyph
-// caches and laid-out text all draw on this one budget, so that no set of small files can exhaust a phone's
-// memory. A load that would pass it is refused by its caller, with an error that names the file, and the
-// client goes on.
+// caches, laid-out text and the inflated entries of bundles all draw on this one budget, so that no set of
+// small files can exhaust a phone's memory. A load that would pass it is refused by its caller, with an error
+// that names the file, and the client goes on.
 #pragma once
 
 #include <cstddef>

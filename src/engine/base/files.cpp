@@ -100,6 +100,23 @@ int RemoveLeftoverTemporaries(const std::string& folder) {
   return removed;
 }
 
+// Only the folder's own entries are looked at, and symbolic links are not followed.
+int RemoveLeftoverTemporaryFolders(const std::string& folder) {
+  RequireUsable(folder);
+  int removed = 0;
+  std::error_code error;
+  fs::directory_iterator at(folder, fs::directory_options::skip_permission_denied, error);
+  for (; !error && at != fs::directory_iterator(); at.increment(error)) {
+    std::error_code statusError;
+    if (!fs::is_directory(at->symlink_status(statusError))) continue;
+    const std::optional<pid_t> writer = WriterOfTemporary(at->path().filename().native());
+    std::error_code removeError;
+    if (writer && !IsOtherLiveProcess(*writer) && fs::remove_all(at->path(), removeError) > 0 && !removeError)
+      ++removed;
+  }
+  return removed;
+}
+
 void ReplaceFile(const std::string& from, const std::string& to) {
   RequireUsable(from);
   RequireUsable(to);

@@ -29,6 +29,9 @@ std::string TemporaryPathBeside(std::string_view path);
 // process that has ended, and this process's own, so it is for a folder that this process has not begun to
 // write into. Returns how many were removed; a part of the folder that cannot be read is passed over.
 int RemoveLeftoverTemporaries(const std::string& folder);
+// The same for the folders directly inside this one that were named with TemporaryPathBeside, each with all
+// that it holds: a tree that is built beside its place and then moved there.
+int RemoveLeftoverTemporaryFolders(const std::string& folder);
 // Puts a file in the place of another, at once. Throws Error.
 void ReplaceFile(const std::string& from, const std::string& to);
 

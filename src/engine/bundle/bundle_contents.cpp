@@ -22,12 +22,14 @@ BundleEntry::Document ParseDocument(const std::string& text) {
   return {kind->get<std::string>(), std::move(json)};
 }
 
-BundleEntry::Data Decode(std::string_view fileName, std::string_view suffix, std::string bytes) {
+// The charge holds the inflated bytes.
+BundleEntry::Data Decode(std::string_view fileName, std::string_view suffix, std::string bytes,
+                         ContentBudget::Charge charge) {
   try {
     if (suffix == ".png" || suffix == ".jpg") return DecodeImage(bytes, fileName);
-    if (suffix == ".txt" || suffix == ".bytes") return BundleEntry::Text{std::move(bytes)};
+    if (suffix == ".txt" || suffix == ".bytes") return BundleEntry::Text{std::move(bytes), std::move(charge)};
     if (suffix == ".ttf" || suffix == ".otf" || suffix == ".ttc")
-      return BundleEntry::FontFile{std::move(bytes)};
+      return BundleEntry::FontFile{std::move(bytes), std::move(charge)};
     if (suffix == ".wav" || suffix == ".ogg") return DecodeAudio(std::move(bytes), fileName);
     if (suffix == ".json") return ParseDocument(bytes);
     return BundleEntry::Failure{"no kind of asset has this suffix"};
@@ -53,12 +55,21 @@ BundleContents BundleContents::Read(std::string_view path, std::string bytes, ui
   size_t decodedSize = 0;
   for (const std::string& fileName : archive.GetNames()) {
     const std::string suffix = ToLower(ExtensionOf(fileName));
+    // Charged before it is inflated: a few hundred kilobytes of archive may inflate to hundreds of MiB.
+    const size_t size = *archive.SizeOf(fileName);
+    std::optional<ContentBudget::Charge> charge = ContentBudget::TryCharge(size);
+    if (!charge) {
+      contents.entries.push_back(
+          {fileName, BundleEntry::Failure{ContentBudget::RefusalText(fileName, size)}});
+      continue;
+    }
     std::string entryBytes = *archive.Read(fileName);
     if (suffix == ".json") documentText += entryBytes.size();
     if (documentText > kMaxDocumentText)
       throw Error("it holds more than {} MiB of JSON", kMaxDocumentText >> 20);
 
-    contents.entries.push_back({fileName, Decode(fileName, suffix, std::move(entryBytes))});
+    contents.entries.push_back(
+        {fileName, Decode(fileName, suffix, std::move(entryBytes), std::move(*charge))});
     decodedSize += DecodedSize(contents.entries.back().data);
     if (decodedSize > kMaxDecodedSize) throw Error("it decodes to more than {} MiB", kMaxDecodedSize >> 20);
   }

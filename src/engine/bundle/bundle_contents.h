@@ -9,16 +9,20 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/base/content_budget.h"
 #include "engine/render/bitmap.h"
 
 namespace lantern {
 
 struct BundleEntry {
+  // These two are kept as they come, so their bytes stay charged to the content budget.
   struct Text {
     std::string bytes;
+    ContentBudget::Charge charge;
   };
   struct FontFile {
     std::string bytes;
+    ContentBudget::Charge charge;
   };
   struct Document {
     std::string kind;

@@ -38,10 +38,10 @@ struct AssetMaker {
 
   Ref<Object> operator()(BundleEntry::Failure& failure) const { throw Error(failure.message); }
   Ref<Object> operator()(BundleEntry::Text& text) const {
-    return Named(MakeAsset<TextAsset>(std::move(text.bytes)));
+    return Named(MakeAsset<TextAsset>(std::move(text.bytes), std::move(text.charge)));
   }
   Ref<Object> operator()(BundleEntry::FontFile& file) const {
-    return Font::FromBytes(name, std::move(file.bytes));
+    return Font::FromBytes(name, std::move(file.bytes), std::move(file.charge));
   }
   Ref<Object> operator()(Bitmap& bitmap) const { return Texture::Create(std::move(bitmap), name); }
   Ref<Object> operator()(AudioSamples& samples) const { return AudioClip::Create(std::move(samples), name); }

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "engine/base/asset.h"
+#include "engine/base/content_budget.h"
 
 namespace lantern {
 
 class TextAsset final : public Asset {
  public:
-  explicit TextAsset(std::string bytes) : _bytes(std::move(bytes)) {}
+  // The charge, if any, holds the bytes.
+  explicit TextAsset(std::string bytes, ContentBudget::Charge charge = {})
+      : _bytes(std::move(bytes)), _charge(std::move(charge)) {}
 
   const std::string& GetBytes() const { return _bytes; }
   // As UTF-8, without a byte-order mark.
@@ -15,6 +18,7 @@ class TextAsset final : public Asset {
 
  private:
   std::string _bytes;
+  ContentBudget::Charge _charge;
 };
 
 }  // namespace lantern

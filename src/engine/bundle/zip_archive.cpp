@@ -118,6 +118,12 @@ std::optional<std::string> ZipArchive::Read(std::string_view name) const {
   return bytes;
 }
 
+std::optional<size_t> ZipArchive::SizeOf(std::string_view name) const {
+  const auto found = _entries.find(name);
+  if (found == _entries.end()) return std::nullopt;
+  return found->second.size;
+}
+
 std::string MakeZip(std::span<const ZipEntry> entries) {
   if (entries.empty()) return std::string(kEmptyArchive);
   const Source output = SourceOver({});

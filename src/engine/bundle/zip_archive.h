@@ -30,6 +30,8 @@ class ZipArchive {
   bool Contains(std::string_view name) const { return _entries.contains(name); }
   // Empty when there is no such entry. Throws Error when it is damaged.
   std::optional<std::string> Read(std::string_view name) const;
+  // What Read gives at most, which a whole entry fills: its size as the directory claims it.
+  std::optional<size_t> SizeOf(std::string_view name) const;
 
  private:
   struct Entry {

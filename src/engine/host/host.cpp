@@ -10,6 +10,7 @@
 #include "engine/host/application.h"
 #include "engine/host/input.h"
 #include "engine/host/input_file.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/window.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_file.h"
@@ -70,6 +71,8 @@ struct Host::Parts {
   static inline Parts* current = nullptr;
   static inline const FrameHook kDraw{FramePhase::Draw, &Draw};
 
+  // First, so that it goes last and covers the whole of the shutting down.
+  QuitSignals quitSignals;
   Options options;
   std::unique_ptr<InputFile> input;
   Window window;

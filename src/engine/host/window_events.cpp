@@ -2,6 +2,7 @@
 
 #include "engine/host/application.h"
 #include "engine/host/input.h"
+#include "engine/host/quit_signals.h"
 #include "engine/host/window.h"
 
 namespace lantern {
@@ -41,8 +42,8 @@ void OnWindowEvent(int what) {
 }  // namespace
 
 void Window::PollEvents() {
+  if (QuitSignals::Arrived()) Application::Quit();
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    // SDL also turns SIGINT and SIGTERM into this.
     if (event.type == SDL_QUIT) Application::Quit();
     if (!_headless) Dispatch(event);
   }

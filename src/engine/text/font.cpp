@@ -24,10 +24,11 @@ const Kind& kFontKind =
 
 }  // namespace
 
-Ref<Font> Font::FromBytes(std::string name, std::string bytes) {
+Ref<Font> Font::FromBytes(std::string name, std::string bytes, ContentBudget::Charge charge) {
   std::shared_ptr<FontFace> face = FontFace::FromBytes(std::move(bytes));
   if (!face) throw Error("{} is no scalable font", name);
   Ref<Font> font = MakeAsset<Font>(std::move(face));
+  font->_fileCharge = std::move(charge);
   font->SetName(std::move(name));
   return font;
 }

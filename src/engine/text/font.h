@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/base/content_budget.h"
 #include "engine/render/material.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -23,7 +24,8 @@ class Font final : public Asset {
   static constexpr int kLargestRendered = 128;
 
   // From the content of a .ttf, .otf or .ttc file. Throws when it is no scalable font.
-  static Ref<Font> FromBytes(std::string name, std::string bytes);
+  // The charge, if any, holds the bytes.
+  static Ref<Font> FromBytes(std::string name, std::string bytes, ContentBudget::Charge charge = {});
   // The system's font for Chinese and Latin text. It is opened when the first character is asked of it.
   static Font* GetDefault();
 
@@ -64,6 +66,7 @@ class Font final : public Asset {
   std::optional<PlacedGlyph> Render(const GlyphKey& key);
 
   std::shared_ptr<FontFace> _face;
+  ContentBudget::Charge _fileCharge;  // for the bytes of the face's file
   std::unordered_map<char32_t, Source> _sources;
   uint32_t _serial;  // that names it in the atlas
   Ref<Material> _material;

@@ -6,6 +6,7 @@
 #include "assets/asset_loader.h"
 #include "assets/file_helper.h"
 #include "assets/texture_sprite.h"
+#include "core/logger.h"
 #include "core/services.h"
 #include "engine/base/text_util.h"
 #include "ui/sprite_atlases.h"
@@ -67,7 +68,7 @@ void KUnit::SetImage(const std::string& resPath, const std::string& fileName, in
 
 void KUnit::SetImageBySprite(const std::string& atlasName, const std::string& spriteName, int maxSize) {
   if (_disposed || !Services::viewManager) return;
-  const auto answer = [weak = weak_from_this(), request = _imageRequests, spriteName,
+  const auto answer = [weak = weak_from_this(), request = _imageRequests, atlasName, spriteName,
                        maxSize](const std::shared_ptr<SpriteTable>& table) {
     const std::shared_ptr<KUnit> unit = weak.lock();
     if (!unit || unit->_imageRequests != request || !table || !unit->GetHolon()) return;
@@ -76,6 +77,8 @@ void KUnit::SetImageBySprite(const std::string& atlasName, const std::string& sp
     image.Values().SetTexture("_MainTex", nullptr);
     image.Values().SetTexture("_AlphaTex", nullptr);
     const auto found = table->find(spriteName);
+    if (found == table->end())
+      Logger::Error("Atlas:[", atlasName, "] not contains sprite:[", spriteName, "]");
     image.SetSprite(found == table->end() ? nullptr : found->second.Get());
     image.SetDrawMode(SpriteRenderer::DrawMode::Simple);
     image.GetTransform()->SetLocalPosition({});
