@@ -262,6 +262,50 @@ TEST_F(Scene, ARectangleFollowsItsAnchors) {
   EXPECT_EQ(parent->GetTransform()->Find("a/b"), child);
 }
 
+// Each change that moves the anchor point in the parent's space, then a move of the anchored position: the
+// local position is the anchor point plus that position, as if worked out anew.
+TEST_F(Scene, AMoveStartsFromTheAnchorPointAsTheParentNowPlacesIt) {
+  Holon* parent = Holon::Create("parent");
+  RectTransform* other = Holon::CreateRect("other")->GetRectTransform();
+  other->SetSizeDelta({300, 50});
+  RectTransform* child = Holon::CreateRect("child", parent->GetTransform())->GetRectTransform();
+  const auto expectMoveFromAnchor = [&](const char* after) {
+    const auto* rectParent = dynamic_cast<const RectTransform*>(child->GetParent());
+    const Rect parentRect = rectParent ? rectParent->GetRect() : Rect();
+    const Vector2 weights =
+        child->GetAnchorMin() + (child->GetAnchorMax() - child->GetAnchorMin()) * child->GetPivot();
+    const Vector2 anchor = parentRect.Min() + parentRect.Size() * weights;
+    for (const Vector2 position : {Vector2(7, -3), Vector2(-20, 11)}) {
+      child->SetAnchoredPosition(position);
+      EXPECT_EQ(Vector2(child->GetLocalPosition()), anchor + position) << after;
+    }
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"the parent took a rectangle",
+       [&] {
+         parent->AddComponent<RectTransform>()->SetSizeDelta({800, 200});
+       }},
+      {"the parent grew",
+       [&] {
+         parent->GetRectTransform()->SetSizeDelta({400, 600});
+       }},
+      {"the anchors moved",
+       [&] {
+         child->SetAnchorMin({0, 0.25f});
+       }},
+      {"the pivot moved",
+       [&] {
+         child->SetPivot({1, 0});
+       }},
+      {"another parent", [&] { child->SetParent(other, false); }},
+      {"no parent", [&] { child->SetParent(nullptr, false); }},
+  };
+  for (const auto& [after, change] : changes) {
+    change();
+    expectMoveFromAnchor(after);
+  }
+}
+
 TEST_F(Scene, MessagesArriveByNameInTheNextFrame) {
   Holon::Create("inbox")->AddComponent<Probe>()->SetEnabled(false);
   TakeJournal();

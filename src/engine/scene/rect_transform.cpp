@@ -30,7 +30,8 @@ void RectTransform::Change(Vector2& field, Vector2 value) {
 }
 
 void RectTransform::FollowParent() {
-  StoreLocalPosition({GetAnchorPoint() + _anchoredPosition, _localPosition.z});
+  _anchorPoint = GetAnchorPoint();
+  StoreLocalPosition({_anchorPoint + _anchoredPosition, _localPosition.z});
 
   const Vector2 size = GetParentRect().Size() * (_anchorMax - _anchorMin) + _sizeDelta;
   const Vector2 corner = 0.0f - size * _pivot;
@@ -44,7 +45,7 @@ void RectTransform::FollowParent() {
 // A move keeps the rectangle, which is all that the children and the listeners follow.
 void RectTransform::SetAnchoredPosition(Vector2 position) {
   if (SameBits(std::exchange(_anchoredPosition, position), position)) return;
-  StoreLocalPosition({GetAnchorPoint() + position, _localPosition.z});
+  StoreLocalPosition({_anchorPoint + position, _localPosition.z});
 }
 
 void RectTransform::SetAnchoredPosition3D(Vector3 position) {
@@ -53,7 +54,9 @@ void RectTransform::SetAnchoredPosition3D(Vector3 position) {
 }
 
 void RectTransform::SetLocalPosition(Vector3 position) {
-  _anchoredPosition = Vector2(position) - GetAnchorPoint();
+  // A transform that takes another's place comes here before it follows its new parent.
+  _anchorPoint = GetAnchorPoint();
+  _anchoredPosition = Vector2(position) - _anchorPoint;
   StoreLocalPosition(position);
 }
 

@@ -57,6 +57,9 @@ class RectTransform final : public Transform {
   Vector2 _pivot{0.5f, 0.5f};
   Vector2 _sizeDelta{100, 100};
   Vector2 _anchoredPosition;
+  // What GetAnchorPoint gave when the transform last followed its parent, which every change of the parent's
+  // rectangle, of the parent itself, of the anchors or of the pivot makes it do: a move needs no more.
+  Vector2 _anchorPoint;
   Rect _rect{-50, -50, 100, 100};
 };
 
