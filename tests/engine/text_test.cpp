@@ -149,6 +149,21 @@ TEST_F(TextGeneratorTest, FontsRejectGarbageAndKnowWhatTheyHaveRendered) {
   EXPECT_GT(font.FindGlyph(U'龙', 33, FontStyle::Bold).width, 25);
 }
 
+// A glyph that a full atlas refused is not rendered again at that size until room may have come free.
+TEST_F(TextGeneratorTest, AnAtlasFullOfHeldGlyphsRendersTheRestSmallerUntilTheyAreLetGo) {
+  Font& font = *Font::GetDefault();
+  const auto renderedSmaller = [&](char32_t character, GlyphPins* pins) {
+    const Glyph glyph = font.GetGlyph(character, Font::kLargestRendered, FontStyle::Normal, pins);
+    return glyph.atlasHeight > 0 && glyph.atlasHeight < glyph.height;
+  };
+  auto pins = std::make_unique<GlyphPins>();
+  char32_t next = U'\u6000';
+  while (!renderedSmaller(next, pins.get())) ASSERT_LT(++next, U'\u9000');
+  EXPECT_TRUE(renderedSmaller(++next, pins.get()));
+  pins.reset();
+  EXPECT_FALSE(renderedSmaller(++next, nullptr));
+}
+
 using TextPixelTest = PixelTest;
 
 // Glyphs at a size that the atlas scales, each drawn once and held by nothing.

@@ -214,6 +214,9 @@ def costly_seeds():
     beside = bytes([1, 20, 0, 0, 0, 1, 1, 0, 0, 0, 0]) + "status line 状态".encode()
     # "a" and combining acute accents, in labels that wrap in 600 × 40.
     marks = bytes([8, 20, 0, 0, 0, 1, 1, 88, 2, 40, 0]) + ("a" + "\u0301" * MARKS).encode()
+    # More glyphs than the largest atlas holds, all shown, so that most are refused and left out.
+    atlas_and_more = bytes([1 | 8 | 16, 20, 0, 0, 0, 1, 1, 0xD0, 0x07, 0xD0, 0x07]) + (
+        "<size=128>" + "".join(chr(0x4E00 + i) for i in range(5400))).encode()
     return {
         "bundle": {
             "two_8192_pngs_of_zeros": b"\0" + archive([("a.png", zeros), ("b.png", zeros)]),
@@ -229,6 +232,7 @@ def costly_seeds():
         "text": {
             "cjk_at_size_500_beside_another_label": big + SEPARATOR + beside,
             f"a_and_{MARKS}_combining_marks_in_eight_labels": SEPARATOR.join([marks] * 8),
+            "5400_cjk_characters_at_size_128_past_what_the_atlas_holds": atlas_and_more,
         },
     }
 

@@ -114,7 +114,7 @@ void Texture::WriteCoverage(int x, int y, int width, int height, std::span<const
     throw Error("the glyph does not fit the texture");
   }
   for (int row = 0; row < height; ++row) {
-    std::ranges::copy(rows.subspan(row * width, width), _coverage.begin() + (y + row) * _width + x);
+    std::copy_n(&rows[static_cast<size_t>(row) * width], width, &_coverage[(y + row) * _width + x]);
   }
   MarkDirty({x, y, width, height});
 }

@@ -103,9 +103,11 @@ Glyph Font::GetGlyph(char32_t character, int size, FontStyle style, GlyphPins* p
 std::optional<PlacedGlyph> Font::Render(const GlyphKey& key) {
   const Source& source = FindSource(key.character);
   if (!source.face) return std::nullopt;
+  GlyphAtlas& atlas = GlyphAtlas::Get();
   for (int size = key.size; size > 0; size /= 2) {
+    if (atlas.Refuses(size)) continue;
     const GlyphPicture picture = source.face->Render(source.index, size, key.style);
-    if (std::optional<PlacedGlyph> placed = GlyphAtlas::Get().Add(key, picture, size)) return placed;
+    if (std::optional<PlacedGlyph> placed = atlas.Add(key, picture, size)) return placed;
   }
   ContentLimits::Report("The glyph atlas is full of glyphs that are shown; a glyph is left out");
   return std::nullopt;

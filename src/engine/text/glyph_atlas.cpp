@@ -58,6 +58,7 @@ Texture& GlyphAtlas::GetTexture() {
 
 // A texture that was destroyed under the atlas takes its glyphs with it.
 void GlyphAtlas::Forget() {
+  ForgetRefusals();
   _entries.clear();
   _droppable = 0;
   ++_version;
@@ -77,7 +78,10 @@ std::optional<PlacedGlyph> GlyphAtlas::Add(const GlyphKey& key, const GlyphPictu
   Entry entry{.placed = {.size = std::max(size, 1)}, .lastUse = ++_uses};
   if (!picture.coverage.empty()) {
     const std::optional<ShelfPacker::Place> place = FindRoom(drawn.width + kGap, drawn.height + kGap);
-    if (!place) return std::nullopt;
+    if (!place) {
+      _refusedSize = std::min(_refusedSize, std::max(size, 1));
+      return std::nullopt;
+    }
     // Free room is blank, so the gap around the glyph needs no writing.
     _texture->WriteCoverage(place->x, place->y, drawn.width, drawn.height, picture.coverage);
     entry.slotWidth = drawn.width + kGap;
@@ -105,6 +109,7 @@ bool GlyphAtlas::Grow() {
   if (!_charge.Resize(_charge.Bytes() + BytesOf(*_texture))) return false;
   _texture->ResizeCoverage(wider ? width * 2 : width, wider ? height : height * 2);
   _packer->Grow(_texture->GetWidth(), _texture->GetHeight());
+  ForgetRefusals();
   ++_version;
   return true;
 }
@@ -134,6 +139,7 @@ void GlyphAtlas::Drop(std::unordered_map<GlyphKey, Entry, KeyHash>::iterator at)
   _packer->Give({glyph.atlasX, glyph.atlasY, entry.slotHeight}, entry.slotWidth);
   _entries.erase(at);
   --_droppable;
+  ForgetRefusals();
 }
 
 void GlyphAtlas::Pin(const GlyphKey& key) {
@@ -145,7 +151,10 @@ void GlyphAtlas::Pin(const GlyphKey& key) {
 void GlyphAtlas::Unpin(const GlyphKey& key) {
   const auto found = _entries.find(key);
   if (found == _entries.end() || found->second.pins == 0) return;
-  if (--found->second.pins == 0 && found->second.slotWidth > 0) ++_droppable;
+  if (--found->second.pins == 0 && found->second.slotWidth > 0) {
+    ++_droppable;
+    ForgetRefusals();
+  }
 }
 
 void GlyphPins::Hold(const GlyphKey& key) {

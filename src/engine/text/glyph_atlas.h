@@ -1,6 +1,7 @@
 // The one texture that holds the glyphs of every font, so that all text can share a draw call.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -44,6 +45,10 @@ class GlyphAtlas {
   // Places a picture rendered at `size`. Nothing when even without the glyphs that no pin holds there would
   // be no room for it.
   std::optional<PlacedGlyph> Add(const GlyphKey& key, const GlyphPicture& picture, int size);
+  // Whether a glyph rendered at `size` would be refused, as one of that size or smaller was since the atlas
+  // last gained room: rendering it would be wasted. Glyphs of one size differ in shape, so this is near
+  // enough, and only ever true while glyphs are left out anyway.
+  bool Refuses(int size) const { return size >= _refusedSize; }
 
   // Changes when growing changes the texture coordinates, or the texture was made anew.
   uint32_t GetVersion() const { return _version; }
@@ -70,6 +75,8 @@ class GlyphAtlas {
   bool DropLeastUsed();
   void Drop(std::unordered_map<GlyphKey, Entry, KeyHash>::iterator at);
   void Forget();
+  // Room may have come free, so what was refused may fit.
+  void ForgetRefusals() { _refusedSize = std::numeric_limits<int>::max(); }
 
   Ref<Texture> _texture;
   ContentBudget::Charge _charge;
@@ -78,6 +85,7 @@ class GlyphAtlas {
   size_t _droppable = 0;  // glyphs with a picture and no pin
   uint64_t _uses = 0;
   uint32_t _version = 0;
+  int _refusedSize = std::numeric_limits<int>::max();  // the smallest since the atlas last gained room
 };
 
 // The glyphs that a laid-out text draws, which stay in the atlas while it holds them.
