@@ -109,10 +109,13 @@ TEST_F(WorldRenderTest, DrawsByLayerThenOrderThenCreation) {
 }
 
 // Frame after frame most orders creep up, some jump far ahead or back, and some tie, as a crowd's depths do.
+// Some sprites stop drawing and start again meanwhile, some twice in a frame, and a stopped one's order
+// changes too.
 TEST_F(WorldRenderTest, KeepsTheDrawOrderExactAsOrdersChangeFromFrameToFrame) {
   constexpr int kCount = 40, kStep = 4, kWidth = 20;
   std::vector<SpriteRenderer*> sprites;
   std::vector<int> orders(kCount);
+  std::vector<bool> shown(kCount, true);
   for (int i = 0; i < kCount; ++i) {
     sprites.push_back(
         Show({static_cast<uint8_t>(i * 6), static_cast<uint8_t>(255 - i * 6), 128, 255}, {i * kStep, 0, 0}));
@@ -126,6 +129,10 @@ TEST_F(WorldRenderTest, KeepsTheDrawOrderExactAsOrdersChangeFromFrameToFrame) {
     for (int i = 0; i < kCount; ++i) {
       const int roll = next(24);
       orders[i] = roll == 0 ? next(1000) : roll == 1 ? -next(1000) : roll == 2 ? 5 : orders[i] + 1;
+      const int switching = next(8);
+      if (switching == 0) shown[i] = !shown[i];
+      if (switching == 1 && shown[i]) sprites[i]->SetEnabled(false);
+      sprites[i]->SetEnabled(shown[i]);
       sprites[i]->SetSortingOrder(orders[i]);
     }
     RunFrames();
@@ -133,12 +140,13 @@ TEST_F(WorldRenderTest, KeepsTheDrawOrderExactAsOrdersChangeFromFrameToFrame) {
     for (int x = 0; x < (kCount - 1) * kStep + kWidth; ++x) {
       int top = -1;
       for (int i = 0; i < kCount; ++i) {
-        const bool covers = x >= i * kStep && x < i * kStep + kWidth;
+        const bool covers = shown[i] && x >= i * kStep && x < i * kStep + kWidth;
         if (covers && (top < 0 || orders[i] >= orders[top])) top = i;
       }
-      ASSERT_EQ(shot.At(x, 5),
-                (Color32{static_cast<uint8_t>(top * 6), static_cast<uint8_t>(255 - top * 6), 128, 255}))
-          << "frame " << frame << ", x " << x;
+      const Color32 expected =
+          top < 0 ? kBlack
+                  : Color32{static_cast<uint8_t>(top * 6), static_cast<uint8_t>(255 - top * 6), 128, 255};
+      ASSERT_EQ(shot.At(x, 5), expected) << "frame " << frame << ", x " << x;
     }
   }
 }

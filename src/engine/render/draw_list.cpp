@@ -14,14 +14,35 @@
 namespace lantern {
 namespace {
 
-// The records of every drawable that draws, and where each drawable's record stands among them.
+// The records of every drawable that draws, and where each drawable's record stands among them. A drawable
+// that stops leaves its record in place with a null `drawable` until the list is next collected: filling the
+// gap from the end would copy a whole record, and a teardown that stops thousands would wait for the memory
+// of each.
 struct Records {
   std::vector<DrawRecord> inOrder;
   std::vector<uint32_t> positionOfSlot;
   std::vector<uint32_t> freeSlots;
+  size_t stopped = 0;  // records left behind in `inOrder`
 };
 
 Records records;
+
+// Closes up the records left behind, keeping the order of the rest.
+void RemoveStopped() {
+  if (records.stopped == 0) return;
+  std::vector<DrawRecord>& inOrder = records.inOrder;
+  size_t kept = 0;
+  for (size_t i = 0; i < inOrder.size(); ++i) {
+    if (!inOrder[i].drawable) continue;
+    if (kept != i) {
+      inOrder[kept] = inOrder[i];
+      records.positionOfSlot[inOrder[kept].slot] = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  inOrder.resize(kept);
+  records.stopped = 0;
+}
 
 // How far ahead a pass over the records asks for the memory that it will read: the records themselves, and
 // then what they point to. The frame's other threads keep little of them in the shared cache.
@@ -75,6 +96,8 @@ ValuesSummary ValuesSummary::Of(const ShaderValues& values) {
 void Drawable::StartDrawing(Component& owner) {
   if (_owner) return;
   _owner = &owner;
+  // Where nothing collects the list, what stopped is kept to at most as many as draw.
+  if (records.stopped > records.inOrder.size() / 2) RemoveStopped();
   if (records.freeSlots.empty()) {
     _slot = static_cast<uint32_t>(records.positionOfSlot.size());
     records.positionOfSlot.push_back(0);
@@ -97,12 +120,8 @@ void Drawable::StartDrawing(Component& owner) {
 
 void Drawable::StopDrawing() {
   if (!std::exchange(_owner, nullptr)) return;
-  std::vector<DrawRecord>& inOrder = records.inOrder;
-  const uint32_t position = records.positionOfSlot[_slot];
-  // The last one fills the gap; the next sort puts it back in its place.
-  inOrder[position] = inOrder.back();
-  records.positionOfSlot[inOrder[position].slot] = position;
-  inOrder.pop_back();
+  records.inOrder[records.positionOfSlot[_slot]].drawable = nullptr;
+  ++records.stopped;
   records.freeSlots.push_back(_slot);
 }
 
@@ -143,6 +162,7 @@ void Drawable::QuadChanged() {
 }
 
 void DrawList::Collect() {
+  RemoveStopped();
   std::vector<DrawRecord>& inOrder = records.inOrder;
   const std::span<Camera* const> cameras = Camera::All();
   const bool hasSubtrees = std::ranges::any_of(cameras, &Camera::IsSubtreeOnly);
@@ -230,6 +250,7 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
   const bool subtreeOnly = camera.IsSubtreeOnly();
   const float nearPlane = camera.GetNearClipPlane(), farPlane = camera.GetFarClipPlane();
   const auto sees = [&](const DrawRecord& record) {
+    if (!record.drawable) return false;
     if (record.space != DrawPlace::Space::World) return record.onlyCamera == &camera;
     if (!IsInMask(record.objectLayer, mask)) return false;
     if (subtreeOnly || record.onlyCamera) return record.onlyCamera == &camera;
@@ -262,6 +283,7 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
 void DrawList::DrawOverlays(Batcher& batcher) const {
   for (const size_t position : _overlays) {
     const DrawRecord& record = records.inOrder[position];
+    if (!record.drawable) continue;
     RunGuarded([&] {
       if (record.hasQuad) {
         DrawQuadOf(record, batcher);

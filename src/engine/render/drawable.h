@@ -68,7 +68,7 @@ struct alignas(64) DrawRecord {
   bool hasQuad = false;                // drawn from `quad` instead of by the drawable
   bool valuesStale = true;             // `summary` is read again from `values` before the next draw
   const Camera* onlyCamera = nullptr;  // the one camera that sees it, in its space or by its subtree
-  Drawable* drawable = nullptr;
+  Drawable* drawable = nullptr;        // null once it has stopped, until the list is next collected
   const Transform* transform = nullptr;
   const ShaderValues* values = nullptr;
   alignas(64) DrawQuad quad;
