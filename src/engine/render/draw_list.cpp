@@ -263,7 +263,8 @@ void DrawList::DrawWorld(const Camera& camera, Batcher& batcher) const {
     // depends; its sprite, texture and material are few.
     if (i + kRecordsAhead < inOrder.size()) PrefetchObject(&inOrder[i + kRecordsAhead]);
     if (i + kTransformsAhead < inOrder.size()) PrefetchPlacementOf(inOrder[i + kTransformsAhead].transform);
-    if (i + kParentsAhead < inOrder.size()) {
+    // A record that stopped since the list was collected may point at a transform that is gone.
+    if (i + kParentsAhead < inOrder.size() && inOrder[i + kParentsAhead].drawable) {
       if (const Transform* transform = inOrder[i + kParentsAhead].transform) {
         PrefetchPlacementOf(transform->GetParent());
       }
